@@ -1,0 +1,23 @@
+// German alphabetical order without regard to case, as the sorted lists of the program use it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tbx {
+
+// A sort key: comparing two keys bytewise gives the German order of their texts
+// (umlauts with their base letters, "ß" as "ss", case ignored, hyphens ignored).
+// Texts whose keys are equal keep their insertion order in the lists.
+QByteArray GermanSortKey(const QString& text);
+// Same for Windows-1252 bytes, without building a QString.
+QByteArray GermanSortKey(QByteArrayView cp1252);
+
+// Negative, zero or positive, as the sort keys compare.
+int GermanCompare(const QString& a, const QString& b);
+
+// Simple case mapping, character by character ("ß" stays "ß"; lengths never change).
+QString ToUpperSimple(const QString& text);
+QString ToLowerSimple(const QString& text);
+
+}  // namespace tbx

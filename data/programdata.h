@@ -1,0 +1,22 @@
+// Everything the program holds while it runs; owned by Program and handed to the windows.
+#pragma once
+
+#include <QStringList>
+
+#include "data/random.h"
+#include "data/settings.h"
+#include "data/syllableengine.h"
+#include "data/wordlist.h"
+
+namespace tbx {
+
+struct ProgramData {
+  WordList words;                  // Liste3 of Form2
+  LearningWords learning{&words};  // Liste4 of Form2
+  Sequences sequences;             // Liste1 and Liste5 of Form2
+  QStringList elements;            // Liste2 of Form2, sorted
+  Pools pools;                     // Liste2 and Liste3 of Form1
+  Random random;
+};
+
+}  // namespace tbx

@@ -1,0 +1,48 @@
+// The named syllable sequences of TBXSILBE.INI and the parsing of a sequence into its elements.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "data/textfile.h"
+
+namespace tbx {
+
+// The 30 letters an element can be made of.
+inline constexpr char16_t kElementLetters[] = u"abcdefghijklmnopqrstuvwxyzäöüß";
+inline constexpr char kDefaultSequenceName[] = "ABC";
+// "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"
+QString DefaultSequenceString();
+
+// Two parallel lists: names[i] is the name of strings[i].
+struct Sequences {
+  QStringList names;
+  QStringList strings;
+  int size() const { return static_cast<int>(names.size()); }
+};
+
+struct SettingsLoad {
+  enum class Status { Loaded, Created, Failed };
+  Status status = Status::Loaded;
+  QString reason;  // Created: empty; Failed: why the file could not be read or created
+};
+// Fills the lists from the file. A missing file is created with the default pair (Created).
+// A file that cannot be read in whole pairs keeps the lists paired and is never overwritten.
+SettingsLoad LoadSettings(const QString& path, Sequences* sequences);
+// Rewrites the file whole from the two lists.
+WriteResult SaveSettings(const QString& path, const Sequences& sequences);
+
+// "Fehlende INI-Datei wurde erzeugt.\r"
+QString MissingSettingsMessage();
+
+// The elements of a sequence string in the order they stand: letters collected up to each "-",
+// other characters skipped, empty texts and a tail without "-" dropped.
+QStringList ParseSequenceString(const QString& sequence);
+
+// Inserts into a list kept in German order without regard to case, after equal entries.
+int InsertSorted(QStringList* list, const QString& entry);
+
+// Fills the element list (sorted) from the first sequence string; empty when there is none.
+void ParseFirstSequence(const Sequences& sequences, QStringList* elements);
+
+}  // namespace tbx

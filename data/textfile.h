@@ -1,0 +1,42 @@
+// Reading and writing the program's Windows-1252 text files with CR LF line ends.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tbx {
+
+// Longest line the program accepts in one of its files; a longer one marks the file as broken.
+inline constexpr int kMaxLineLength = 4096;
+
+struct ReadResult {
+  enum class Status { Ok, Missing, Failed };
+  Status status = Status::Missing;
+  QStringList lines;  // empty unless status is Ok
+  QString reason;     // why the read failed, for the user
+  bool ok() const { return status == Status::Ok; }
+};
+
+// Reads a whole file as lines. CR LF and LF-only ends are both accepted, a missing final line end too.
+// A NUL byte, a line longer than kMaxLineLength or a read error makes the result Failed (no lines).
+// A missing file, or a directory standing where the file should be, is Missing/Failed with a reason.
+ReadResult ReadTextLines(const QString& path);
+
+struct WriteResult {
+  bool ok = false;
+  QString reason;  // why the write failed, for the user
+};
+
+// Writes every line followed by CR LF, whole or not at all (QSaveFile).
+// Fails without touching the file when a line holds a character Windows-1252 cannot store.
+WriteResult WriteTextLines(const QString& path, const QStringList& lines);
+
+// True when every character of the text can be stored in Windows-1252.
+bool FitsCodePage(const QString& text);
+
+// Decodes Windows-1252 bytes; every byte maps to one character.
+QString DecodeCp1252(QByteArrayView bytes);
+// Encodes to Windows-1252; returns false (and leaves out) when a character does not fit.
+bool EncodeCp1252(const QString& text, QByteArray* out);
+
+}  // namespace tbx

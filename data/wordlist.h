@@ -1,0 +1,98 @@
+// The vocabulary of hyphenated words, the learning words derived from it, and their statistics.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "data/textfile.h"
+
+namespace tbx {
+
+// Bit i (0..29) stands for the i-th of "abcdefghijklmnopqrstuvwxyzäöüß"; kOtherLetterBit for any
+// other character. Built from the lower-case text without its hyphens.
+inline constexpr std::uint64_t kOtherLetterBit = std::uint64_t{1} << 63;
+std::uint64_t LetterMask(const QString& text);
+
+// The word list, always in German order without regard to case. Entries are kept as Windows-1252
+// bytes in one block so that a million words stay small; callers only store texts that fit the
+// code page (FitsCodePage).
+class WordList {
+ public:
+  int size() const { return static_cast<int>(order_.size()); }
+  bool isEmpty() const { return order_.empty(); }
+  QString at(int i) const;
+  QByteArrayView bytesAt(int i) const;
+  std::uint64_t maskAt(int i) const { return masks_[i]; }
+
+  // Inserts at the sorted position, after entries that sort equal; returns the new index.
+  int Insert(const QString& word);
+  void RemoveAt(int i);
+  void Clear();
+  // Replaces the whole content; the order of `words` is kept among entries that sort equal.
+  void Assign(const QStringList& words);
+  // Same from raw Windows-1252 lines (the file's bytes), without a QString per word.
+  void AssignLines(const std::vector<QByteArrayView>& lines);
+
+  // Index of the first entry spelled exactly like word, or -1.
+  int IndexOf(const QString& word) const;
+  QStringList ToStringList() const;
+  // The file content: every entry followed by CR LF, in list order.
+  QByteArray ToFileBytes() const;
+  // Bytes held, for the memory figures.
+  std::size_t MemoryBytes() const;
+
+ private:
+  struct Entry {
+    std::uint32_t offset;
+    std::uint32_t length;
+  };
+  void Compact();
+  QByteArray store_;            // all entries' bytes, back to back
+  std::vector<Entry> order_;    // entries in list order
+  std::vector<std::uint64_t> masks_;  // letter mask per entry, parallel to order_
+  std::size_t garbage_ = 0;     // bytes of removed entries still in store_
+};
+
+// The learning words: the entries of a word list, in its order, that the element list can spell.
+class LearningWords {
+ public:
+  explicit LearningWords(const WordList* words) : words_(words) {}
+  int size() const { return static_cast<int>(indices_.size()); }
+  bool isEmpty() const { return indices_.empty(); }
+  QString at(int i) const { return words_->at(indices_[i]); }
+  // Position of entry i in the word list.
+  int wordIndex(int i) const { return indices_[i]; }
+  QStringList ToStringList() const;
+
+ private:
+  friend void DeriveLearningWords(const QStringList& elements, LearningWords* learning);
+  const WordList* words_;
+  std::vector<int> indices_;
+};
+
+// Recomputes the learning words: an entry passes when every character of its lower-case text
+// without hyphens occurs in the elements joined together.
+void DeriveLearningWords(const QStringList& elements, LearningWords* learning);
+
+// The 204 built-in entries in their listed order (three of them twice).
+const QStringList& BuiltInWords();
+
+struct WordListLoad {
+  bool ok = false;  // false: the built-in list was loaded instead
+  QString reason;   // why the file could not be used
+};
+// Fills the list from the file; on any failure the list holds the built-in entries instead,
+// never a mixture. Writes nothing.
+WordListLoad LoadWordList(const QString& path, WordList* list);
+// Rewrites the file whole from the list.
+WriteResult SaveWordList(const QString& path, const WordList& list);
+
+// "Die Wörterliste enthielt einen\rFehler und wurde neu erstellt.\r\r"
+QString WordListRepairMessage();
+// The text of the learning-word statistics box (title "Lernwörterliste").
+QString LearningWordStatisticsText(const LearningWords& learning);
+
+}  // namespace tbx

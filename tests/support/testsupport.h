@@ -1,0 +1,69 @@
+// Shared test fixtures: a fresh working directory and a Program on the test seams.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "ui/platform/testseams.h"
+#include "ui/program.h"
+
+namespace tbx::test {
+
+// Makes a new temporary directory the working directory for as long as it lives.
+class WorkDir {
+ public:
+  WorkDir();
+  ~WorkDir();
+  QString path() const { return dir_.path(); }
+  // Writes raw bytes to a file in the directory.
+  void Write(const QString& name, const QByteArray& bytes) const;
+  QByteArray Read(const QString& name) const;
+  bool Exists(const QString& name) const;
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// Lines joined with CR LF, each one ended by it, in Windows-1252.
+QByteArray Cp1252Lines(const QStringList& lines);
+
+// A Program on scripted dialogs and a recording printer, in its own working directory.
+// Unexpected boxes are collected in dialogs.unexpected; tests check it is empty.
+struct Harness {
+  Harness();
+  ~Harness();
+  WorkDir dir;
+  ScriptedDialogs dialogs;
+  RecordingPrinter printer;
+  std::unique_ptr<Program> program;
+  int quitCalls = 0;
+  // Builds the program (call after writing files into dir); does not start it.
+  Program& Build();
+  // Builds if needed and runs Start().
+  Program& Start();
+};
+
+// Finds a control of a window by its design name; fails the test when it is missing.
+template <typename T>
+T* Find(QObject* window, const char* name) {
+  return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Closes any modal dialog left open after `ms` milliseconds, so a wrong expectation fails
+// instead of hanging. Returns the texts of the boxes it closed.
+class ModalGuard {
+ public:
+  explicit ModalGuard(int ms = 3000);
+  ~ModalGuard();
+  QStringList closed;
+
+ private:
+  QTimer* timer_;
+};
+
+}  // namespace tbx::test

@@ -1,0 +1,33 @@
+// The seam to the desktop's modal dialogs: message boxes and one-line input boxes.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tbx {
+
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Icon { None, Question, Information, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Texts keep their single carriage returns (0D); the implementation shows them as line breaks.
+  virtual Answer Message(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
+                         Icon icon = Icon::None, Answer defaultButton = Answer::Ok) = 0;
+  // Returns the typed text, or an empty text on Cancel.
+  virtual QString Input(const QString& prompt, const QString& title,
+                        const QString& defaultText = QString()) = 0;
+};
+
+// Real QMessageBox / QInputDialog, parented to the program's active window.
+class QtDialogs : public Dialogs {
+ public:
+  Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                 Answer defaultButton) override;
+  QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+};
+
+}  // namespace tbx

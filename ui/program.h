@@ -1,0 +1,98 @@
+// The program: its data, the desktop seams and every window, and the navigation between them.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "data/programdata.h"
+
+namespace tbx {
+
+class Dialogs;
+class Printer;
+class ProgramWindow;
+class MainWindow;
+class WordListWindow;
+class SearchTraining;
+class GlanceTraining;
+class SeparationTraining;
+class SyllableCarpet;
+class SyllableMemory;
+class FontsWindow;
+class InfoWindow;
+
+class Program {
+ public:
+  // The real desktop: Qt's dialogs, the default printer, German texts of the toolkit.
+  Program();
+  // Test seams, owned by the caller.
+  Program(Dialogs& dialogs, Printer& printer);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Runs the main window's start-up and shows it.
+  void Start();
+
+  ProgramData& data() { return data_; }
+  Dialogs& dialogs() { return *dialogs_; }
+  Printer& printer() { return *printer_; }
+
+  MainWindow* mainWindow() const { return main_; }
+  WordListWindow* wordListWindow() const { return wordList_; }
+  SearchTraining* searchTraining() const { return search_; }
+  GlanceTraining* glanceTraining() const { return glance_; }
+  SeparationTraining* separationTraining() const { return separation_; }
+  SyllableCarpet* syllableCarpet() const { return carpet_; }
+  SyllableMemory* syllableMemory() const { return memory_; }
+  FontsWindow* fontsWindow() const { return fonts_; }
+  InfoWindow* infoWindow() const { return info_; }
+
+  // Hides the main window and shows `window` non-modally; it becomes the active window.
+  void OpenSecondaryWindow(ProgramWindow* window);
+  // Hides `from` and shows the main window, which becomes active again.
+  void ReturnToMainWindow(ProgramWindow* from);
+  // Shows a window over the visible main window (the information window).
+  void ShowOnTop(ProgramWindow* window);
+  // The activation hook: `window` became the active window. Runs its Activated() when it comes
+  // from another of the program's windows.
+  void NoteActive(ProgramWindow* window);
+  ProgramWindow* activeWindow() const { return active_; }
+
+  // The font chosen in the main window reaches every window that shows syllables.
+  void ApplySyllableFont(const QString& family);
+  // The printer lock: true when printing is refused (the refusal message was shown).
+  bool PrinterLockCheck();
+
+  // Ends the program: every window closes, nothing is saved.
+  void Quit();
+  bool IsQuitting() const { return quitting_; }
+  bool HasQuit() const { return quitting_; }
+  // What Quit() does after closing the windows; QCoreApplication::quit by default.
+  std::function<void()> onQuit;
+
+ private:
+  void Build();
+
+  std::unique_ptr<Dialogs> ownDialogs_;
+  std::unique_ptr<Printer> ownPrinter_;
+  Dialogs* dialogs_ = nullptr;
+  Printer* printer_ = nullptr;
+  ProgramData data_;
+
+  MainWindow* main_ = nullptr;
+  WordListWindow* wordList_ = nullptr;
+  SearchTraining* search_ = nullptr;
+  GlanceTraining* glance_ = nullptr;
+  SeparationTraining* separation_ = nullptr;
+  SyllableCarpet* carpet_ = nullptr;
+  SyllableMemory* memory_ = nullptr;
+  FontsWindow* fonts_ = nullptr;
+  InfoWindow* info_ = nullptr;
+
+  ProgramWindow* active_ = nullptr;
+  bool quitting_ = false;
+};
+
+}  // namespace tbx
