@@ -1,6 +1,7 @@
 // Builds the windows, wires the seams and carries out the navigation between windows.
 #include "ui/program.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -123,6 +124,16 @@ void Program::ApplySyllableFont(const QString& family) {
 }
 
 bool Program::PrinterLockCheck() { return fonts_->PrinterLockCheck(); }
+
+QStringList Program::ProgramFonts() const {
+  QStringList names;
+  const auto* list = main_->findChild<QAbstractItemView*>(QStringLiteral("Liste4"));
+  if (!list || !list->model()) return names;
+  const QAbstractItemModel* m = list->model();
+  for (int r = 0; r < m->rowCount(list->rootIndex()); ++r)
+    names << m->data(m->index(r, 0, list->rootIndex())).toString();
+  return names;
+}
 
 void Program::Quit() {
   quitting_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,8 @@ class Program {
   void ApplySyllableFont(const QString& family);
   // The printer lock: true when printing is refused (the refusal message was shown).
   bool PrinterLockCheck();
+  // The entries of the main window's font list Liste4, in its order.
+  QStringList ProgramFonts() const;
 
   // Ends the program: every window closes, nothing is saved.
   void Quit();
