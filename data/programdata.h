@@ -17,6 +17,12 @@ struct ProgramData {
   QStringList elements;            // Liste2 of Form2, sorted
   Pools pools;                     // Liste2 and Liste3 of Form1
   Random random;
+  // Set at start-up when TBXSILBE.INI exists but could not be read: rewriting it from the
+  // (incomplete) lists would destroy what is stored.
+  bool settingsUnreadable = false;
+  // Set at start-up when TBXSILBE.LST exists but could not be read and the built-in list stands in
+  // for it: the first rewrite keeps the unreadable file aside instead of replacing it.
+  bool wordListUnreadable = false;
 };
 
 }  // namespace tbx
