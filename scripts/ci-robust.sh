@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Robustness checks for CI: the whole test suite once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails), then every fuzz target for a bounded number of
+# runs over its seed corpus (built with clang, installed when missing).
+# Usage: scripts/ci-robust.sh            TBX_FUZZ_RUNS (default 20000) sets the runs per target.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+jobs="$(nproc)"
+fuzz_runs="${TBX_FUZZ_RUNS:-20000}"
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# The ordinary build's packages come first; the sanitizer runtimes ship with g++.
+bash scripts/setup.sh build >/dev/null
+
+# Any report ends the process with an error, leaks included. The suppressions cover only leaks
+# inside the toolkit's and fontconfig's own libraries, which keep caches until the process ends.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/tests/robust/lsan.supp:print_suppressions=0"
+
+echo "== Sanitizer build (build-asan)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBORIX_SANITIZE=ON \
+  -DTAMBORIX_BENCH=OFF >/dev/null
+cmake --build build-asan --parallel "$jobs"
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+
+echo "== Fuzz targets (build-fuzz), $fuzz_runs runs each"
+install_missing clang libclang-rt-14-dev
+if ! command -v clang++ >/dev/null; then
+  echo "clang++ is not available: fuzz targets skipped" >&2
+  exit 1
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTAMBORIX_FUZZ=ON -DTAMBORIX_BENCH=OFF >/dev/null
+cmake --build build-fuzz --parallel "$jobs" --target fuzz
+
+# Fuzzing adds inputs to its corpus; a scratch copy keeps the seeds in the tree as they are.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+unset LSAN_OPTIONS
+targets=()
+for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+pids=()
+for t in "${targets[@]}"; do
+  mkdir -p "$work/$t"
+  [ -d "tests/fuzz/$t" ] && cp -r "tests/fuzz/$t/." "$work/$t/"
+  (cd "$work" && "$root/build-fuzz/$t" -runs="$fuzz_runs" -max_len=1024 -timeout=10 \
+     -artifact_prefix="$work/$t-" "$work/$t" >"$work/$t.log" 2>&1) &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "${targets[$i]}: $(grep -E '^Done' "$work/${targets[$i]}.log" || echo done)"
+  else
+    echo "${targets[$i]} FAILED:" >&2
+    tail -n 60 "$work/${targets[$i]}.log" >&2
+    failed=1
+  fi
+done
+exit "$failed"

@@ -1,0 +1,2 @@
+// Placeholder until the walk is written.
+int main() { return 0; }
