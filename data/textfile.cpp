@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace tbx {
 namespace {
@@ -93,6 +97,13 @@ RawLines ReadRawLines(const QString& path) {
                                "an ihrer Stelle steht ein Ordner.")
                     .arg(label));
   }
+  // A device or a named pipe in the file's place (also behind a link) would be read for ever or
+  // keep the program waiting for a writer.
+  if (!info.isFile()) {
+    return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: "
+                               "an ihrer Stelle steht keine gewöhnliche Datei.")
+                    .arg(label));
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return Fail(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
@@ -149,9 +160,18 @@ ReadResult ReadTextLines(const QString& path) {
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   const QString label = FileLabel(path);
   WriteResult r;
-  if (QFileInfo(path).isDir()) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: "
                               "an ihrer Stelle steht ein Ordner.")
+                   .arg(label);
+    return r;
+  }
+  // The save puts a new file in the old one's place; a device or a named pipe standing there
+  // (also behind a link: the link's target would be replaced) is never replaced.
+  if (info.exists() && !info.isFile()) {
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: "
+                              "an ihrer Stelle steht keine gewöhnliche Datei.")
                    .arg(label);
     return r;
   }
@@ -161,12 +181,23 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
                    .arg(label, file.errorString());
     return r;
   }
-  if (file.write(bytes) != bytes.size()) {
+  // Flushed here: a short content still sits in the buffer, and the toolkit's commit loses an
+  // error while flushing it, which would put an empty file in the old one's place.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
                    .arg(label, file.errorString());
     file.cancelWriting();
     return r;
   }
+#ifdef Q_OS_UNIX
+  // The toolkit ignores a failing sync, yet some file systems report a full disk only there.
+  if (::fdatasync(file.handle()) != 0) {
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                   .arg(label, qt_error_string(errno));
+    file.cancelWriting();
+    return r;
+  }
+#endif
   if (!file.commit()) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
                    .arg(label, file.errorString());
