@@ -20,8 +20,8 @@ struct Learning {
   LearningWords learning{&list};
 };
 
-const QStringList kWords{"Au-to", "E-sel", "O-pa", "bit-ten", "ra-sen", "al-le", "Ba-by",
-                         "ßa-ge", "1a"};
+const QStringList kWords{"Au-to", "E-sel", "O-pa",  "bit-ten", "ra-sen",
+                         "al-le", "Ba-by", "ßa-ge", "1a"};
 
 }  // namespace
 
@@ -56,7 +56,8 @@ void WordSeriesTest::filtersByFirstLetter_data() {
   QTest::newRow("klein Selbstlaut, one word") << 2 << 2 << QStringList{"alle"} << " 1 Wort";
   QTest::newRow("groß Mitlaut") << 1 << 1 << QStringList{"Baby"} << " 1 Wort";
   QTest::newRow("gemischt gemischt filters nothing")
-      << 3 << 3 << QStringList{"1a", "alle", "Auto", "Baby", "bitten", "Esel", "Opa", "rasen", "ßage"}
+      << 3 << 3
+      << QStringList{"1a", "alle", "Auto", "Baby", "bitten", "Esel", "Opa", "rasen", "ßage"}
       << " 9 Wörter";
   QTest::newRow("gemischt Mitlaut")
       << 3 << 1 << QStringList{"1a", "Baby", "bitten", "rasen", "ßage"} << " 5 Wörter";
