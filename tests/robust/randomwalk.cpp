@@ -1,2 +1,361 @@
-// Placeholder until the walk is written.
-int main() { return 0; }
+// A seeded random walk over every window of the program: clicks on every named control, slider
+// moves, typed text, list selections, timer ticks and every box answered at random. After each
+// action the program must still be there, have returned within the time limit, show a window
+// with a way back, and hold what the files on disk hold.
+//
+// Usage: tbx_randomwalk [actions] [seed]   (or TBX_WALK_ACTIONS, TBX_WALK_SEED; TBX_WALK_LIMIT_MS
+// sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action)
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <deque>
+#include <random>
+
+#include "data/files.h"
+#include "data/settings.h"
+#include "data/wordlist.h"
+#include "support/testsupport.h"
+#include "ui/program.h"
+#include "ui/programwindow.h"
+
+using namespace tbx;
+
+namespace {
+
+int EnvInt(const char* name, int fallback) {
+  bool ok = false;
+  const int v = qEnvironmentVariable(name).toInt(&ok);
+  return ok ? v : fallback;
+}
+
+class Walk {
+ public:
+  Walk(int actions, unsigned seed, int limitMs)
+      : actions_(actions), seed_(seed), limitMs_(limitMs), rng_(seed) {}
+  int Run();
+
+ private:
+  // One random action on the program; returns its description.
+  QString Act();
+  QString ActOn(ProgramWindow* window);
+  QString ClickAt(QWidget* w, bool twice);
+  QString Type(QLineEdit* edit);
+  QString Select(QAbstractItemView* view);
+  QString Slide(QAbstractSlider* slider);
+  QString Tick(QTimer* timer);
+  // The checks after each action; an empty text when all hold.
+  QString Check();
+  void StartProgram();
+  void AnswerAtRandom(const DialogRecord& box);
+  QString RandomText();
+  int Below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  [[noreturn]] void Fail(const QString& what);
+
+  int actions_;
+  unsigned seed_;
+  int limitMs_;
+  std::mt19937 rng_;
+  std::unique_ptr<test::Harness> harness_;
+  std::deque<QString> recent_;
+  int step_ = 0;
+  int starts_ = 0;
+  int boxes_ = 0;
+  QMap<QString, int> kinds_;
+  qint64 slowest_ = 0;
+  QString slowestAction_;
+};
+
+QString Walk::RandomText() {
+  static const QStringList kTexts = {
+      QString(),                                   // Cancel
+      QStringLiteral("Au-to"),                     // a word that is there already
+      QStringLiteral("a-e-i-o-u-k-l-spr-dr-gl-"),  // the help example
+      QStringLiteral("Ba-na-ne"),
+      QStringLiteral("Neu"),
+      QStringLiteral("ÄÖÜ-äöü-ß"),
+      QStringLiteral("  blanks  "),
+      QStringLiteral("€uro-„Zitat“"),             // fits the code page
+      QStringLiteral("Ωmega-文字"),                 // does not fit
+      QStringLiteral("A-b--qu-x"),
+      QStringLiteral("a,b;\"c\""),
+  };
+  const int pick = Below(int(kTexts.size()) + 3);
+  if (pick < kTexts.size()) return kTexts.at(pick);
+  if (pick == kTexts.size()) return QString(5000, QLatin1Char('a'));  // longer than a file line
+  // A fresh hyphenated word.
+  static const char* const kSyllables[] = {"ba", "de", "fi", "go", "hu", "kä", "lö", "mü",
+                                           "sch", "spr", "qu", "ei", "au", "ß"};
+  QString w;
+  const int n = 1 + Below(4);
+  for (int i = 0; i < n; ++i) {
+    if (i) w += QLatin1Char('-');
+    w += QString::fromUtf8(kSyllables[Below(14)]);
+  }
+  if (Chance(30)) w[0] = w.at(0).toUpper();
+  return w;
+}
+
+void Walk::AnswerAtRandom(const DialogRecord& box) {
+  ++boxes_;
+  auto& dialogs = harness_->dialogs;
+  if (box.kind == DialogRecord::Kind::Input) {
+    const int pick = Below(4);
+    dialogs.ExpectInput(pick == 0 ? box.defaultText : RandomText());
+    return;
+  }
+  switch (box.buttons) {
+    case Buttons::Ok: dialogs.ExpectAnswer(Answer::Ok); break;
+    case Buttons::OkCancel: dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel); break;
+    case Buttons::YesNo: dialogs.ExpectAnswer(Chance(50) ? Answer::Yes : Answer::No); break;
+  }
+}
+
+void Walk::StartProgram() {
+  // A restart keeps the working folder and its files, as a user starting the program again.
+  if (harness_) {
+    harness_->program.reset();
+  } else {
+    harness_ = std::make_unique<test::Harness>();
+  }
+  harness_->dialogs.Clear();
+  harness_->dialogs.whileOpen = [this](const DialogRecord& box) { AnswerAtRandom(box); };
+  harness_->dialogs.onUnexpected = [this](const DialogRecord& box) {
+    Fail(QStringLiteral("a box no answer was given for: %1").arg(box.text));
+  };
+  harness_->Start();
+  ++starts_;
+}
+
+QString Walk::ClickAt(QWidget* w, bool twice) {
+  const QPoint at(Below(std::max(1, w->width())), Below(std::max(1, w->height())));
+  if (Chance(15)) {
+    // Hover captions follow the pointer.
+    QTest::mouseMove(w, at);
+    return QStringLiteral("move over %1").arg(w->objectName());
+  }
+  if (twice) {
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    return QStringLiteral("double click %1").arg(w->objectName());
+  }
+  QTest::mouseClick(w, Qt::LeftButton, {}, at);
+  return QStringLiteral("click %1 at %2,%3").arg(w->objectName()).arg(at.x()).arg(at.y());
+}
+
+QString Walk::Type(QLineEdit* edit) {
+  edit->setFocus();
+  switch (Below(4)) {
+    case 0:
+      edit->clear();
+      return QStringLiteral("clear %1").arg(edit->objectName());
+    case 1:
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      return QStringLiteral("backspace in %1").arg(edit->objectName());
+    default: {
+      QString text = RandomText();
+      if (text.size() > 60) text.truncate(60);  // typing 5000 keys would only slow the walk
+      QTest::keyClicks(edit, text);
+      return QStringLiteral("type \"%1\" into %2").arg(text, edit->objectName());
+    }
+  }
+}
+
+QString Walk::Select(QAbstractItemView* view) {
+  QAbstractItemModel* model = view->model();
+  const int rows = model ? model->rowCount(view->rootIndex()) : 0;
+  if (rows == 0) return ClickAt(view->viewport(), false);
+  const int row = Below(rows);
+  const QModelIndex index = model->index(row, 0, view->rootIndex());
+  view->scrollTo(index);
+  const QRect r = view->visualRect(index);
+  if (r.isValid() && view->viewport()->rect().intersects(r)) {
+    if (Chance(20)) {
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+      return QStringLiteral("double click row %1 of %2").arg(row).arg(view->objectName());
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+  } else {
+    view->setCurrentIndex(index);
+  }
+  return QStringLiteral("select row %1 of %2").arg(row).arg(view->objectName());
+}
+
+QString Walk::Slide(QAbstractSlider* slider) {
+  const int value = slider->minimum() + Below(slider->maximum() - slider->minimum() + 1);
+  if (Chance(50)) {
+    // Dragging the thumb reports every position on the way.
+    slider->setSliderDown(true);
+    slider->setSliderPosition(value);
+    slider->setSliderDown(false);
+  } else {
+    slider->triggerAction(Chance(50) ? QAbstractSlider::SliderPageStepAdd
+                                     : QAbstractSlider::SliderSingleStepSub);
+  }
+  return QStringLiteral("move %1 to %2").arg(slider->objectName()).arg(slider->value());
+}
+
+QString Walk::Tick(QTimer* timer) {
+  // Ticks come from the walk, not the clock, so the walk never waits.
+  QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+  return QStringLiteral("tick of %1").arg(timer->objectName());
+}
+
+QString Walk::ActOn(ProgramWindow* window) {
+  QList<QWidget*> controls;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+    // Lists parked outside the window are not the user's to click.
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (!window->rect().intersects(r)) continue;
+    controls << w;
+  }
+  QList<QTimer*> timers;
+  for (QTimer* t : window->findChildren<QTimer*>())
+    if (t->isActive() && !t->objectName().isEmpty()) timers << t;
+
+  const int what = Below(100);
+  if (what < 2) {
+    window->close();  // the frame's close button
+    return QStringLiteral("close %1").arg(window->objectName());
+  }
+  if (what < 12 && !timers.isEmpty()) return Tick(timers.at(Below(int(timers.size()))));
+  if (controls.isEmpty()) return QStringLiteral("nothing to do in %1").arg(window->objectName());
+  QWidget* w = controls.at(Below(int(controls.size())));
+  ++kinds_[QString::fromLatin1(w->metaObject()->className())];
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return Type(edit);
+  if (auto* view = qobject_cast<QAbstractItemView*>(w)) return Select(view);
+  if (auto* slider = qobject_cast<QAbstractSlider*>(w)) return Slide(slider);
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (!button->isVisible()) return QStringLiteral("nothing");
+    QTest::mouseClick(button, Qt::LeftButton);
+    return QStringLiteral("click button %1").arg(button->objectName());
+  }
+  // Picture tiles, captions, boards and every other named control take the mouse.
+  return ClickAt(w, Chance(10));
+}
+
+QString Walk::Act() {
+  QList<ProgramWindow*> visible;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* pw = qobject_cast<ProgramWindow*>(w); pw && pw->isVisible()) visible << pw;
+  }
+  if (visible.isEmpty()) return QStringLiteral("no window");
+  return ActOn(visible.at(Below(int(visible.size()))));
+}
+
+QString Walk::Check() {
+  Program& p = *harness_->program;
+  if (harness_->quitCalls > 0) return QString();  // ended through "Beenden"; restarted below
+  bool anyVisible = false;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<ProgramWindow*>(w) && w->isVisible()) anyVisible = true;
+  }
+  if (!anyVisible) return QStringLiteral("no program window is shown");
+  if (QWidget* modal = QApplication::activeModalWidget())
+    return QStringLiteral("a modal window is open: %1").arg(modal->windowTitle());
+
+  // What the program holds is what its files hold.
+  const ProgramData& d = p.data();
+  const QString lst = QString::fromLatin1(kWordListFile);
+  if (QFile::exists(lst) && !d.wordListUnreadable) {
+    WordList onDisk;
+    const WordListLoad load = LoadWordList(lst, &onDisk);
+    if (!load.ok) return QStringLiteral("TBXSILBE.LST does not load: %1").arg(load.reason);
+    if (onDisk.ToFileBytes() != d.words.ToFileBytes())
+      return QStringLiteral("TBXSILBE.LST holds %1 words, the program %2")
+          .arg(onDisk.size())
+          .arg(d.words.size());
+  }
+  const QString ini = QString::fromLatin1(kSettingsFile);
+  if (QFile::exists(ini) && !d.settingsUnreadable) {
+    Sequences onDisk;
+    const SettingsLoad load = LoadSettings(ini, &onDisk);
+    if (load.status != SettingsLoad::Status::Loaded)
+      return QStringLiteral("TBXSILBE.INI does not load: %1").arg(load.reason);
+    if (onDisk.names != d.sequences.names || onDisk.strings != d.sequences.strings)
+      return QStringLiteral("TBXSILBE.INI holds %1 sequences, the program %2")
+          .arg(onDisk.size())
+          .arg(d.sequences.size());
+  }
+  // The word list window's view shows the program's word list.
+  if (auto* view = test::Find<QAbstractItemView>(reinterpret_cast<QObject*>(p.wordListWindow()),
+                                                 "Liste3");
+      view && view->model() && view->model()->rowCount() != d.words.size()) {
+    return QStringLiteral("Liste3 shows %1 rows, the word list holds %2")
+        .arg(view->model()->rowCount())
+        .arg(d.words.size());
+  }
+  return QString();
+}
+
+void Walk::Fail(const QString& what) {
+  std::fprintf(stderr, "random walk FAILED at action %d (seed %u): %s\nlast actions:\n", step_,
+               seed_, qPrintable(what));
+  for (const QString& a : recent_) std::fprintf(stderr, "  %s\n", qPrintable(a));
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+int Walk::Run() {
+  StartProgram();
+  const bool log = qEnvironmentVariableIntValue("TBX_WALK_LOG") != 0;
+  // A modal window the dialog seam does not know would stop the walk for ever; close it and fail.
+  test::ModalGuard guard(2 * limitMs_);
+  for (step_ = 1; step_ <= actions_; ++step_) {
+    QElapsedTimer t;
+    t.start();
+    const QString action = Act();
+    QCoreApplication::processEvents();
+    const qint64 ms = t.elapsed();
+    recent_.push_back(QStringLiteral("%1: %2 (%3 ms)").arg(step_).arg(action).arg(ms));
+    if (recent_.size() > 25) recent_.pop_front();
+    if (log) std::fprintf(stdout, "%s\n", qPrintable(recent_.back()));
+    if (ms > slowest_) {
+      slowest_ = ms;
+      slowestAction_ = action;
+    }
+    if (ms > limitMs_) Fail(QStringLiteral("the action took %1 ms").arg(ms));
+    if (!guard.closed.isEmpty()) Fail(QStringLiteral("a modal window was left open: %1").arg(guard.closed.join(", ")));
+    const QString problem = Check();
+    if (!problem.isEmpty()) Fail(problem);
+    if (harness_->quitCalls > 0) {
+      harness_->quitCalls = 0;
+      StartProgram();
+    }
+  }
+  std::printf("random walk passed: %d actions, seed %u, %d starts, %d boxes answered, slowest "
+              "action %lld ms (%s)\n",
+              actions_, seed_, starts_, boxes_, slowest_, qPrintable(slowestAction_));
+  for (auto it = kinds_.cbegin(); it != kinds_.cend(); ++it)
+    std::printf("  %s: %d\n", qPrintable(it.key()), it.value());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The headless platform says so at every raise(); that is no finding.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (text.contains(QLatin1String("does not support raise()")) ||
+        text.contains(QLatin1String("XDG_RUNTIME_DIR")))
+      return;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (type == QtFatalMsg) std::abort();
+  });
+  QApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  const int actions = args.size() > 1 ? args.at(1).toInt() : EnvInt("TBX_WALK_ACTIONS", 1500);
+  const unsigned seed =
+      unsigned(args.size() > 2 ? args.at(2).toUInt() : unsigned(EnvInt("TBX_WALK_SEED", 4711)));
+  return Walk(actions, seed, EnvInt("TBX_WALK_LIMIT_MS", 1000)).Run();
+}
