@@ -1,0 +1,34 @@
+// Row counts and texts of the big lists, fetched only for the rows a view shows.
+#include "ui/wordlist/listmodel.h"
+
+namespace tbx::wordlist {
+
+ListModel::ListModel(std::function<int()> size, std::function<QString(int)> at, QObject* parent)
+    : QAbstractListModel(parent), size_(std::move(size)), at_(std::move(at)), count_(size_()) {}
+
+int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_) return QVariant();
+  return at_(index.row());
+}
+
+void ListModel::Reset() {
+  beginResetModel();
+  count_ = size_();
+  endResetModel();
+}
+
+void ListModel::RowInserted(int row) {
+  beginInsertRows(QModelIndex(), row, row);
+  ++count_;
+  endInsertRows();
+}
+
+void ListModel::RowRemoved(int row) {
+  beginRemoveRows(QModelIndex(), row, row);
+  --count_;
+  endRemoveRows();
+}
+
+}  // namespace tbx::wordlist
