@@ -91,26 +91,18 @@ void FillPoolsByWholeEntry(const QStringList& elements, Pools* pools) {
   }
 }
 
-QString StatisticsLabelText(const WordList& words, const LearningWords& learning) {
-  int capital = 0;
-  int small = 0;
-  int vowel = 0;
-  const auto& classes = FirstLetterClasses();
-  const int n = learning.size();
-  for (int i = 0; i < n; ++i) {
-    const QByteArrayView bytes = words.bytesAt(learning.wordIndex(i));
-    if (bytes.isEmpty()) {
-      // An empty entry equals both its case forms and is found in every text.
-      ++capital;
-      ++small;
-      ++vowel;
-      continue;
-    }
-    const FirstLetterClass& s = classes[static_cast<unsigned char>(bytes.at(0))];
-    capital += s.capital;
-    small += s.small;
-    vowel += s.vowel;
-  }
+namespace {
+
+enum : std::uint8_t { kCapital = 1, kSmall = 2, kVowel = 4 };
+
+std::uint8_t ClassOf(QByteArrayView word) {
+  // An empty entry equals both its case forms and is found in every text.
+  if (word.isEmpty()) return kCapital | kSmall | kVowel;
+  const FirstLetterClass& s = FirstLetterClasses()[static_cast<unsigned char>(word.at(0))];
+  return std::uint8_t((s.capital ? kCapital : 0) | (s.small ? kSmall : 0) | (s.vowel ? kVowel : 0));
+}
+
+QString LabelText(int n, int capital, int small, int vowel) {
   const int consonant = n - vowel;
   auto num = [](int v) { return QLatin1Char(' ') + QString::number(v); };
   return num(n) + QStringLiteral(" Wörter insgesamt:\r\r") + num(capital) +
@@ -118,6 +110,47 @@ QString StatisticsLabelText(const WordList& words, const LearningWords& learning
          QStringLiteral(" mit kleinem Anfang; ") + num(consonant) +
          QStringLiteral(" mit Mitlautanfang, ") + num(vowel) +
          QStringLiteral(" mit Selbstlautanfang;");
+}
+
+}  // namespace
+
+QString StatisticsLabelText(const WordList& words, const LearningWords& learning) {
+  int capital = 0;
+  int small = 0;
+  int vowel = 0;
+  const int n = learning.size();
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t c = ClassOf(words.bytesAt(learning.wordIndex(i)));
+    capital += (c & kCapital) != 0;
+    small += (c & kSmall) != 0;
+    vowel += (c & kVowel) != 0;
+  }
+  return LabelText(n, capital, small, vowel);
+}
+
+void FirstLetterIndex::Rebuild(const WordList& words) {
+  classes_.resize(size_t(words.size()));
+  for (int i = 0; i < words.size(); ++i) classes_[size_t(i)] = ClassOf(words.bytesAt(i));
+}
+
+void FirstLetterIndex::Inserted(const WordList& words, int row) {
+  classes_.insert(classes_.begin() + row, ClassOf(words.bytesAt(row)));
+}
+
+void FirstLetterIndex::Removed(int row) { classes_.erase(classes_.begin() + row); }
+
+QString FirstLetterIndex::StatisticsText(const LearningWords& learning) const {
+  int capital = 0;
+  int small = 0;
+  int vowel = 0;
+  const int n = learning.size();
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t c = classes_[size_t(learning.wordIndex(i))];
+    capital += c & kCapital;
+    small += (c >> 1) & 1;
+    vowel += (c >> 2) & 1;
+  }
+  return LabelText(n, capital, small, vowel);
 }
 
 QString FirstUnstorableCharacter(const QString& text) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 #include "data/syllableengine.h"
 #include "data/textfile.h"
@@ -30,6 +32,22 @@ void FillPoolsByWholeEntry(const QStringList& elements, Pools* pools);
 
 // The text of the statistics label over the learning words (CR = 0D between the lines).
 QString StatisticsLabelText(const WordList& words, const LearningWords& learning);
+
+// The first-letter classes of every word-list entry, in list order. The statistics of a million
+// learning words then read one byte per word in order instead of each word's text.
+class FirstLetterIndex {
+ public:
+  void Rebuild(const WordList& words);
+  // Entry `row` of words was just inserted / removed.
+  void Inserted(const WordList& words, int row);
+  void Removed(int row);
+  int size() const { return static_cast<int>(classes_.size()); }
+  // The same text as StatisticsLabelText(words, learning) for the list this index was built on.
+  QString StatisticsText(const LearningWords& learning) const;
+
+ private:
+  std::vector<std::uint8_t> classes_;
+};
 
 // The first character of the text that Windows-1252 cannot store (empty when all fit).
 QString FirstUnstorableCharacter(const QString& text);

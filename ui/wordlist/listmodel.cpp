@@ -8,6 +8,11 @@ ListModel::ListModel(std::function<int()> size, std::function<QString(int)> at, 
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || row >= count_ || column != 0 || parent.isValid()) return QModelIndex();
+  return createIndex(row, 0);
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_) return QVariant();
   return at_(index.row());

@@ -14,6 +14,8 @@ class ListModel : public QAbstractListModel {
   ListModel(std::function<int()> size, std::function<QString(int)> at, QObject* parent);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  // Without the two virtual calls of the base class: a view lays out a million rows through it.
+  QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
   // The list was replaced or recomputed as a whole.

@@ -41,6 +41,8 @@ const QColor kLightGrey(192, 192, 192);
 // fifth column, four columns in.
 constexpr int kWordColumn = 4;
 
+constexpr int kLayoutBatch = 20000;
+
 // The program's texts break lines with a lone carriage return; a label needs line feeds.
 QString ForLabel(QString text) {
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -171,6 +173,10 @@ void WordListWindow::BuildControls() {
     PlaceTw(list, left, 1080, 2535, 4350);
     list->setFont(ListFont());
     list->setUniformItemSizes(true);
+    // Laying out a million rows takes longer than a frame: the first rows are laid out at once,
+    // the rest in slices between events, so typing never waits for the scroll range.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(kLayoutBatch);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setModel(model);
@@ -262,7 +268,9 @@ void WordListWindow::CloseWordListWindow() {
 }
 
 void WordListWindow::SyncWordListView() {
-  if (!wordModel_->InSync()) wordModel_->Reset();
+  if (wordModel_->InSync() && firstLetters_.size() == program().data().words.size()) return;
+  wordModel_->Reset();
+  firstLetters_.Rebuild(program().data().words);
 }
 
 void WordListWindow::RefreshSequenceLists() {
@@ -282,14 +290,16 @@ void WordListWindow::RefreshElementList() {
 }
 
 void WordListWindow::DeriveLearningWords() {
+  SyncWordListView();
   ProgramData& d = program().data();
   tbx::DeriveLearningWords(d.elements, &d.learning);
   learningModel_->Reset();
 }
 
 void WordListWindow::RefreshStatisticsLabel() {
+  SyncWordListView();
   const ProgramData& d = program().data();
-  Bezeichnung12->setText(ForLabel(StatisticsLabelText(d.words, d.learning)));
+  Bezeichnung12->setText(ForLabel(firstLetters_.StatisticsText(d.learning)));
 }
 
 void WordListWindow::SelectSequence(int i) {
@@ -342,7 +352,11 @@ int WordListWindow::SelectedSequence() const {
 void WordListWindow::SelectWord(int row) {
   const QModelIndex index = wordModel_->index(row, 0);
   Liste3->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  // Scrolling to a row needs its place: lay out the whole list once, not batch by batch.
+  Liste3->setLayoutMode(QListView::SinglePass);
+  Liste3->doItemsLayout();
   Liste3->scrollTo(index);
+  Liste3->setLayoutMode(QListView::Batched);
 }
 
 bool WordListWindow::CheckStorable(const QString& text, const QString& what,
@@ -423,6 +437,7 @@ void WordListWindow::AddWord() {
     return;
   }
   wordModel_->RowInserted(row);
+  firstLetters_.Inserted(d.words, row);
   SelectWord(row);
   DeriveLearningWords();
   RefreshStatisticsLabel();
@@ -454,6 +469,7 @@ void WordListWindow::DeleteWord() {
   }
   d.words.RemoveAt(row);
   wordModel_->RowRemoved(row);
+  firstLetters_.Removed(row);
   Liste3->selectionModel()->clearSelection();
   DeriveLearningWords();
   RefreshStatisticsLabel();

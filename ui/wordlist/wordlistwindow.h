@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "data/wordlistlogic.h"
 #include "ui/programwindow.h"
 
 class QFrame;
@@ -99,6 +100,7 @@ class WordListWindow : public ProgramWindow {
 
   wordlist::ListModel* wordModel_ = nullptr;
   wordlist::ListModel* learningModel_ = nullptr;
+  FirstLetterIndex firstLetters_;  // follows the word list, for the statistics line
 };
 
 }  // namespace tbx
