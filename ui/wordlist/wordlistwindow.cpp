@@ -235,7 +235,10 @@ void WordListWindow::BuildControls() {
   connect(Bezeichnung7, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
   connect(Bild5, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
   connect(Bezeichnung9, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
-  connect(Liste1, &QListWidget::currentRowChanged, this, [this](int row) {
+  // A name becoming selected, by mouse or keys; selecting from code blocks this and calls
+  // SelectSequence itself.
+  connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] {
+    const int row = SelectedSequence();
     if (row >= 0) SelectSequence(row);
   });
   connect(Liste2, &QListWidget::itemDoubleClicked, this, &WordListWindow::PutElementsIntoText);
@@ -254,6 +257,7 @@ void WordListWindow::OpenFromMainWindow() {
 
 void WordListWindow::Activated() {
   SyncWordListView();
+  RefreshSequenceLists();
   // The main window may have re-parsed the first sequence while this window was hidden.
   RefreshElementList();
   DeriveLearningWords();
@@ -274,8 +278,15 @@ void WordListWindow::SyncWordListView() {
 }
 
 void WordListWindow::RefreshSequenceLists() {
+  // The start-up fills the sequences after this window was built; compare before refilling so
+  // that the selection survives.
   const Sequences& s = program().data().sequences;
-  const int selected = Liste1->currentRow();
+  bool same = Liste1->count() == s.size() && Liste5->count() == s.size();
+  for (int i = 0; same && i < s.size(); ++i) {
+    same = Liste1->item(i)->text() == s.names.at(i) && Liste5->item(i)->text() == s.strings.at(i);
+  }
+  if (same) return;
+  const int selected = SelectedSequence();
   const QSignalBlocker block(Liste1);
   Liste1->clear();
   Liste1->addItems(s.names);
@@ -305,8 +316,9 @@ void WordListWindow::RefreshStatisticsLabel() {
 void WordListWindow::SelectSequence(int i) {
   ProgramData& d = program().data();
   if (i < 0 || i >= d.sequences.size()) return;
-  // The start-up calls this right after loading the word list.
+  // The start-up calls this right after loading the settings and the word list.
   SyncWordListView();
+  RefreshSequenceLists();
   {
     const QSignalBlocker block(Liste1);
     if (Liste1->currentRow() != i) Liste1->setCurrentRow(i);
@@ -374,6 +386,15 @@ bool WordListWindow::CheckStorable(const QString& text, const QString& what,
   if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
     program().dialogs().Message(
         QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return false;
+  }
+  QByteArray bytes;
+  EncodeCp1252(text, &bytes);
+  const QString problem = LineProblem(bytes);
+  if (!problem.isEmpty()) {
+    program().dialogs().Message(
+        QStringLiteral("%1 kann nicht gespeichert werden: %2.\r\r").arg(what, problem), title,
         Buttons::Ok, Icon::None, Answer::Ok);
     return false;
   }
