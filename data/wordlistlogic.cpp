@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <array>
 
 #include "data/collation.h"
@@ -56,10 +57,14 @@ bool ParseTypedSequence(const QString& text, QStringList* elements) {
   if (text.isEmpty()) return false;
   const QString lower = ToLowerSimple(text);
   QStringList parsed;
+  QSet<QString> seen;  // a pasted text may hold thousands of elements
   QString current;
   for (QChar c : lower) {
     if (c == u'-') {
-      if (!current.isEmpty() && !parsed.contains(current)) InsertSorted(&parsed, current);
+      if (!current.isEmpty() && !seen.contains(current)) {
+        seen.insert(current);
+        InsertSorted(&parsed, current);
+      }
       current.clear();
     } else if (IsElementLetter(c)) {
       current.append(c);

@@ -14,7 +14,11 @@ QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) con
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_) return QVariant();
+  // Also guards the moment between a change of the list and the call that announces it.
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_ ||
+      index.row() >= size_()) {
+    return QVariant();
+  }
   return at_(index.row());
 }
 
