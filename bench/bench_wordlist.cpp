@@ -129,6 +129,36 @@ void BM_KeystrokeUntilFullyLaidOut(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeUntilFullyLaidOut)->Unit(benchmark::kMillisecond);
 
+// Opening the window again from the main window: the first sequence parsed, the learning words
+// derived and counted, the window shown and painted.
+void BM_OpenWindow(benchmark::State& state) {
+  Fixture& f = Shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.window->CloseWordListWindow();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    f.window->OpenFromMainWindow();
+    QCoreApplication::processEvents();
+  }
+  state.counters["learning_words"] = double(f.h.program->data().learning.size());
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
+
+// Dragging the word list's scroll bar to a far place and painting the rows there.
+void BM_ScrollWordList(benchmark::State& state) {
+  Fixture& f = Shared();
+  auto* words = test::Find<QListView>(f.window, "Liste3");
+  QScrollBar* bar = words->verticalScrollBar();
+  std::mt19937 gen(7);
+  for (auto _ : state) {
+    bar->setValue(int(gen() % std::uint32_t(bar->maximum() + 1)));
+    words->viewport()->repaint();
+  }
+  state.counters["rows"] = double(words->model()->rowCount());
+}
+BENCHMARK(BM_ScrollWordList)->Unit(benchmark::kMillisecond);
+
 // "Wort eingeben": insert at the sorted place, rewrite TBXSILBE.LST, select, derive.
 void BM_AddWord(benchmark::State& state) {
   Fixture& f = Shared();
