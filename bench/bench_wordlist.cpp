@@ -24,13 +24,13 @@ constexpr int kWords = 1'000'000;
 
 // Hyphenated words of two to five syllables, about half of them nouns; fixed seed.
 QByteArray GeneratedWordFile(int count) {
-  static const char* const kOnsets[] = {"b", "d", "f", "g", "h", "k", "l", "m", "n", "p", "r",
-                                        "s", "t", "w", "z", "sch", "st", "br", "kr", "tr", "qu",
-                                        "pf", "gl", "sp", "v", "j", "x", "y", "c", "ch"};
-  static const char* const kVowels[] = {"a", "e", "i", "o", "u", "ei", "au", "ie", "eu",
-                                        "\xe4", "\xf6", "\xfc"};
-  static const char* const kCodas[] = {"", "", "", "n", "r", "l", "s", "t", "m", "ck", "ng",
-                                       "\xdf", "tz", "ch"};
+  static const char* const kOnsets[] = {"b",  "d",  "f",  "g",  "h", "k",   "l",  "m",  "n",  "p",
+                                        "r",  "s",  "t",  "w",  "z", "sch", "st", "br", "kr", "tr",
+                                        "qu", "pf", "gl", "sp", "v", "j",   "x",  "y",  "c",  "ch"};
+  static const char* const kVowels[] = {"a",  "e",  "i",  "o",    "u",    "ei",
+                                        "au", "ie", "eu", "\xe4", "\xf6", "\xfc"};
+  static const char* const kCodas[] = {"",  "",  "",   "n",  "r",    "l",  "s",
+                                       "t", "m", "ck", "ng", "\xdf", "tz", "ch"};
   std::mt19937 gen(20261222);
   QByteArray out;
   out.reserve(count * 14);
@@ -86,9 +86,10 @@ void BM_KeystrokeInSequenceText(benchmark::State& state) {
   Fixture& f = Shared();
   // range(0) = 1: all letters but the last element typed (nearly every word a learning word);
   // 0: a short sequence (few learning words).
-  const QString base = state.range(0)
-                           ? QStringLiteral("a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß")
-                           : QStringLiteral("a-e-i-o-u-k-l-spr-dr-gl");
+  const QString base =
+      state.range(0)
+          ? QStringLiteral("a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß")
+          : QStringLiteral("a-e-i-o-u-k-l-spr-dr-gl");
   f.text->setText(base);
   QCoreApplication::processEvents();
   f.text->setFocus();

@@ -1,4 +1,5 @@
-// Sequence parsing, the pool refill on closing, the statistics line and the backup of a broken file.
+// Sequence parsing, the pool refill on closing, the statistics line and the backup of a broken
+// file.
 #include "data/wordlistlogic.h"
 
 #include <QDir>
@@ -179,8 +180,9 @@ WriteResult SetAsideUnreadableFile(const QString& path) {
   const QString name = info.fileName();
   const QString backupName = QFileInfo(backup).fileName();
   if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink()) {
-    r.reason = QStringLiteral("Die nicht lesbare Datei %1 kann nicht als %2 aufbewahrt werden, "
-                              "weil es %2 schon gibt.")
+    r.reason = QStringLiteral(
+                   "Die nicht lesbare Datei %1 kann nicht als %2 aufbewahrt werden, "
+                   "weil es %2 schon gibt.")
                    .arg(name, backupName);
     return r;
   }

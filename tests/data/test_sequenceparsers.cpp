@@ -37,23 +37,20 @@ void SequenceParsersTest::parsersSideBySide_data() {
   noGl.removeOne("gl");
   QTest::newRow("no final hyphen drops the last element")
       << "a-e-i-o-u-k-l-spr-dr-gl" << noGl << noGl;
-  QTest::newRow("two hyphens in a row") << "a--b-" << QStringList{"", "a", "b"}
-                                        << QStringList{"a", "b"};
-  QTest::newRow("repeated element") << "a-b-a-" << QStringList{"a", "a", "b"}
-                                    << QStringList{"a", "b"};
-  QTest::newRow("capitals") << "A-B-c-" << QStringList{"", "", "c"}
-                            << QStringList{"a", "b", "c"};
-  QTest::newRow("only capitals") << "SCH-DR-" << QStringList{"", ""}
-                                 << QStringList{"dr", "sch"};
-  QTest::newRow("capital inside an element") << "sCh-" << QStringList{"sh"}
-                                             << QStringList{"sch"};
-  QTest::newRow("digits and blanks skipped") << " a1 -b 2-" << QStringList{"a", "b"}
-                                             << QStringList{"a", "b"};
+  QTest::newRow("two hyphens in a row")
+      << "a--b-" << QStringList{"", "a", "b"} << QStringList{"a", "b"};
+  QTest::newRow("repeated element")
+      << "a-b-a-" << QStringList{"a", "a", "b"} << QStringList{"a", "b"};
+  QTest::newRow("capitals") << "A-B-c-" << QStringList{"", "", "c"} << QStringList{"a", "b", "c"};
+  QTest::newRow("only capitals") << "SCH-DR-" << QStringList{"", ""} << QStringList{"dr", "sch"};
+  QTest::newRow("capital inside an element") << "sCh-" << QStringList{"sh"} << QStringList{"sch"};
+  QTest::newRow("digits and blanks skipped")
+      << " a1 -b 2-" << QStringList{"a", "b"} << QStringList{"a", "b"};
   QTest::newRow("only hyphens") << "---" << QStringList{"", "", ""} << QStringList{};
-  QTest::newRow("umlauts and sharp s") << "ö-ß-Ä-ä-" << QStringList{"", "ä", "ö", "ß"}
-                                       << QStringList{"ä", "ö", "ß"};
-  QTest::newRow("typed capital umlaut equals small one") << "ä-Ä-" << QStringList{"", "ä"}
-                                                         << QStringList{"ä"};
+  QTest::newRow("umlauts and sharp s")
+      << "ö-ß-Ä-ä-" << QStringList{"", "ä", "ö", "ß"} << QStringList{"ä", "ö", "ß"};
+  QTest::newRow("typed capital umlaut equals small one")
+      << "ä-Ä-" << QStringList{"", "ä"} << QStringList{"ä"};
   QTest::newRow("tail after last hyphen") << "ab-cd" << QStringList{"ab"} << QStringList{"ab"};
   QTest::newRow("no hyphen at all") << "abc" << QStringList{} << QStringList{};
   QTest::newRow("empty text") << "" << QStringList{} << QStringList{"kept"};
@@ -98,12 +95,12 @@ void SequenceParsersTest::poolsByWholeEntry_data() {
   QTest::newRow("runs inside the vowel string count")
       << QStringList{"ae", "io", "ou", "äö", "öü"} << QStringList{"ae", "io", "ou", "äö", "öü"}
       << QStringList{};
-  QTest::newRow("pairs that are not runs")
-      << QStringList{"eu", "ie", "ua", "aa"} << QStringList{} << QStringList{"eu", "ie", "ua", "aa"};
-  QTest::newRow("empty entry is a vowel entry") << QStringList{"", "b"} << QStringList{""}
-                                                << QStringList{"b"};
-  QTest::newRow("first letter does not decide") << QStringList{"ab", "usch"} << QStringList{}
-                                                << QStringList{"ab", "usch"};
+  QTest::newRow("pairs that are not runs") << QStringList{"eu", "ie", "ua", "aa"} << QStringList{}
+                                           << QStringList{"eu", "ie", "ua", "aa"};
+  QTest::newRow("empty entry is a vowel entry")
+      << QStringList{"", "b"} << QStringList{""} << QStringList{"b"};
+  QTest::newRow("first letter does not decide")
+      << QStringList{"ab", "usch"} << QStringList{} << QStringList{"ab", "usch"};
   QTest::newRow("repeats stay") << QStringList{"a", "a", "b", "b"} << QStringList{"a", "a"}
                                 << QStringList{"b", "b"};
   QTest::newRow("no elements") << QStringList{} << QStringList{} << QStringList{};
@@ -126,24 +123,29 @@ void SequenceParsersTest::statisticsLabel_data() {
   QTest::addColumn<QString>("text");
   QTest::newRow("Au-to Ba-by al-le")
       << QStringList{"Au-to", "Ba-by", "al-le"}
-      << QStringLiteral(" 3 Wörter insgesamt:\r\r 2 mit großem Anfang, 1 mit kleinem Anfang;  1 "
-                        "mit Mitlautanfang,  2 mit Selbstlautanfang;");
+      << QStringLiteral(
+             " 3 Wörter insgesamt:\r\r 2 mit großem Anfang, 1 mit kleinem Anfang;  1 "
+             "mit Mitlautanfang,  2 mit Selbstlautanfang;");
   QTest::newRow("no learning words")
       << QStringList{}
-      << QStringLiteral(" 0 Wörter insgesamt:\r\r 0 mit großem Anfang, 0 mit kleinem Anfang;  0 "
-                        "mit Mitlautanfang,  0 mit Selbstlautanfang;");
+      << QStringLiteral(
+             " 0 Wörter insgesamt:\r\r 0 mit großem Anfang, 0 mit kleinem Anfang;  0 "
+             "mit Mitlautanfang,  0 mit Selbstlautanfang;");
   QTest::newRow("capital umlaut is capital and vowel start")
       << QStringList{"Äp-fel"}
-      << QStringLiteral(" 1 Wörter insgesamt:\r\r 1 mit großem Anfang, 0 mit kleinem Anfang;  0 "
-                        "mit Mitlautanfang,  1 mit Selbstlautanfang;");
+      << QStringLiteral(
+             " 1 Wörter insgesamt:\r\r 1 mit großem Anfang, 0 mit kleinem Anfang;  0 "
+             "mit Mitlautanfang,  1 mit Selbstlautanfang;");
   QTest::newRow("no case counts both, not a vowel is consonant")
       << QStringList{"ßa", "1a", "-a"}
-      << QStringLiteral(" 3 Wörter insgesamt:\r\r 3 mit großem Anfang, 3 mit kleinem Anfang;  3 "
-                        "mit Mitlautanfang,  0 mit Selbstlautanfang;");
+      << QStringLiteral(
+             " 3 Wörter insgesamt:\r\r 3 mit großem Anfang, 3 mit kleinem Anfang;  3 "
+             "mit Mitlautanfang,  0 mit Selbstlautanfang;");
   QTest::newRow("empty entry counts as capital, small and vowel")
       << QStringList{""}
-      << QStringLiteral(" 1 Wörter insgesamt:\r\r 1 mit großem Anfang, 1 mit kleinem Anfang;  0 "
-                        "mit Mitlautanfang,  1 mit Selbstlautanfang;");
+      << QStringLiteral(
+             " 1 Wörter insgesamt:\r\r 1 mit großem Anfang, 1 mit kleinem Anfang;  0 "
+             "mit Mitlautanfang,  1 mit Selbstlautanfang;");
 }
 
 void SequenceParsersTest::statisticsLabel() {
@@ -168,8 +170,8 @@ void SequenceParsersTest::firstLetterIndexFollowsEdits() {
   index.Rebuild(words);
   LearningWords learning(&words);
   const QStringList elements{"a", "b", "e", "l", "o", "p", "t", "u", "y"};
-  for (const QString& w : {QStringLiteral("Ei-le"), QStringLiteral("e-bel"),
-                           QStringLiteral("Zaun")}) {
+  for (const QString& w :
+       {QStringLiteral("Ei-le"), QStringLiteral("e-bel"), QStringLiteral("Zaun")}) {
     index.Inserted(words, words.Insert(w));
   }
   index.Removed(words.IndexOf("Ba-by"));
@@ -182,10 +184,14 @@ void SequenceParsersTest::firstLetterIndexFollowsEdits() {
 void SequenceParsersTest::unstorableCharacter_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("bad");
-  QTest::newRow("plain word") << "Ba-na-ne" << "";
-  QTest::newRow("umlauts and euro fit") << "Grö-ße €" << "";
-  QTest::newRow("Polish letter") << "Łódź" << "Ł";
-  QTest::newRow("emoji is one character") << "a-😀-b" << "😀";
+  QTest::newRow("plain word") << "Ba-na-ne"
+                              << "";
+  QTest::newRow("umlauts and euro fit") << "Grö-ße €"
+                                        << "";
+  QTest::newRow("Polish letter") << "Łódź"
+                                 << "Ł";
+  QTest::newRow("emoji is one character") << "a-😀-b"
+                                          << "😀";
 }
 
 void SequenceParsersTest::unstorableCharacter() {

@@ -11,7 +11,8 @@ void TileLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 void TileLabel::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool click =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(e);
   if (click) emit clicked();

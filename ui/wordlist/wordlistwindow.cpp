@@ -189,8 +189,8 @@ void WordListWindow::BuildControls() {
   Bezeichnung2 = heading("Bezeichnung2", 2280, 1095, QStringLiteral("L a u t e"));
   Liste2 = smallList("Liste2", 2280, 1095, kYellow);
 
-  wordModel_ = new ListModel([&d] { return d.words.size(); },
-                             [&d](int i) { return d.words.at(i); }, this);
+  wordModel_ =
+      new ListModel([&d] { return d.words.size(); }, [&d](int i) { return d.words.at(i); }, this);
   learningModel_ = new ListModel([&d] { return d.learning.size(); },
                                  [&d](int i) { return d.learning.at(i); }, this);
   Bezeichnung5 = heading("Bezeichnung5", 3480, 2535, QStringLiteral("L e r n w ö r t e r"));
@@ -371,8 +371,7 @@ void WordListWindow::SelectWord(int row) {
   Liste3->setLayoutMode(QListView::Batched);
 }
 
-bool WordListWindow::CheckStorable(const QString& text, const QString& what,
-                                   const QString& title) {
+bool WordListWindow::CheckStorable(const QString& text, const QString& what, const QString& title) {
   const QString bad = FirstUnstorableCharacter(text);
   if (!bad.isEmpty()) {
     program().dialogs().Message(
@@ -385,8 +384,8 @@ bool WordListWindow::CheckStorable(const QString& text, const QString& what,
   // Each entry is one line of its file; a line break would split it in two.
   if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
     program().dialogs().Message(
-        QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
+        QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title, Buttons::Ok,
+        Icon::None, Answer::Ok);
     return false;
   }
   QByteArray bytes;
@@ -428,9 +427,9 @@ bool WordListWindow::CheckSettingsWritable(const QString& title) {
 
 void WordListWindow::AddWord() {
   ProgramData& d = program().data();
-  const QString word = program().dialogs().Input(
-      QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
-      QStringLiteral("Wörterliste: Eingabe"), QString());
+  const QString word =
+      program().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
+                                QStringLiteral("Wörterliste: Eingabe"), QString());
   if (word.isEmpty()) return;
   if (!CheckStorable(word, QStringLiteral("Das Wort"), word)) return;
   const int existing = d.words.IndexOf(word);
@@ -444,8 +443,8 @@ void WordListWindow::AddWord() {
   const int row = d.words.Insert(word);
   if (row < 0) {
     program().dialogs().Message(
-        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"),
-        word, Buttons::Ok, Icon::None, Answer::Ok);
+        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"), word,
+        Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
   const WriteResult written = SaveWordList(QString::fromLatin1(kWordListFile), d.words);
@@ -470,8 +469,7 @@ void WordListWindow::DeleteWord() {
   if (row < 0) return;
   const QString word = d.words.at(row);
   if (program().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
-                                  Buttons::OkCancel, Icon::Information,
-                                  Answer::Ok) != Answer::Ok) {
+                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
   if (!KeepUnreadableWordList(word)) return;
@@ -523,8 +521,8 @@ void WordListWindow::SaveSequence() {
   if (!written.ok) {
     d.sequences = before;
     program().dialogs().Message(
-        QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r").arg(written.reason),
-        title, Buttons::Ok, Icon::None, Answer::Ok);
+        QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r").arg(written.reason), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
   RefreshSequenceLists();
@@ -537,8 +535,7 @@ void WordListWindow::DeleteSequence() {
   const QString name = d.sequences.names.at(row);
   if (!CheckSettingsWritable(name)) return;
   if (program().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
-                                  Buttons::OkCancel, Icon::Information,
-                                  Answer::Ok) != Answer::Ok) {
+                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
   const Sequences before = d.sequences;
@@ -548,8 +545,8 @@ void WordListWindow::DeleteSequence() {
   if (!written.ok) {
     d.sequences = before;
     program().dialogs().Message(
-        QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r").arg(written.reason),
-        name, Buttons::Ok, Icon::None, Answer::Ok);
+        QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r").arg(written.reason), name,
+        Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
   {

@@ -69,34 +69,34 @@ class WordListWindow : public ProgramWindow {
   bool CheckSettingsWritable(const QString& title);
 
   // Controls in the order of the window's table.
-  QFrame* Figur4 = nullptr;                // grey band behind the top row
-  QFrame* Figur3 = nullptr;                // grey band behind the bottom row
-  QFrame* Figur2 = nullptr;                // frame around the middle
-  wordlist::TileLabel* Bild1 = nullptr;    // tile: close the window
+  QFrame* Figur4 = nullptr;                      // grey band behind the top row
+  QFrame* Figur3 = nullptr;                      // grey band behind the bottom row
+  QFrame* Figur2 = nullptr;                      // frame around the middle
+  wordlist::TileLabel* Bild1 = nullptr;          // tile: close the window
   wordlist::TileLabel* Bezeichnung8 = nullptr;   // "Modul beenden"
-  wordlist::TileLabel* Bild4 = nullptr;    // tile: save the sequence
+  wordlist::TileLabel* Bild4 = nullptr;          // tile: save the sequence
   wordlist::TileLabel* Bezeichnung4 = nullptr;   // "Liste sichern"
-  wordlist::TileLabel* Bild11 = nullptr;   // tile: delete the sequence
+  wordlist::TileLabel* Bild11 = nullptr;         // tile: delete the sequence
   wordlist::TileLabel* Bezeichnung10 = nullptr;  // "Liste löschen"
-  wordlist::TileLabel* Bild3 = nullptr;    // tile: print the learning words
+  wordlist::TileLabel* Bild3 = nullptr;          // tile: print the learning words
   wordlist::TileLabel* Bezeichnung11 = nullptr;  // "Liste drucken"
-  wordlist::TileLabel* Bild10 = nullptr;   // tile: add a word
+  wordlist::TileLabel* Bild10 = nullptr;         // tile: add a word
   wordlist::TileLabel* Bezeichnung6 = nullptr;   // "Wort eingeben"
-  wordlist::TileLabel* Bild2 = nullptr;    // tile: delete the selected word
+  wordlist::TileLabel* Bild2 = nullptr;          // tile: delete the selected word
   wordlist::TileLabel* Bezeichnung7 = nullptr;   // "Wort löschen"
-  QLabel* Bezeichnung1 = nullptr;          // heading of Liste1
-  QListWidget* Liste1 = nullptr;           // sequence names
-  QLabel* Bezeichnung2 = nullptr;          // heading of Liste2
-  QListWidget* Liste2 = nullptr;           // elements of the current sequence
-  QLabel* Bezeichnung5 = nullptr;          // heading of Liste4
-  QListView* Liste4 = nullptr;             // learning words
-  QLabel* Bezeichnung3 = nullptr;          // heading of Liste3
-  QListView* Liste3 = nullptr;             // word list
-  QLabel* Bezeichnung12 = nullptr;         // statistics of the learning words
-  wordlist::TileLabel* Bild5 = nullptr;    // tile: how to type a sequence
+  QLabel* Bezeichnung1 = nullptr;                // heading of Liste1
+  QListWidget* Liste1 = nullptr;                 // sequence names
+  QLabel* Bezeichnung2 = nullptr;                // heading of Liste2
+  QListWidget* Liste2 = nullptr;                 // elements of the current sequence
+  QLabel* Bezeichnung5 = nullptr;                // heading of Liste4
+  QListView* Liste4 = nullptr;                   // learning words
+  QLabel* Bezeichnung3 = nullptr;                // heading of Liste3
+  QListView* Liste3 = nullptr;                   // word list
+  QLabel* Bezeichnung12 = nullptr;               // statistics of the learning words
+  wordlist::TileLabel* Bild5 = nullptr;          // tile: how to type a sequence
   wordlist::TileLabel* Bezeichnung9 = nullptr;   // "Silben eingeben"
-  QLineEdit* Text1 = nullptr;              // the current sequence text
-  QListWidget* Liste5 = nullptr;           // sequence texts, outside the visible area
+  QLineEdit* Text1 = nullptr;                    // the current sequence text
+  QListWidget* Liste5 = nullptr;                 // sequence texts, outside the visible area
 
   wordlist::ListModel* wordModel_ = nullptr;
   wordlist::ListModel* learningModel_ = nullptr;

@@ -1,7 +1,5 @@
 // The word list window: its layout, selecting and typing sequences, adding and deleting words and
 // sequences with the files checked byte for byte, printing, closing, and every refusal.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QtTest>
 
 #include "data/files.h"
 #include "data/settings.h"
@@ -94,9 +93,8 @@ struct Form {
     ProgramData& d = p.data();
     LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
     ParseFirstSequence(d.sequences, &d.elements);
-    d.wordListUnreadable =
-        !LoadWordList(QString::fromLatin1(kWordListFile), &d.words).ok &&
-        QFileInfo::exists(QString::fromLatin1(kWordListFile));
+    d.wordListUnreadable = !LoadWordList(QString::fromLatin1(kWordListFile), &d.words).ok &&
+                           QFileInfo::exists(QString::fromLatin1(kWordListFile));
     w = p.wordListWindow();
     if (!d.wordListUnreadable && d.sequences.size() > 0) w->SelectSequence(0);
     text = test::Find<QLineEdit>(w, "Text1");
@@ -271,20 +269,21 @@ void WordListWindowTest::clickingANameParsesTheStoredText() {
   QCOMPARE(Items(f.elements), elements);
   QCOMPARE(f.data().elements, elements);
   QCOMPARE(Rows(f.learning), learning);
-  QVERIFY(f.statistics->text().startsWith(QStringLiteral(" %1 Wörter insgesamt:").arg(learning.size())));
+  QVERIFY(f.statistics->text().startsWith(
+      QStringLiteral(" %1 Wörter insgesamt:").arg(learning.size())));
 }
 
 void WordListWindowTest::typingRebuildsTheElements_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("elements");
   QTest::newRow("help example") << "a-e-i-o-u-k-l-spr-dr-gl-"
-                                << QStringList{"a", "dr", "e", "gl", "i", "k", "l", "o", "spr", "u"};
+                                << QStringList{"a", "dr", "e", "gl",  "i",
+                                               "k", "l",  "o", "spr", "u"};
   QTest::newRow("without the final hyphen")
       << "a-e-i-o-u-k-l-spr-dr-gl" << QStringList{"a", "dr", "e", "i", "k", "l", "o", "spr", "u"};
   QTest::newRow("two hyphens add nothing") << "a--b-" << QStringList{"a", "b"};
   QTest::newRow("repeated element once") << "b-a-b-" << QStringList{"a", "b"};
-  QTest::newRow("capitals count as small letters") << "A-B-E-L-"
-                                                   << QStringList{"a", "b", "e", "l"};
+  QTest::newRow("capitals count as small letters") << "A-B-E-L-" << QStringList{"a", "b", "e", "l"};
 }
 
 void WordListWindowTest::typingRebuildsTheElements() {
@@ -344,20 +343,24 @@ void WordListWindowTest::addWord_data() {
   QTest::addColumn<QString>("selected");
   QTest::newRow("new word in its sorted place")
       << "lab-bel" << QStringList{"a-ber", "al-le", "Au-to", "Ba-by", "lab-bel", "O-pa", "Zie-ge"}
-      << "" << "lab-bel";
+      << ""
+      << "lab-bel";
   QTest::newRow("same word in other case is accepted")
-      << "au-to" << QStringList{"a-ber", "al-le", "Au-to", "au-to", "Ba-by", "O-pa", "Zie-ge"}
-      << "" << "au-to";
+      << "au-to" << QStringList{"a-ber", "al-le", "Au-to", "au-to", "Ba-by", "O-pa", "Zie-ge"} << ""
+      << "au-to";
   QTest::newRow("duplicate is refused and selected")
-      << "Au-to" << QStringList{} << "Das Wort ist schon vorhanden!\r\r" << "Au-to";
-  QTest::newRow("cancelled input") << "" << QStringList{} << "" << "";
+      << "Au-to" << QStringList{} << "Das Wort ist schon vorhanden!\r\r"
+      << "Au-to";
+  QTest::newRow("cancelled input") << "" << QStringList{} << ""
+                                   << "";
   QTest::newRow("character outside the code page")
       << "Łó-dź" << QStringList{}
       << "Das Wort enthält das Zeichen \"Ł\", das nicht gespeichert werden kann.\rBitte ohne "
          "dieses Zeichen eingeben.\r\r"
       << "";
   QTest::newRow("line break") << "a-\nber" << QStringList{}
-                              << "Das Wort darf keinen Zeilenumbruch enthalten.\r\r" << "";
+                              << "Das Wort darf keinen Zeilenumbruch enthalten.\r\r"
+                              << "";
   QTest::newRow("longer than a file line")
       << QString(5000, u'a') << QStringList{}
       << "Das Wort kann nicht gespeichert werden: ein Eintrag ist länger als 4096 Zeichen.\r\r"
@@ -470,30 +473,34 @@ void WordListWindowTest::saveSequence_data() {
   QTest::addColumn<int>("selected");  // -1: none
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("name");
-  QTest::addColumn<int>("replaceAnswer");  // -1: no question expected
+  QTest::addColumn<int>("replaceAnswer");     // -1: no question expected
   QTest::addColumn<QStringList>("iniAfter");  // empty: file untouched
   QTest::addColumn<QString>("refusal");
-  const QStringList ini{"ABC", "a-b-e-l-", "Vokale", "a-e-i-o-u-", "Gross", "A-B-E-L-",
-                        "Doppelt", "b-a--a-"};
+  const QStringList ini{"ABC",   "a-b-e-l-", "Vokale",  "a-e-i-o-u-",
+                        "Gross", "A-B-E-L-", "Doppelt", "b-a--a-"};
   QStringList replaced = ini;
   replaced[1] = "A-b--x";
-  QTest::newRow("replace under the selected name")
-      << 0 << "A-b--x" << "ABC" << int(Answer::Yes) << replaced << "";
-  QTest::newRow("replace declined") << 0 << "A-b--x" << "ABC" << int(Answer::No) << QStringList{}
-                                    << "";
-  QTest::newRow("new name appended")
-      << 0 << "k-l-" << "Neu" << -1 << (ini + QStringList{"Neu", "k-l-"}) << "";
+  QTest::newRow("replace under the selected name") << 0 << "A-b--x"
+                                                   << "ABC" << int(Answer::Yes) << replaced << "";
+  QTest::newRow("replace declined") << 0 << "A-b--x"
+                                    << "ABC" << int(Answer::No) << QStringList{} << "";
+  QTest::newRow("new name appended") << 0 << "k-l-"
+                                     << "Neu" << -1 << (ini + QStringList{"Neu", "k-l-"}) << "";
   QTest::newRow("name used further up is appended too")
-      << 1 << "k-l-" << "ABC" << -1 << (ini + QStringList{"ABC", "k-l-"}) << "";
-  QTest::newRow("nothing selected") << -1 << "k-l-" << "Neu" << -1
-                                    << (ini + QStringList{"Neu", "k-l-"}) << "";
-  QTest::newRow("cancelled") << 0 << "k-l-" << "" << -1 << QStringList{} << "";
+      << 1 << "k-l-"
+      << "ABC" << -1 << (ini + QStringList{"ABC", "k-l-"}) << "";
+  QTest::newRow("nothing selected") << -1 << "k-l-"
+                                    << "Neu" << -1 << (ini + QStringList{"Neu", "k-l-"}) << "";
+  QTest::newRow("cancelled") << 0 << "k-l-"
+                             << "" << -1 << QStringList{} << "";
   QTest::newRow("name outside the code page")
-      << 0 << "k-l-" << "Łódź" << -1 << QStringList{}
+      << 0 << "k-l-"
+      << "Łódź" << -1 << QStringList{}
       << "Der Name enthält das Zeichen \"Ł\", das nicht gespeichert werden kann.\rBitte ohne "
          "dieses Zeichen eingeben.\r\r";
   QTest::newRow("sequence outside the code page")
-      << 0 << "k-ł-" << "Neu" << -1 << QStringList{}
+      << 0 << "k-ł-"
+      << "Neu" << -1 << QStringList{}
       << "Die Silbenfolge enthält das Zeichen \"ł\", das nicht gespeichert werden kann.\rBitte "
          "ohne dieses Zeichen eingeben.\r\r";
 }
@@ -552,9 +559,9 @@ void WordListWindowTest::deleteSequence_data() {
   QTest::addColumn<int>("selected");
   QTest::addColumn<int>("answer");  // -1: no box expected
   QTest::addColumn<QStringList>("iniAfter");
-  QTest::newRow("confirmed")
-      << 1 << int(Answer::Ok)
-      << QStringList{"ABC", "a-b-e-l-", "Gross", "A-B-E-L-", "Doppelt", "b-a--a-"};
+  QTest::newRow("confirmed") << 1 << int(Answer::Ok)
+                             << QStringList{"ABC",      "a-b-e-l-", "Gross",
+                                            "A-B-E-L-", "Doppelt",  "b-a--a-"};
   QTest::newRow("cancelled") << 1 << int(Answer::Cancel) << QStringList{};
   QTest::newRow("nothing selected") << -1 << -1 << QStringList{};
 }
@@ -639,14 +646,18 @@ void WordListWindowTest::printing_data() {
   QTest::addColumn<QStringList>("lines");  // "column|text"
   QTest::addColumn<QString>("message");
   QTest::newRow("selected name, then the learning words")
-      << 0 << "" << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
+      << 0 << ""
+      << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
   QTest::newRow("no name selected prints an empty first line")
-      << -1 << "" << "" << QStringList{"0|", "0|", "4|al-le"} << "";
+      << -1 << ""
+      << "" << QStringList{"0|", "0|", "4|al-le"} << "";
   QTest::newRow("printer does not start")
-      << 0 << "Kein Drucker eingerichtet." << "" << QStringList{}
+      << 0 << "Kein Drucker eingerichtet."
+      << "" << QStringList{}
       << "Die Lernwörter können nicht gedruckt werden:\rKein Drucker eingerichtet.\r\r";
   QTest::newRow("printer fails at the end")
-      << 0 << "" << "Papierstau." << QStringList{"0|ABC", "0|", "4|al-le"}
+      << 0 << ""
+      << "Papierstau." << QStringList{"0|ABC", "0|", "4|al-le"}
       << "Der Druck der Lernwörter ist fehlgeschlagen:\rPapierstau.\r\r";
 }
 
@@ -717,10 +728,14 @@ void WordListWindowTest::sequenceHelp() {
 void WordListWindowTest::writeFailureLeavesMemoryAsOnDisk_data() {
   QTest::addColumn<QString>("action");
   QTest::addColumn<QString>("messageStart");
-  QTest::newRow("add word") << "add" << "Das Wort wurde nicht aufgenommen:\r";
-  QTest::newRow("delete word") << "delete" << "Das Wort wurde nicht gelöscht:\r";
-  QTest::newRow("save sequence") << "save" << "Die Silbenfolge wurde nicht gesichert:\r";
-  QTest::newRow("delete sequence") << "unsave" << "Die Silbenfolge wurde nicht gelöscht:\r";
+  QTest::newRow("add word") << "add"
+                            << "Das Wort wurde nicht aufgenommen:\r";
+  QTest::newRow("delete word") << "delete"
+                               << "Das Wort wurde nicht gelöscht:\r";
+  QTest::newRow("save sequence") << "save"
+                                 << "Die Silbenfolge wurde nicht gesichert:\r";
+  QTest::newRow("delete sequence") << "unsave"
+                                   << "Die Silbenfolge wurde nicht gelöscht:\r";
 }
 
 void WordListWindowTest::writeFailureLeavesMemoryAsOnDisk() {
