@@ -321,7 +321,7 @@ void WordListWindow::SelectSequence(int i) {
   RefreshSequenceLists();
   {
     const QSignalBlocker block(Liste1);
-    if (Liste1->currentRow() != i) Liste1->setCurrentRow(i);
+    Liste1->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
   }
   // Showing the text is not typing: the elements come from the stored-text rule alone.
   {

@@ -232,7 +232,7 @@ void WordListWindowTest::startUpSelectionBeforeFirstShown() {
   WordListWindow* w = h.program->wordListWindow();
   w->SelectSequence(0);
   QVERIFY(!w->isVisible());
-  QCOMPARE(test::Find<QListWidget>(w, "Liste1")->currentRow(), 0);
+  QCOMPARE(SelectedItem(test::Find<QListWidget>(w, "Liste1")), 0);
   QCOMPARE(test::Find<QLineEdit>(w, "Text1")->text(), QStringLiteral("l-e-a-b-"));
   QCOMPARE(Items(test::Find<QListWidget>(w, "Liste2")), (QStringList{"a", "b", "e", "l"}));
   QCOMPARE(d.learning.ToStringList(), QStringList{"al-le"});
@@ -293,7 +293,6 @@ void WordListWindowTest::typingRebuildsTheElements() {
   f.text->clear();
   QTest::keyClicks(f.text, typed);
   QCOMPARE(Items(f.elements), elements);
-  QStringList expected;
   LearningWords derived(&f.data().words);
   DeriveLearningWords(elements, &derived);
   QCOMPARE(Rows(f.learning), derived.ToStringList());
