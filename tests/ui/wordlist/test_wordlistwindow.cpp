@@ -333,6 +333,14 @@ void WordListWindowTest::activationDerivesFromTheFirstSequence() {
   QCOMPARE(Items(f.elements), (QStringList{"a", "b", "e", "l"}));
   QCOMPARE(Rows(f.learning), QStringList{"al-le"});
   QVERIFY(f.statistics->text().startsWith(" 1 Wörter insgesamt:"));
+
+  // The same when the main window parses and navigates by itself.
+  ClickItem(f.names, 1);
+  f.w->CloseWordListWindow();
+  ParseFirstSequence(f.data().sequences, &f.data().elements);
+  f.h.program->OpenSecondaryWindow(f.w);
+  QCOMPARE(Items(f.elements), (QStringList{"a", "b", "e", "l"}));
+  QCOMPARE(Rows(f.learning), QStringList{"al-le"});
 }
 
 void WordListWindowTest::addWord_data() {
@@ -647,6 +655,8 @@ void WordListWindowTest::printing_data() {
   QTest::newRow("selected name, then the learning words")
       << 0 << ""
       << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
+  QTest::newRow("the caption label prints too")
+      << 0 << "" << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
   QTest::newRow("no name selected prints an empty first line")
       << -1 << ""
       << "" << QStringList{"0|", "0|", "4|al-le"} << "";
@@ -671,7 +681,8 @@ void WordListWindowTest::printing() {
   f.h.printer.failBegin = failBegin;
   f.h.printer.failEnd = failEnd;
   if (!message.isEmpty()) f.h.dialogs.ExpectAnswer(Answer::Ok);
-  Click(test::Find<QWidget>(f.w, "Bild3"));
+  Click(test::Find<QWidget>(
+      f.w, QByteArray(QTest::currentDataTag()).contains("caption") ? "Bezeichnung11" : "Bild3"));
   QVERIFY(f.h.dialogs.unexpected.isEmpty());
   QStringList printed;
   for (const auto& l : f.h.printer.lines) {
