@@ -1,11 +1,13 @@
 // Runs arbitrary sequences of inserts and removals on the word list against a plain model that
-// keeps the same German order, and checks the order, the masks and the lookups after every step.
+// keeps the same German order, and checks the order, the masks and the lookups after every step,
+// and the word list window's first-letter index and statistics kept up to date alongside.
 #include "fuzz/fuzzsupport.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "data/wordlist.h"
+#include "data/wordlistlogic.h"
 
 using namespace tbx;
 using namespace tbx::fuzz;
@@ -54,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   WordList list;
   std::vector<ModelEntry> model;
+  FirstLetterIndex firstLetters;
+  const QStringList elements = Texts(in, 6, 3);
   while (in.remaining_bytes() > 0) {
     switch (in.ConsumeIntegralInRange<int>(0, 9)) {
       case 0: case 1: case 2: case 3: {
@@ -65,12 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         InsertModel(&model, word);
         FUZZ_CHECK(at >= 0 && at < list.size() && list.at(at) == word);
+        firstLetters.Inserted(list, at);
         break;
       }
       case 4: case 5: {
         const int i = in.ConsumeIntegralInRange<int>(-1, list.size());
         list.RemoveAt(i);
-        if (i >= 0 && i < int(model.size())) model.erase(model.begin() + i);
+        if (i >= 0 && i < int(model.size())) {
+          model.erase(model.begin() + i);
+          firstLetters.Removed(i);
+        }
         break;
       }
       case 6: {
@@ -89,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list.Assign(words);
         model.clear();
         for (const QString& w : words) InsertModel(&model, w);
+        firstLetters.Rebuild(list);
         break;
       }
       case 8: {
@@ -98,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           const int i = in.ConsumeIntegralInRange<int>(0, int(model.size()) - 1);
           list.RemoveAt(i);
           model.erase(model.begin() + i);
+          firstLetters.Removed(i);
         }
         break;
       }
@@ -105,10 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (in.ConsumeIntegralInRange<int>(0, 15) == 0) {
           list.Clear();
           model.clear();
+          firstLetters.Rebuild(list);
         }
         break;
     }
-    Compare(list, model);
+    // A corruption stays in the list, so the full comparison at the end finds it too.
+    FUZZ_CHECK(list.size() == int(model.size()));
+    FUZZ_CHECK(firstLetters.size() == list.size());
   }
+  Compare(list, model);
+  // The index kept up to date step by step gives the statistics of a fresh count.
+  LearningWords learning(&list);
+  DeriveLearningWords(elements, &learning);
+  FUZZ_CHECK(firstLetters.StatisticsText(learning) == StatisticsLabelText(list, learning));
   return 0;
 }
