@@ -26,6 +26,7 @@
 #include "support/testsupport.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
+#include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;
 
@@ -70,7 +71,9 @@ class Walk {
   int step_ = 0;
   int starts_ = 0;
   int boxes_ = 0;
+  int ticks_ = 0;
   QMap<QString, int> kinds_;
+  QMap<QString, int> windows_;
   qint64 slowest_ = 0;
   QString slowestAction_;
 };
@@ -163,7 +166,11 @@ QString Walk::Type(QLineEdit* edit) {
     default: {
       QString text = RandomText();
       if (text.size() > 60) text.truncate(60);  // typing 5000 keys would only slow the walk
-      QTest::keyClicks(edit, text);
+      // Key by key with its text: the test library maps only plain ASCII to keys by itself.
+      for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
       return QStringLiteral("type \"%1\" into %2").arg(text, edit->objectName());
     }
   }
@@ -206,10 +213,12 @@ QString Walk::Slide(QAbstractSlider* slider) {
 QString Walk::Tick(QTimer* timer) {
   // Ticks come from the walk, not the clock, so the walk never waits.
   QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+  ++ticks_;
   return QStringLiteral("tick of %1").arg(timer->objectName());
 }
 
 QString Walk::ActOn(ProgramWindow* window) {
+  ++windows_[window->objectName()];
   QList<QWidget*> controls;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
@@ -225,7 +234,11 @@ QString Walk::ActOn(ProgramWindow* window) {
 
   const int what = Below(100);
   if (what < 2) {
-    window->close();  // the frame's close button
+    // The frame's close button is the way back from every window but the main one.
+    window->close();
+    ProgramWindow* main = reinterpret_cast<ProgramWindow*>(harness_->program->mainWindow());
+    if (window != main && harness_->quitCalls == 0 && (window->isVisible() || !main->isVisible()))
+      Fail(QStringLiteral("closing %1 did not lead back to the main window").arg(window->objectName()));
     return QStringLiteral("close %1").arg(window->objectName());
   }
   if (what < 12 && !timers.isEmpty()) return Tick(timers.at(Below(int(timers.size()))));
@@ -250,6 +263,13 @@ QString Walk::Act() {
     if (auto* pw = qobject_cast<ProgramWindow*>(w); pw && pw->isVisible()) visible << pw;
   }
   if (visible.isEmpty()) return QStringLiteral("no window");
+  ProgramWindow* main = reinterpret_cast<ProgramWindow*>(harness_->program->mainWindow());
+  if (visible == QList<ProgramWindow*>{main} && main->findChildren<QLabel*>().size() < 3 &&
+      Chance(30)) {
+    // A main window without its tiles yet: open the word list window as its tile would.
+    harness_->program->wordListWindow()->OpenFromMainWindow();
+    return QStringLiteral("open Form2 from the main window");
+  }
   return ActOn(visible.at(Below(int(visible.size()))));
 }
 
@@ -287,10 +307,10 @@ QString Walk::Check() {
           .arg(onDisk.size())
           .arg(d.sequences.size());
   }
-  // The word list window's view shows the program's word list.
-  if (auto* view = test::Find<QAbstractItemView>(reinterpret_cast<QObject*>(p.wordListWindow()),
-                                                 "Liste3");
-      view && view->model() && view->model()->rowCount() != d.words.size()) {
+  // The word list window, when it is shown, shows the program's word list.
+  auto* form2 = reinterpret_cast<QWidget*>(p.wordListWindow());
+  if (auto* view = test::Find<QAbstractItemView>(form2, "Liste3");
+      form2->isVisible() && view && view->model() && view->model()->rowCount() != d.words.size()) {
     return QStringLiteral("Liste3 shows %1 rows, the word list holds %2")
         .arg(view->model()->rowCount())
         .arg(d.words.size());
@@ -333,11 +353,16 @@ int Walk::Run() {
       StartProgram();
     }
   }
-  std::printf("random walk passed: %d actions, seed %u, %d starts, %d boxes answered, slowest "
-              "action %lld ms (%s)\n",
-              actions_, seed_, starts_, boxes_, slowest_, qPrintable(slowestAction_));
+  std::printf("random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
+              "ticks, slowest action %lld ms (%s)\n",
+              actions_, seed_, starts_, boxes_, ticks_, slowest_, qPrintable(slowestAction_));
+  std::printf("actions per window:");
+  for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
+    std::printf(" %s %d", qPrintable(it.key()), it.value());
+  std::printf("\nactions per kind of control:");
   for (auto it = kinds_.cbegin(); it != kinds_.cend(); ++it)
-    std::printf("  %s: %d\n", qPrintable(it.key()), it.value());
+    std::printf(" %s %d", qPrintable(it.key()), it.value());
+  std::printf("\n");
   return 0;
 }
 
