@@ -26,11 +26,10 @@ install_missing() {
 # The ordinary build's packages come first; the sanitizer runtimes ship with g++.
 bash scripts/setup.sh build >/dev/null
 
-# Any report ends the process with an error, leaks included. The suppressions cover only leaks
-# inside the toolkit's and fontconfig's own libraries, which keep caches until the process ends.
+# Any report ends the process with an error, leaks included; the suite runs without any leak
+# suppression.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$root/tests/robust/lsan.supp:print_suppressions=0"
 
 echo "== Sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBORIX_SANITIZE=ON \
@@ -51,7 +50,6 @@ cmake --build build-fuzz --parallel "$jobs" --target fuzz
 # Fuzzing adds inputs to its corpus; a scratch copy keeps the seeds in the tree as they are.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-unset LSAN_OPTIONS
 targets=()
 for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 pids=()
