@@ -92,6 +92,7 @@ void SaveCrashTest::killedDuringSaveLeavesOldOrNewList() {
   int onDisk = 0;
   int found[2] = {0, 0};
   int midWrite = 0;
+  int leftovers = 0;
   for (int k = 0; k < kills; ++k) {
     helper.write(onDisk == 0 ? "1" : "0");
     QVERIFY(helper.waitForBytesWritten(60000));
@@ -113,15 +114,20 @@ void SaveCrashTest::killedDuringSaveLeavesOldOrNewList() {
                                          .arg(k)
                                          .arg(loaded.size())));
     ++found[onDisk];
-    // Temporary files a killed save may leave behind are not the list; clear them away.
-    for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
-      if (f != QLatin1String(kWordListFile)) QFile::remove(QDir(dir.path()).filePath(f));
+    // A save killed between naming its temporary file and renaming it leaves that file behind;
+    // it is not the list, and the next start ignores it.
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) {
+      if (f == QLatin1String(kWordListFile)) continue;
+      ++leftovers;
+      QFile::remove(QDir(dir.path()).filePath(f));
+    }
   }
   helper.closeWriteChannel();
   QVERIFY(helper.waitForFinished(60000));
   QCOMPARE(helper.exitCode(), 0);
-  qInfo("old list %d times, new list %d times, %d kills while the temporary file was open",
-        found[0], found[1], midWrite);
+  qInfo("old list %d times, new list %d times, %d kills while the temporary file was open, %d "
+        "temporary files left behind",
+        found[0], found[1], midWrite, leftovers);
   // Kills landed on both sides of a switch and inside writes, or the test proved nothing.
   if (kills >= 100) {
     QVERIFY(found[0] > 0 && found[1] > 0);
