@@ -21,6 +21,8 @@ void ProgramTest::windowsCarryTheirNames() {
   QCOMPARE(p.mainWindow()->objectName(), QStringLiteral("Form1"));
   QVERIFY(p.mainWindow()->isVisible());
   QCOMPARE(p.activeWindow(), p.mainWindow());
+  QVERIFY(!p.mainWindow()->windowIcon().isNull());
+  QVERIFY(QFile::exists(QStringLiteral(":/icons/tamborix.svg")));
 }
 
 QTEST_MAIN(ProgramTest)
