@@ -2,6 +2,7 @@
 #include "ui/main/mainwindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -382,20 +383,28 @@ void MainWindow::Loaded() {
   Dialogs& dialogs = program().dialogs();
 
   const SettingsLoad settings = LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
-  if (settings.status == SettingsLoad::Status::Created && settings.reason.isEmpty()) {
-    dialogs.Message(MissingSettingsMessage(), kStartTitle);
-  } else if (settings.status == SettingsLoad::Status::Created) {
-    dialogs.Message(QStringLiteral("Die fehlende INI-Datei 'TBXSILBE.INI' konnte nicht erzeugt "
-                                   "werden:\r%1\rDie Silbenfolge \"ABC\" gilt bis zum "
-                                   "Programmende.\r")
-                        .arg(settings.reason),
-                    kStartTitle);
-  } else if (settings.status == SettingsLoad::Status::Failed || !settings.reason.isEmpty()) {
-    d.settingsUnreadable = settings.status == SettingsLoad::Status::Failed;
-    dialogs.Message(QStringLiteral("Die INI-Datei 'TBXSILBE.INI' konnte nicht vollständig gelesen "
-                                   "werden:\r%1\rDie Datei bleibt, wie sie ist.\r")
-                        .arg(settings.reason),
-                    kStartTitle);
+  switch (settings.status) {
+    case SettingsLoad::Status::Created:
+      if (settings.reason.isEmpty()) {
+        dialogs.Message(MissingSettingsMessage(), kStartTitle);
+      } else {
+        // Claiming the file was created would be wrong; the default sequence still serves.
+        dialogs.Message(QStringLiteral("Die fehlende INI-Datei konnte nicht erzeugt werden.\r%1\r"
+                                       "Die Silbenfolge \"ABC\" gilt bis zum Programmende.\r")
+                            .arg(settings.reason),
+                        kStartTitle);
+      }
+      break;
+    case SettingsLoad::Status::Failed:
+      d.settingsUnreadable = true;
+      dialogs.Message(QStringLiteral("Die Silbenfolgen konnten nicht geladen werden.\r%1\r"
+                                     "Die Datei 'TBXSILBE.INI' bleibt unverändert.\r")
+                          .arg(settings.reason),
+                      kStartTitle);
+      break;
+    case SettingsLoad::Status::Loaded:
+      if (!settings.reason.isEmpty()) dialogs.Message(settings.reason + u'\r', kStartTitle);
+      break;
   }
 
   FillPoolsAllLetters(&d.pools);
@@ -424,6 +433,13 @@ void MainWindow::Activated() {
 
 void MainWindow::CloseRequested() { ConfirmQuit(); }
 
+void MainWindow::closeEvent(QCloseEvent* e) {
+  ProgramWindow::closeEvent(e);
+  // Quitting from inside the frame's close cannot close this window a second time; let this
+  // close go through instead.
+  if (program().IsQuitting()) e->accept();
+}
+
 QString MainWindow::UserName() const { return Bezeichnung10->text(); }
 
 void MainWindow::LoadFontList() {
@@ -432,7 +448,7 @@ void MainWindow::LoadFontList() {
   Liste4->addItems(fonts.names);
   if (!fonts.failure.isEmpty()) {
     program().dialogs().Message(
-        QStringLiteral("Die Schriftenliste 'TBXSILBE.OUT' konnte nicht gelesen werden:\r%1\r"
+        QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
                        "Angeboten werden die eingebauten Schriften.\r")
             .arg(fonts.failure),
         QStringLiteral("Silbenschriften"));

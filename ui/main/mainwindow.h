@@ -70,6 +70,7 @@ class MainWindow : public ProgramWindow {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:

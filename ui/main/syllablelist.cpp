@@ -174,7 +174,7 @@ void MainWindow::PrintSyllableList() {
   Printer& printer = program().printer();
   const QString title = QStringLiteral("Liste drucken");
   const auto failed = [&dialogs, &title](const QString& reason) {
-    dialogs.Message(QStringLiteral("Die Liste konnte nicht gedruckt werden:\r%1\r").arg(reason),
+    dialogs.Message(QStringLiteral("Die Liste konnte nicht gedruckt werden.\r%1\r").arg(reason),
                     title);
   };
   QString reason;
@@ -220,8 +220,7 @@ void MainWindow::SaveSyllableList() {
   }
   const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
   if (!written.ok) {
-    dialogs.Message(QStringLiteral("Die Liste konnte nicht als 'TBXSILBE.TXT' gespeichert "
-                                   "werden:\r%1\r")
+    dialogs.Message(QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r")
                         .arg(written.reason),
                     title);
     return;
