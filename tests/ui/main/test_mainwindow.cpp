@@ -116,7 +116,7 @@ void MainWindowTest::firstStartInEmptyDirectoryShowsTwoBoxesInOrder() {
   QVERIFY(!h.dir.Exists("TBXSILBE.LST"));
   QVERIFY(!h.dir.Exists("TBXSILBE.OUT"));
   // A syllable series of one capital consonant-vowel group and its blank.
-  QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z][aeiouäöü] $")).match(SeriesText(h)).hasMatch(),
+  QVERIFY2(QRegularExpression(QStringLiteral("^[B-DF-HJ-NP-TV-Zß][aeiouäöü] $")).match(SeriesText(h)).hasMatch(),
            qPrintable(SeriesText(h)));
   QCOMPARE(Control<QLabel>(h, "Bezeichnung11")->text(), QStringLiteral("Silben"));
   QCOMPARE(Rows(Control<QAbstractItemView>(h, "Liste4")),
