@@ -20,6 +20,11 @@
 #include "data/wordcandidates.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
+#include "ui/exercises/carpet/syllablecarpet.h"
+#include "ui/exercises/glance/glancetraining.h"
+#include "ui/exercises/memory/syllablememory.h"
+#include "ui/exercises/search/searchtraining.h"
+#include "ui/exercises/separation/separationtraining.h"
 #include "ui/fonts/fontswindow.h"
 #include "ui/info/infowindow.h"
 #include "ui/main/pictures.h"
@@ -27,11 +32,6 @@
 #include "ui/program.h"
 #include "ui/twips.h"
 #include "ui/wordlist/wordlistwindow.h"
-#include "ui/exercises/carpet/syllablecarpet.h"
-#include "ui/exercises/glance/glancetraining.h"
-#include "ui/exercises/memory/syllablememory.h"
-#include "ui/exercises/search/searchtraining.h"
-#include "ui/exercises/separation/separationtraining.h"
 
 namespace tbx {
 
@@ -152,7 +152,8 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung11->setObjectName(QStringLiteral("Bezeichnung11"));
   Bezeichnung11->setTextFormat(Qt::PlainText);
   Bezeichnung11->setFont(SizedFont(font(), 12));
-  Bezeichnung11->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
+  Bezeichnung11->setStyleSheet(
+      QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
   PlaceTw(Bezeichnung11, 120, 960, 2295, 375);
 
   Bezeichnung10 = new QLabel(QStringLiteral("Freund und Gast"), this);
@@ -160,7 +161,8 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung10->setTextFormat(Qt::PlainText);
   Bezeichnung10->setFont(SizedFont(font(), 12));
   Bezeichnung10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  Bezeichnung10->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
+  Bezeichnung10->setStyleSheet(
+      QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
   PlaceTw(Bezeichnung10, 4560, 960, 4695, 375);
 
   Bezeichnung1 = new QLabel(QStringLiteral("?"), this);
@@ -247,15 +249,19 @@ void MainWindow::BuildOptionFrames() {
   Option18 = AddOption(Rahmen6, "Option18", QStringLiteral("aufbauen"), 120, rows[1], 1215);
   Option19 = AddOption(Rahmen6, "Option19", QStringLiteral("abbauen"), 120, rows[2], 1215);
 
-  for (QRadioButton* o : {Option1, Option3, Option5, Option11, Option15, Option17}) o->setChecked(true);
-  for (QRadioButton* o : {Option1, Option2, Option20, Option3, Option4, Option21, Option5, Option6,
-                          Option7, Option8, Option9, Option10, Option11, Option12, Option13,
-                          Option14, Option22, Option23, Option17, Option18, Option19}) {
+  for (QRadioButton* o : {Option1, Option3, Option5, Option11, Option15, Option17})
+    o->setChecked(true);
+  for (QRadioButton* o : {Option1,  Option2,  Option20, Option3,  Option4,  Option21, Option5,
+                          Option6,  Option7,  Option8,  Option9,  Option10, Option11, Option12,
+                          Option13, Option14, Option22, Option23, Option17, Option18, Option19}) {
     connect(o, &QRadioButton::clicked, this, &MainWindow::GenerateSeries);
   }
-  connect(Option15, &QRadioButton::clicked, this, [this] { FillPoolsAndGenerate(&MainWindow::FillAllLetters); });
-  connect(Option16, &QRadioButton::clicked, this, [this] { FillPoolsAndGenerate(&MainWindow::FillFromSequence); });
-  connect(Option24, &QRadioButton::clicked, this, [this] { FillPoolsAndGenerate(&MainWindow::FillRandom); });
+  connect(Option15, &QRadioButton::clicked, this,
+          [this] { FillPoolsAndGenerate(&MainWindow::FillAllLetters); });
+  connect(Option16, &QRadioButton::clicked, this,
+          [this] { FillPoolsAndGenerate(&MainWindow::FillFromSequence); });
+  connect(Option24, &QRadioButton::clicked, this,
+          [this] { FillPoolsAndGenerate(&MainWindow::FillRandom); });
 
   // Opaque, so that in word mode the letter-count options underneath can be neither seen nor
   // clicked; their choice stays as it was.
@@ -322,7 +328,8 @@ void MainWindow::BuildFontPanel() {
   Liste4->setObjectName(QStringLiteral("Liste4"));
   Liste4->setFont(SizedFont(font(), 9.75));
   Liste4->setSelectionMode(QAbstractItemView::SingleSelection);
-  Liste4->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; }").arg(Rgb(224, 224, 224)));
+  Liste4->setStyleSheet(
+      QStringLiteral("QListWidget { background-color: %1; }").arg(Rgb(224, 224, 224)));
   PlaceTw(Liste4, 120, 120, 1695, 2430);
   connect(Liste4, &QListWidget::itemSelectionChanged, this, &MainWindow::ApplyChosenFont);
   connect(Liste4, &QListWidget::itemClicked, this, &MainWindow::ApplyChosenFont);

@@ -96,7 +96,7 @@ class MainWindow : public ProgramWindow {
   void ParkListPanel();
 
   // The tiles along the top edge, in the order of their Left.
-  Figure* Figur6;         // grey band behind the tiles
+  Figure* Figur6;        // grey band behind the tiles
   Tile* Bild1;           // "Beenden"
   Tile* Bild18;          // "Silbenteppich"
   Tile* Bild17;          // "Silbenmemory"
@@ -161,21 +161,21 @@ class MainWindow : public ProgramWindow {
   Figure* Figur2;
   QCheckBox* Kontroll1;  // " Nummerierung bei Wortliste"
   Figure* Figur4;
-  QLabel* Bezeichnung7;     // "Listeneinträge:"
-  QLabel* Bezeichnung8;     // number of lines of a built list, mirrors HBildlauf1
-  QScrollBar* HBildlauf1;   // 1 to 50
+  QLabel* Bezeichnung7;    // "Listeneinträge:"
+  QLabel* Bezeichnung8;    // number of lines of a built list, mirrors HBildlauf1
+  QScrollBar* HBildlauf1;  // 1 to 50
   Figure* Figur5;
   QCheckBox* Kontroll2;  // " Großtext"
 
   // The fonts panel, parked while closed.
   QFrame* Bild16;
-  Figure* Figur3;            // frame around Liste4
-  QListWidget* Liste4;      // program font list, in German order
-  Figure* Figur1;            // frame around the sample
-  QLabel* Bezeichnung12;    // sample of the chosen font and size
-  QScrollBar* HBildlauf2;   // font size, 10 to 48
-  QPushButton* Befehl4;     // "Neu": the fonts window
-  QPushButton* Befehl5;     // "Menü beenden ..."
+  Figure* Figur3;          // frame around Liste4
+  QListWidget* Liste4;     // program font list, in German order
+  Figure* Figur1;          // frame around the sample
+  QLabel* Bezeichnung12;   // sample of the chosen font and size
+  QScrollBar* HBildlauf2;  // font size, 10 to 48
+  QPushButton* Befehl4;    // "Neu": the fonts window
+  QPushButton* Befehl5;    // "Menü beenden ..."
 
   // The syllable list panel and its progress box, parked while not in use.
   QListWidget* Liste1;  // the syllable list

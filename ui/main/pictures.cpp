@@ -55,7 +55,7 @@ void Tile::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 Figure::Figure(QWidget* parent, const QString& name, const QColor& border, const QColor& fill,
-             int borderWidth)
+               int borderWidth)
     : QWidget(parent), border_(border), fill_(fill), borderWidth_(borderWidth) {
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);

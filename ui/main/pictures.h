@@ -1,4 +1,5 @@
-// The picture tiles of the main window, its outline shapes and the small list model of its hidden lists.
+// The picture tiles of the main window, its outline shapes and the small list model of its hidden
+// lists.
 #pragma once
 
 #include <QAbstractListModel>
@@ -55,7 +56,7 @@ class Figure : public QWidget {
  public:
   // An invalid fill colour draws the outline only.
   Figure(QWidget* parent, const QString& name, const QColor& border, const QColor& fill = QColor(),
-        int borderWidth = 1);
+         int borderWidth = 1);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

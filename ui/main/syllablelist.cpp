@@ -1,15 +1,16 @@
 // The syllable list panel of the main window: building, collecting, clearing, copying, printing
 // and saving the list.
+#include "data/syllablelist.h"
+
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QCheckBox>
 #include <QScrollBar>
 
 #include "data/collation.h"
 #include "data/files.h"
-#include "data/syllablelist.h"
 #include "data/textfile.h"
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
@@ -45,8 +46,9 @@ void MainWindow::BuildListPanel() {
   QFont progressFont(QStringLiteral("MS Sans Serif"));
   progressFont.setPointSize(18);
   Bild19->setFont(progressFont);
-  Bild19->setStyleSheet(QStringLiteral(
-      "QLabel { background-color: rgb(255,255,224); color: rgb(255,0,0); border: 1px solid black; }"));
+  Bild19->setStyleSheet(
+      QStringLiteral("QLabel { background-color: rgb(255,255,224); color: rgb(255,0,0); border: "
+                     "1px solid black; }"));
   PlaceTw(Bild19, kParkedLeft, kProgressTop, 7935, 1455);
 }
 
@@ -156,16 +158,18 @@ void MainWindow::CopyListToClipboard() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();
   clipboard->setText(ClipboardText(SyllableListLines()));
-  dialogs.Message(QStringLiteral("Liste wurde in Ablage kopiert."), QStringLiteral("Liste kopieren"));
+  dialogs.Message(QStringLiteral("Liste wurde in Ablage kopiert."),
+                  QStringLiteral("Liste kopieren"));
 }
 
 void MainWindow::PrintSyllableList() {
   if (program().PrinterLockCheck()) return;
   if (Liste1->count() == 0 && !FillSyllableList()) return;
   Dialogs& dialogs = program().dialogs();
-  if (dialogs.Message(QStringLiteral("Liste mit Silben ausdrucken?\r(  Pro Zeile 32 Textzeichen  )\r"),
-                      QStringLiteral("Tamborix: Drucken"), Buttons::YesNo, Icon::Question,
-                      Answer::No) != Answer::Yes) {
+  if (dialogs.Message(
+          QStringLiteral("Liste mit Silben ausdrucken?\r(  Pro Zeile 32 Textzeichen  )\r"),
+          QStringLiteral("Tamborix: Drucken"), Buttons::YesNo, Icon::Question,
+          Answer::No) != Answer::Yes) {
     return;
   }
   const QStringList lines = SyllableListLines();
@@ -220,9 +224,9 @@ void MainWindow::SaveSyllableList() {
   }
   const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
   if (!written.ok) {
-    dialogs.Message(QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r")
-                        .arg(written.reason),
-                    title);
+    dialogs.Message(
+        QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r").arg(written.reason),
+        title);
     return;
   }
   dialogs.Message(QStringLiteral("Liste wurde als 'TBXSILBE.TXT' gespeichert."), title);

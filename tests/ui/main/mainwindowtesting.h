@@ -28,10 +28,10 @@ inline void Click(Harness& h, const char* name) {
 }
 
 // Settings and word list files, so that start-up shows no box.
-inline void WriteQuietFiles(Harness& h, const QStringList& words = {"Au-to", "Ba-na-ne", "al-le",
-                                                                    "Ti-ger", "O-pa"},
-                            const QStringList& settings = {
-                                "ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"}) {
+inline void WriteQuietFiles(
+    Harness& h, const QStringList& words = {"Au-to", "Ba-na-ne", "al-le", "Ti-ger", "O-pa"},
+    const QStringList& settings = {
+        "ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"}) {
   h.dir.Write("TBXSILBE.INI", Cp1252Lines(settings));
   h.dir.Write("TBXSILBE.LST", Cp1252Lines(words));
 }

@@ -12,19 +12,19 @@
 
 #include "data/collation.h"
 #include "data/programdata.h"
+#include "mainwindowtesting.h"
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/search/searchtraining.h"
 #include "ui/info/infowindow.h"
-#include "ui/wordlist/wordlistwindow.h"
-#include "mainwindowtesting.h"
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
 #include "ui/twips.h"
+#include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;
 using test::Click;
-using test::Find;
 using test::Control;
+using test::Find;
 using test::SeriesText;
 
 namespace {
@@ -111,12 +111,15 @@ void MainWindowTest::firstStartInEmptyDirectoryShowsTwoBoxesInOrder() {
   QCOMPARE(mainVisible, QList<bool>({false, false}));
 
   QVERIFY(h.program->mainWindow()->isVisible());
-  QCOMPARE(h.dir.Read("TBXSILBE.INI"),
-           test::Cp1252Lines({"ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"}));
+  QCOMPARE(
+      h.dir.Read("TBXSILBE.INI"),
+      test::Cp1252Lines({"ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"}));
   QVERIFY(!h.dir.Exists("TBXSILBE.LST"));
   QVERIFY(!h.dir.Exists("TBXSILBE.OUT"));
   // A syllable series of one capital consonant-vowel group and its blank.
-  QVERIFY2(QRegularExpression(QStringLiteral("^[B-DF-HJ-NP-TV-Zß][aeiouäöü] $")).match(SeriesText(h)).hasMatch(),
+  QVERIFY2(QRegularExpression(QStringLiteral("^[B-DF-HJ-NP-TV-Zß][aeiouäöü] $"))
+               .match(SeriesText(h))
+               .hasMatch(),
            qPrintable(SeriesText(h)));
   QCOMPARE(Control<QLabel>(h, "Bezeichnung11")->text(), QStringLiteral("Silben"));
   QCOMPARE(Rows(Control<QAbstractItemView>(h, "Liste4")),
@@ -255,7 +258,8 @@ void MainWindowTest::optionsStartSelectedAndShapeTheSeries() {
   Click(h, "Option2");
   Click(h, "Option6");
   Click(h, "Option12");
-  const QRegularExpression small(QStringLiteral("^([b-df-hj-np-tv-zß][aeiouäöü][b-df-hj-np-tv-zß] ){2}$"));
+  const QRegularExpression small(
+      QStringLiteral("^([b-df-hj-np-tv-zß][aeiouäöü][b-df-hj-np-tv-zß] ){2}$"));
   QVERIFY2(small.match(SeriesText(h)).hasMatch(), qPrintable(SeriesText(h)));
 
   // "groß", "Selbstlaut", "aufbauen": six growing groups starting with a capital vowel.
@@ -376,7 +380,8 @@ void MainWindowTest::fontListIsSortedAndFallsBack_data() {
       << test::Cp1252Lines({"Verdana", "arial black", "Comic Sans MS", "Ärzteschrift"})
       << QStringList({"arial black", "Ärzteschrift", "Comic Sans MS", "Verdana"});
   QTest::newRow("empty file gives the five built-in names")
-      << QByteArray() << QStringList({"Arial", "Comic Sans MS", "Courier New", "MS Sans Serif", "Verdana"});
+      << QByteArray()
+      << QStringList({"Arial", "Comic Sans MS", "Courier New", "MS Sans Serif", "Verdana"});
 }
 
 void MainWindowTest::fontListIsSortedAndFallsBack() {
@@ -413,7 +418,8 @@ void MainWindowTest::fontsPanelAppliesTheFirstFontAndTheSize() {
   QCOMPARE(display->font().family(), QStringLiteral("Arial"));
   QCOMPARE(sample->font().family(), QStringLiteral("Arial"));
 
-  QTest::mouseClick(fonts->viewport(), Qt::LeftButton, {}, fonts->visualItemRect(fonts->item(2)).center());
+  QTest::mouseClick(fonts->viewport(), Qt::LeftButton, {},
+                    fonts->visualItemRect(fonts->item(2)).center());
   QCOMPARE(display->font().family(), QStringLiteral("Verdana"));
   QCOMPARE(sample->font().family(), QStringLiteral("Verdana"));
   QCOMPARE(display->font().pointSize(), 24);
@@ -548,9 +554,12 @@ void MainWindowTest::userName_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<QString>("expected");
   QTest::newRow("cancel keeps the name") << QString() << "Freund und Gast";
-  QTest::newRow("empty text keeps the name") << "" << "Freund und Gast";
-  QTest::newRow("blanks replace it") << "   " << "   ";
-  QTest::newRow("a name exactly as typed") << " Lena Müller " << " Lena Müller ";
+  QTest::newRow("empty text keeps the name") << ""
+                                             << "Freund und Gast";
+  QTest::newRow("blanks replace it") << "   "
+                                     << "   ";
+  QTest::newRow("a name exactly as typed") << " Lena Müller "
+                                           << " Lena Müller ";
 }
 
 void MainWindowTest::userName() {
@@ -618,12 +627,18 @@ void MainWindowTest::windowFrameCloseAsksLikeQuit() {
 void MainWindowTest::tilesOpenTheirWindows_data() {
   QTest::addColumn<QString>("tile");
   QTest::addColumn<QString>("window");
-  QTest::newRow("Silbenteppich") << "Bild18" << "Form6";
-  QTest::newRow("Silbenmemory") << "Bild17" << "memo";
-  QTest::newRow("Silbenblick") << "Bild11" << "Form4";
-  QTest::newRow("Silbensuche") << "Bild12" << "Form3";
-  QTest::newRow("Silbentrennung") << "Bild15" << "Form5";
-  QTest::newRow("Silbenwahl") << "Bild7" << "Form2";
+  QTest::newRow("Silbenteppich") << "Bild18"
+                                 << "Form6";
+  QTest::newRow("Silbenmemory") << "Bild17"
+                                << "memo";
+  QTest::newRow("Silbenblick") << "Bild11"
+                               << "Form4";
+  QTest::newRow("Silbensuche") << "Bild12"
+                               << "Form3";
+  QTest::newRow("Silbentrennung") << "Bild15"
+                                  << "Form5";
+  QTest::newRow("Silbenwahl") << "Bild7"
+                              << "Form2";
 }
 
 void MainWindowTest::tilesOpenTheirWindows() {

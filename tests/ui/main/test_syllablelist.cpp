@@ -130,7 +130,8 @@ void SyllableListTest::bottomStripStartsAndMirrorsTheScrollBar() {
   QCOMPARE(bar->maximum(), 50);
   QCOMPARE(bar->value(), 20);
   QCOMPARE(count->text(), QStringLiteral("20"));
-  QCOMPARE(Control<QCheckBox>(h, "Kontroll1")->text(), QStringLiteral(" Nummerierung bei Wortliste"));
+  QCOMPARE(Control<QCheckBox>(h, "Kontroll1")->text(),
+           QStringLiteral(" Nummerierung bei Wortliste"));
   QCOMPARE(Control<QCheckBox>(h, "Kontroll2")->text(), QStringLiteral(" Großtext"));
   QCOMPARE(Control<QLabel>(h, "Bezeichnung7")->text(), QStringLiteral("Listeneinträge:"));
   QVERIFY(bar->hasTracking());
@@ -283,7 +284,8 @@ void SyllableListTest::clearAsksAndKeepsThePlace() {
   StartQuiet(h);
   Click(h, "Bild3");
   QCOMPARE(h.dialogs.records.size(), 1);
-  ExpectBox(h.dialogs.records[0], QStringLiteral("Die Liste ist leer."), QStringLiteral("Liste löschen"));
+  ExpectBox(h.dialogs.records[0], QStringLiteral("Die Liste ist leer."),
+            QStringLiteral("Liste löschen"));
 
   Click(h, "Bild2");
   const QStringList lines = Lines(h);
@@ -353,7 +355,8 @@ void SyllableListTest::clipboardReadableByOtherPrograms() {
     QVERIFY(child.waitForFinished(120000));
     const QByteArray out = child.readAll();
     QVERIFY2(child.exitCode() == 0, out.constData());
-    QVERIFY2(out.contains("PASS   : SyllableListTest::clipboardReadableByOtherPrograms"), out.constData());
+    QVERIFY2(out.contains("PASS   : SyllableListTest::clipboardReadableByOtherPrograms"),
+             out.constData());
     return;
   }
   QVERIFY(!xclip.isEmpty());
@@ -364,7 +367,8 @@ void SyllableListTest::clipboardReadableByOtherPrograms() {
   const QStringList lines = Lines(h);
   Click(h, "Bild4");
   QProcess reader;
-  reader.start(xclip, {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  reader.start(xclip,
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
   // The event loop keeps running so that Tamborix can hand the text over.
   QTRY_COMPARE_WITH_TIMEOUT(reader.state(), QProcess::NotRunning, 20000);
   QCOMPARE(reader.exitCode(), 0);
@@ -460,7 +464,8 @@ void SyllableListTest::printerFailuresAreReported() {
   QFETCH(bool, atBegin);
   test::Harness h;
   StartQuiet(h);
-  (atBegin ? h.printer.failBegin : h.printer.failEnd) = QStringLiteral("Kein Drucker eingerichtet.");
+  (atBegin ? h.printer.failBegin : h.printer.failEnd) =
+      QStringLiteral("Kein Drucker eingerichtet.");
   SetLines(h, {"ba ko ", "mi lu "});
   h.dialogs.ExpectAnswer(Answer::Yes);
   Click(h, "Bild8");
@@ -557,8 +562,8 @@ void SyllableListTest::saveRefusals() {
   h.dialogs.ExpectAnswer(Answer::Yes);
   Click(h, "Bild9");
   QCOMPARE(h.dialogs.records.size(), 2);
-  QVERIFY2(h.dialogs.records[1].text.startsWith(
-               QStringLiteral("Die Liste konnte nicht gespeichert werden.\rDie Datei TBXSILBE.TXT")),
+  QVERIFY2(h.dialogs.records[1].text.startsWith(QStringLiteral(
+               "Die Liste konnte nicht gespeichert werden.\rDie Datei TBXSILBE.TXT")),
            qPrintable(h.dialogs.records[1].text));
   QCOMPARE(h.dialogs.records[1].title, QStringLiteral("Liste speichern"));
   QCOMPARE(Lines(h), QStringList({"ba "}));
