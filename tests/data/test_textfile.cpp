@@ -113,13 +113,14 @@ void TextFileTest::everyByteRoundTrips() {
 
 void TextFileTest::decodingAgreesWithQt() {
   QStringDecoder decoder("windows-1252");
-  if (!decoder.isValid()) QSKIP("Qt was built without this code page");
-  for (int b = 0; b < 256; ++b) {
-    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
-    const char c = char(b);
-    const QString qt = decoder.decode(QByteArrayView(&c, 1));
-    QCOMPARE(DecodeCp1252(QByteArrayView(&c, 1)), qt);
-  }
+  QStringEncoder encoder("windows-1252");
+  if (!decoder.isValid() || !encoder.isValid()) QSKIP("Qt was built without this code page");
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all.append(char(b));
+  const QString ours = DecodeCp1252(all);
+  QCOMPARE(ours, decoder.decode(all));
+  QCOMPARE(QByteArray(encoder.encode(ours)), all);
+  QVERIFY(!encoder.hasError());
 }
 
 void TextFileTest::writesEveryLineWithCrLf() {

@@ -214,6 +214,24 @@ void WordListTest::editingKeepsSortedOrder() {
     QCOMPARE(list.size(), model.size());
   }
   QCOMPARE(list.ToStringList(), model);
+  // Removing most entries makes the list reclaim their space; what is left must be intact.
+  const std::size_t before = list.MemoryBytes();
+  while (model.size() > 10) {
+    const int i = random.Index(int(model.size()));
+    list.RemoveAt(i);
+    model.removeAt(i);
+  }
+  QVERIFY(list.MemoryBytes() < before);
+  QCOMPARE(list.ToStringList(), model);
+  list.Insert("Zwi-schen-stand");
+  model.insert(
+      [&] {
+        int at = 0;
+        while (at < model.size() && GermanCompare(model.at(at), "Zwi-schen-stand") <= 0) ++at;
+        return at;
+      }(),
+      "Zwi-schen-stand");
+  QCOMPARE(list.ToStringList(), model);
   for (int i = 0; i < list.size(); ++i) QCOMPARE(list.maskAt(i), LetterMask(model.at(i)));
   // Loading the same words in their insertion order gives the same list.
   WordList assigned;

@@ -36,6 +36,7 @@ class WordSeriesTest : public QObject {
   void beginningsGrowAndShrink();
   void wordWithoutLettersStillBuilds();
   void noCandidatesMessage();
+  void reseedsAfterDrawingBaseWord();
 };
 
 void WordSeriesTest::noLearningWordsSwitchesSilently() {
@@ -188,6 +189,19 @@ void WordSeriesTest::noCandidatesMessage() {
   QCOMPARE(NoCandidatesMessage(),
            QStringLiteral("Es sind keine Wörter mit solchen Merkmalen vorhanden,\r"
                           "ändern Sie die Merkmale oder laden Sie eine neue Liste!\r\r"));
+}
+
+void WordSeriesTest::reseedsAfterDrawingBaseWord() {
+  Learning l(kWords);
+  SeriesOptions o;
+  o.textCase = TextCase::Mixed;
+  o.start = StartClass::Mixed;
+  Random a(77), b(77);
+  // The same seed draws the same base word; the clock seed after it parts the two generators.
+  QCOMPARE(BuildWordSeries(o, l.learning, a).text, BuildWordSeries(o, l.learning, b).text);
+  bool differ = false;
+  for (int i = 0; i < 4 && !differ; ++i) differ = a.Draw() != b.Draw();
+  QVERIFY(differ);
 }
 
 QTEST_GUILESS_MAIN(WordSeriesTest)
