@@ -515,6 +515,7 @@ void MainWindow::SwitchToSyllableMode() {
   Befehl1->setText(kSyllableModeCaption);
   Bezeichnung11->setText(QStringLiteral("Silben"));
   MoveTw(Rahmen7, kParkedLeft, kOptionTop);
+  Rahmen3->setEnabled(true);
   GenerateSeries();
 }
 
@@ -522,6 +523,8 @@ void MainWindow::SwitchToWordMode() {
   Befehl1->setText(kWordModeCaption);
   MoveTw(Rahmen7, kCoverLeft, kOptionTop);
   Rahmen7->raise();
+  // Covered options must not be reachable from the keyboard either.
+  Rahmen3->setEnabled(false);
   GenerateSeries();
 }
 

@@ -320,6 +320,7 @@ void MainWindowTest::wordModeCoversAndUncoversTheSoundOptions() {
   auto* option6 = Control<QRadioButton>(h, "Option6");
   const QPoint atOption = option6->mapTo(h.program->mainWindow(), option6->rect().center());
   QCOMPARE(h.program->mainWindow()->childAt(atOption), Control<QWidget>(h, "Rahmen7"));
+  QVERIFY(!option6->isEnabled());
   // "groß" and "Mitlaut": the capital consonant words.
   QCOMPARE(Control<QLabel>(h, "Bezeichnung11")->text(), QStringLiteral(" 2 Wörter"));
   QVERIFY2(SeriesText(h) == QLatin1String("Banane") || SeriesText(h) == QLatin1String("Tiger"),
@@ -335,6 +336,7 @@ void MainWindowTest::wordModeCoversAndUncoversTheSoundOptions() {
   QCOMPARE(LeftTw(Control<QWidget>(h, "Rahmen7")), 9720);
   QVERIFY(Checked(h, "Option8"));
   QCOMPARE(h.program->mainWindow()->childAt(atOption), static_cast<QWidget*>(option6));
+  QVERIFY(option6->isEnabled());
   QVERIFY(h.dialogs.records.isEmpty());
 }
 

@@ -221,7 +221,15 @@ void SyllableListTest::buildInWordModeWithoutCandidatesKeepsTheList() {
   QCOMPARE(kept.size(), 1);
   Click(h, "Option3");  // "Mitlaut": no word is left
   h.dialogs.Clear();
+  QStringList progress;
+  h.dialogs.whileOpen = [&h, &progress](const DialogRecord&) {
+    auto* box = Control<QLabel>(h, "Bild19");
+    progress << QString::number(LeftTw(box)) << box->text();
+  };
   Click(h, "Bild2");
+  // The progress box stood in view, on the first line, when the message came.
+  QCOMPARE(progress,
+           QStringList({"720", "\n Geduld, die Liste wird jetzt erstellt: Zeile 1"}));
   // One message, not one per line, and the list is neither emptied nor filled with old series.
   QCOMPARE(h.dialogs.records.size(), 1);
   QCOMPARE(h.dialogs.records.first().title, QStringLiteral("Wörterliste"));
