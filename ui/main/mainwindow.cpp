@@ -177,19 +177,17 @@ void MainWindow::BuildSeriesArea() {
   PlaceTw(Bezeichnung1, 120, 1320, 9135, 3255);
 
   const QFont buttonFont = SizedFont(font(), 12);
-  const auto button = [this, &buttonFont](const char* name, const QString& caption, int left) {
+  const auto button = [this, &buttonFont](const char* name, const QString& caption, int left,
+                                          int width) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(buttonFont);
-    PlaceTw(b, left, 4680, 0, 495);
+    PlaceTw(b, left, 4680, width, 495);
     return b;
   };
-  Befehl2 = button("Befehl2", QStringLiteral("Silben"), 120);
-  PlaceTw(Befehl2, 120, 4680, 1575, 495);
-  Befehl1 = button("Befehl1", kSyllableModeCaption, 1680);
-  PlaceTw(Befehl1, 1680, 4680, 6015, 495);
-  Befehl3 = button("Befehl3", QStringLiteral("Wörter"), 7680);
-  PlaceTw(Befehl3, 7680, 4680, 1575, 495);
+  Befehl2 = button("Befehl2", QStringLiteral("Silben"), 120, 1575);
+  Befehl1 = button("Befehl1", kSyllableModeCaption, 1680, 6015);
+  Befehl3 = button("Befehl3", QStringLiteral("Wörter"), 7680, 1575);
   connect(Befehl2, &QPushButton::clicked, this, &MainWindow::SwitchToSyllableMode);
   connect(Befehl1, &QPushButton::clicked, this, &MainWindow::GenerateSeries);
   connect(Befehl3, &QPushButton::clicked, this, &MainWindow::SwitchToWordMode);
