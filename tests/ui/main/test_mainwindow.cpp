@@ -81,6 +81,7 @@ class MainWindowTest : public QObject {
   void infoAndStatisticsTiles();
   void returningBuildsNewSeriesAndReloadsFonts();
   void closingAMessageBoxIsNoActivation();
+  void realBoxesOfAFirstStartAndOfQuitting();
 };
 
 void MainWindowTest::firstStartInEmptyDirectoryShowsTwoBoxesInOrder() {
@@ -744,6 +745,46 @@ void MainWindowTest::closingAMessageBoxIsNoActivation() {
   QCoreApplication::processEvents();
   QCOMPARE(SeriesText(h), before);
   QCOMPARE(h.program->activeWindow(), static_cast<ProgramWindow*>(w));
+}
+
+// The program on the real desktop seams: Qt's own message boxes, answered with their default
+// button by a timer that also notes what each box showed.
+void MainWindowTest::realBoxesOfAFirstStartAndOfQuitting() {
+  test::WorkDir dir;
+  QStringList seen;
+  QTimer answer;
+  answer.setInterval(20);
+  connect(&answer, &QTimer::timeout, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QStringList buttons;
+    for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(u'&');
+    buttons.sort();
+    seen << QStringLiteral("%1|%2|%3|%4|%5")
+                .arg(box->windowTitle(), box->text(), QString::number(box->icon()),
+                     buttons.join(u','), box->defaultButton()->text().remove(u'&'));
+    box->defaultButton()->click();
+  });
+  answer.start();
+  int quits = 0;
+  {
+    Program program;
+    program.onQuit = [&quits] { ++quits; };
+    program.Start();
+    QCOMPARE(seen, QStringList({
+                       "TBX-Tamborix|Fehlende INI-Datei wurde erzeugt.\n|0|OK|OK",
+                       "Wörterliste|Die Wörterliste enthielt einen\nFehler und wurde neu "
+                       "erstellt.\n\n|0|OK|OK",
+                   }));
+    QVERIFY(program.mainWindow()->isVisible());
+    seen.clear();
+    QTest::mouseClick(Find<QWidget>(program.mainWindow(), "Bild1"), Qt::LeftButton);
+    QCOMPARE(seen, QStringList({QStringLiteral("Tamborix beenden|Bist du dir wirklich sicher?|%1|"
+                                               "Ja,Nein|Nein")
+                                    .arg(int(QMessageBox::Question))}));
+    QCOMPARE(quits, 0);
+    QVERIFY(program.mainWindow()->isVisible());
+  }
 }
 
 QTEST_MAIN(MainWindowTest)
