@@ -519,8 +519,8 @@ void MainWindow::SwitchToSyllableMode() {
 
 void MainWindow::SwitchToWordMode() {
   Befehl1->setText(kWordModeCaption);
+  // Stacked over the option frames but under the syllable list, which may be shown.
   MoveTw(Rahmen7, kCoverLeft, kOptionTop);
-  Rahmen7->raise();
   // Covered options must not be reachable from the keyboard either.
   Rahmen3->setEnabled(false);
   GenerateSeries();

@@ -338,6 +338,13 @@ void MainWindowTest::wordModeCoversAndUncoversTheSoundOptions() {
   QVERIFY(Checked(h, "Option8"));
   QCOMPARE(h.program->mainWindow()->childAt(atOption), static_cast<QWidget*>(option6));
   QVERIFY(option6->isEnabled());
+
+  // A shown syllable list stays over the cover when the mode changes from the keyboard.
+  Click(h, "Bild2");
+  Control<QPushButton>(h, "Befehl3")->click();
+  auto* list = Control<QWidget>(h, "Liste1");
+  QVERIFY(list->isAncestorOf(h.program->mainWindow()->childAt(atOption)));
+  h.program->mainWindow()->SwitchToSyllableMode();
   QVERIFY(h.dialogs.records.isEmpty());
 }
 
