@@ -648,9 +648,8 @@ void MainWindow::ShowLearningWordStatistics() {
 }
 
 void MainWindow::OpenWordListWindow() {
-  ProgramData& d = program().data();
-  ParseFirstSequence(d.sequences, &d.elements);
-  program().OpenSecondaryWindow(program().wordListWindow());
+  // The word list window parses the first sequence into its element list, then opens.
+  program().wordListWindow()->OpenFromMainWindow();
 }
 
 }  // namespace tbx

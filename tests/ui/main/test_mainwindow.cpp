@@ -680,6 +680,9 @@ void MainWindowTest::wordListTileParsesTheFirstSequence() {
   h.program->data().elements = QStringList({"o", "u"});
   Click(h, "Bild7");
   QCOMPARE(h.program->data().elements, QStringList({"a", "b", "c"}));
+  auto* shown = Find<QAbstractItemView>(h.program->wordListWindow(), "Liste2");
+  QVERIFY(shown);
+  QCOMPARE(Rows(shown), QStringList({"a", "b", "c"}));
   QCOMPARE(h.program->activeWindow(), static_cast<ProgramWindow*>(h.program->wordListWindow()));
 }
 
