@@ -26,7 +26,6 @@
 #include "support/testsupport.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
-#include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;
 
@@ -263,13 +262,6 @@ QString Walk::Act() {
     if (auto* pw = qobject_cast<ProgramWindow*>(w); pw && pw->isVisible()) visible << pw;
   }
   if (visible.isEmpty()) return QStringLiteral("no window");
-  ProgramWindow* main = reinterpret_cast<ProgramWindow*>(harness_->program->mainWindow());
-  if (visible == QList<ProgramWindow*>{main} && main->findChildren<QLabel*>().size() < 3 &&
-      Chance(30)) {
-    // A main window without its tiles yet: open the word list window as its tile would.
-    harness_->program->wordListWindow()->OpenFromMainWindow();
-    return QStringLiteral("open Form2 from the main window");
-  }
   return ActOn(visible.at(Below(int(visible.size()))));
 }
 
