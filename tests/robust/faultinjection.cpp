@@ -104,6 +104,13 @@ int Hits() {
   return hits;
 }
 
+Suspended::Suspended() : wasActive_(active.exchange(false)) {}
+
+Suspended::~Suspended() {
+  std::lock_guard<std::mutex> lock(mutex);
+  active = wasActive_ && armed != Kind::None;
+}
+
 }  // namespace tbx::fault
 
 using namespace tbx::fault;

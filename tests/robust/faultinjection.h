@@ -23,4 +23,16 @@ void Disarm();
 // How often the armed fault struck since Arm().
 int Hits();
 
+// While one lives, the armed fault waits: the test's own reads and writes pass.
+class Suspended {
+ public:
+  Suspended();
+  ~Suspended();
+  Suspended(const Suspended&) = delete;
+  Suspended& operator=(const Suspended&) = delete;
+
+ private:
+  bool wasActive_;
+};
+
 }  // namespace tbx::fault

@@ -3,6 +3,9 @@
 // action the program must still be there, have returned within the time limit, show a window
 // with a way back, and hold what the files on disk hold.
 //
+// Now and then one of the four files is made to fail at its next read or write, as a full disk,
+// a failing sync or rename, a read error or a file that vanishes would.
+//
 // Usage: tbx_randomwalk [actions] [seed]   (or TBX_WALK_ACTIONS, TBX_WALK_SEED; TBX_WALK_LIMIT_MS
 // sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action)
 #include <QAbstractButton>
@@ -26,6 +29,7 @@
 #include "support/testsupport.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
+#include "tests/robust/faultinjection.h"
 
 using namespace tbx;
 
@@ -71,6 +75,8 @@ class Walk {
   int starts_ = 0;
   int boxes_ = 0;
   int ticks_ = 0;
+  int faultsArmed_ = 0;
+  int faultsStruck_ = 0;
   QMap<QString, int> kinds_;
   QMap<QString, int> windows_;
   qint64 slowest_ = 0;
@@ -266,6 +272,7 @@ QString Walk::Act() {
 }
 
 QString Walk::Check() {
+  const fault::Suspended ownReads;
   Program& p = *harness_->program;
   if (harness_->quitCalls > 0) return QString();  // ended through "Beenden"; restarted below
   bool anyVisible = false;
@@ -323,12 +330,38 @@ int Walk::Run() {
   const bool log = qEnvironmentVariableIntValue("TBX_WALK_LOG") != 0;
   // A modal window the dialog seam does not know would stop the walk for ever; close it and fail.
   test::ModalGuard guard(2 * limitMs_);
+  static const char* const kFiles[] = {kWordListFile, kSettingsFile, kFontListFile,
+                                       kSyllableListFile};
+  static const fault::Kind kFaults[] = {fault::Kind::NoSpace, fault::Kind::SyncError,
+                                        fault::Kind::RenameError, fault::Kind::ReadError,
+                                        fault::Kind::VanishOnOpen};
+  QString armed;
+  int armedFor = 0;
   for (step_ = 1; step_ <= actions_; ++step_) {
+    // A fault waits for its file's next read or write, for a while.
+    if (armed.isEmpty() && Chance(5)) {
+      const char* file = kFiles[Below(4)];
+      const fault::Kind kind = kFaults[Below(5)];
+      fault::Arm(kind, QByteArray(file));
+      ++faultsArmed_;
+      armedFor = 0;
+      armed = QStringLiteral(" [fault %1 for %2]").arg(int(kind)).arg(QLatin1String(file));
+    }
     QElapsedTimer t;
     t.start();
-    const QString action = Act();
+    QString action = Act();
     QCoreApplication::processEvents();
     const qint64 ms = t.elapsed();
+    if (!armed.isEmpty()) {
+      if (fault::Hits() > 0) {
+        ++faultsStruck_;
+        action += armed + QStringLiteral(" struck");
+        armed.clear();
+      } else if (++armedFor >= 100) {
+        fault::Disarm();
+        armed.clear();
+      }
+    }
     recent_.push_back(QStringLiteral("%1: %2 (%3 ms)").arg(step_).arg(action).arg(ms));
     if (recent_.size() > 25) recent_.pop_front();
     if (log) std::fprintf(stdout, "%s\n", qPrintable(recent_.back()));
@@ -346,8 +379,9 @@ int Walk::Run() {
     }
   }
   std::printf("random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
-              "ticks, slowest action %lld ms (%s)\n",
-              actions_, seed_, starts_, boxes_, ticks_, slowest_, qPrintable(slowestAction_));
+              "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s)\n",
+              actions_, seed_, starts_, boxes_, ticks_, faultsArmed_, faultsStruck_, slowest_,
+              qPrintable(slowestAction_));
   std::printf("actions per window:");
   for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
     std::printf(" %s %d", qPrintable(it.key()), it.value());
