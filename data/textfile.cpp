@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -45,6 +46,37 @@ RawLines Fail(const QString& reason) {
   r.status = ReadResult::Status::Failed;
   r.reason = reason;
   return r;
+}
+
+// The system's error texts come in English; the user reads German. Texts not listed are kept.
+QString GermanReason(const QString& systemText) {
+  static const struct {
+    int code;
+    const char* text;
+  } kTexts[] = {
+      {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+      {EDQUOT, "Der zugeteilte Speicherplatz ist aufgebraucht."},
+      {EFBIG, "Die Datei wird zu groß."},
+      {EIO, "Der Datenträger meldet einen Lese- oder Schreibfehler."},
+      {EACCES, "Der Zugriff wird verweigert."},
+      {EPERM, "Der Zugriff ist nicht erlaubt."},
+      {EROFS, "Der Datenträger ist schreibgeschützt."},
+      {ENOENT, "Die Datei oder ihr Ordner ist nicht vorhanden."},
+      {EISDIR, "An dieser Stelle steht ein Ordner."},
+      {ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
+      {ENAMETOOLONG, "Der Name ist zu lang."},
+      {ELOOP, "Die Verknüpfungen verweisen im Kreis."},
+      {EMFILE, "Das Programm hat zu viele Dateien geöffnet."},
+      {ENFILE, "Im System sind zu viele Dateien geöffnet."},
+      {EBUSY, "Die Datei wird gerade benutzt."},
+      {ETXTBSY, "Die Datei wird gerade benutzt."},
+      {EXDEV, "Die Datei kann nicht auf einen anderen Datenträger verschoben werden."},
+      {ESTALE, "Die Verbindung zur Netzwerkfreigabe ist veraltet."},
+  };
+  for (const auto& t : kTexts) {
+    if (systemText == qt_error_string(t.code)) return QString::fromUtf8(t.text);
+  }
+  return systemText;
 }
 
 }  // namespace
@@ -125,7 +157,7 @@ RawLines ReadRawLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return Fail(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
-                    .arg(label, file.errorString()));
+                    .arg(label, GermanReason(file.errorString())));
   }
   if (file.size() > kMaxFileSize) {
     return Fail(QStringLiteral("Die Datei %1 ist zu groß.").arg(label));
@@ -134,7 +166,7 @@ RawLines ReadRawLines(const QString& path) {
   r.data = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                    .arg(label, file.errorString()));
+                    .arg(label, GermanReason(file.errorString())));
   }
   file.close();
 
@@ -197,14 +229,18 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, file.errorString());
+                   .arg(label, GermanReason(file.errorString()));
     return r;
   }
   // Flushed here: a short content still sits in the buffer, and the toolkit's commit loses an
   // error while flushing it, which would put an empty file in the old one's place.
   if (file.write(bytes) != bytes.size() || !file.flush()) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, file.errorString());
+    QString why = GermanReason(file.errorString());
+    // A disk that runs full in the middle of a write gives a short write and no error number.
+    const QStorageInfo disk(info.absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < bytes.size())
+      why = GermanReason(qt_error_string(ENOSPC));
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2").arg(label, why);
     file.cancelWriting();
     return r;
   }
@@ -212,14 +248,14 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   // The toolkit ignores a failing sync, yet some file systems report a full disk only there.
   if (::fdatasync(file.handle()) != 0) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, qt_error_string(errno));
+                   .arg(label, GermanReason(qt_error_string(errno)));
     file.cancelWriting();
     return r;
   }
 #endif
   if (!file.commit()) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, file.errorString());
+                   .arg(label, GermanReason(file.errorString()));
     return r;
   }
   r.ok = true;

@@ -130,12 +130,14 @@ void FailingFilesTest::readFailureIsReported() {
   fault::Arm(fault::Kind(fault), file.toLatin1());
 
   // Reads return (a device or a pipe could keep them waiting for ever) with a reason.
+  QString reason;
   if (file == QLatin1String(kWordListFile)) {
     WordList list;
     list.Insert(QStringLiteral("vor-her"));
     const WordListLoad load = LoadWordList(file, &list);
     QVERIFY(!load.ok);
     QVERIFY(!load.reason.isEmpty());
+    reason = load.reason;
     // Never a mixture of what was held, what was read and the built-in words.
     WordList builtIn;
     builtIn.Assign(BuiltInWords());
@@ -147,14 +149,18 @@ void FailingFilesTest::readFailureIsReported() {
     const SettingsLoad load = LoadSettings(file, &seq);
     QCOMPARE(int(load.status), int(SettingsLoad::Status::Failed));
     QVERIFY(!load.reason.isEmpty());
+    reason = load.reason;
     QCOMPARE(seq.names.size(), seq.strings.size());
     QCOMPARE(seq.size(), 0);
   } else {
     const FontListLoad load = LoadFontList(file);
     QVERIFY(!load.failure.isEmpty());
+    reason = load.failure;
     QCOMPARE(load.names, BuiltInFontNames());
   }
   if (fault != int(fault::Kind::None)) QCOMPARE(fault::Hits(), 1);
+  if (fault == int(fault::Kind::ReadError)) QVERIFY(reason.contains(QStringLiteral("Lesefehler")) ||
+                                                    reason.contains(QStringLiteral("Lese-")));
 
   // What stood there is left as it was (a vanished file stays gone: nothing writes it back).
   const QFileInfo after(file);
@@ -235,6 +241,12 @@ void FailingFilesTest::writeFailureKeepsTheOldFile() {
   QVERIFY(!written.ok);
   QVERIFY(!written.reason.isEmpty());
   QVERIFY2(written.reason.contains(file), qPrintable(written.reason));
+  // The reason is told in German, not in the system's English.
+  const char* expected = Setup(setup) == Setup::SmallDisk || fault == int(fault::Kind::NoSpace)
+                             ? "kein Platz mehr frei"
+                         : fault != int(fault::Kind::None) ? "Lese- oder Schreibfehler"
+                                                           : "an ihrer Stelle steht";
+  QVERIFY2(written.reason.contains(QString::fromUtf8(expected)), qPrintable(written.reason));
 
   // The old content, or what stood in the file's place, is still there, and no temporary file
   // is left behind.
