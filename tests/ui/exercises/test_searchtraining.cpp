@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "data/collation.h"
+#include "data/syllableengine.h"
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "ui/exercises/search/searchtraining.h"
@@ -25,6 +26,8 @@ struct Fixture {
     h.dialogs.autoOk = true;
     h.Start();
     h.dialogs.Clear();
+    // What start-up puts into the pools, also before the main window does it.
+    FillPoolsAllLetters(&h.program->data().pools);
     w = h.program->searchTraining();
     h.program->OpenSecondaryWindow(w);
   }
