@@ -32,8 +32,8 @@ class GlanceSession {
   // New candidates for the current mode and a flashed target. On failure the session is idle.
   CandidateResult::Status BuildTurn(int soundCount, const Pools& pools,
                                     const LearningWords& learning, Random& random);
-  CandidateResult::Status BuildTurn(int soundCount, const Pools& pools,
-                                    const QStringList& learning, Random& random);
+  CandidateResult::Status BuildTurn(int soundCount, const Pools& pools, const QStringList& learning,
+                                    Random& random);
   // Draws a new target among the fields and shows it.
   void FlashTarget(Random& random);
   // One timer tick: true when the flash ended (the caller stops the timer).

@@ -37,8 +37,8 @@ class SearchSession {
   // width. On failure the session is idle (mode none, fields empty).
   CandidateResult::Status BuildTurn(int soundCount, const Pools& pools,
                                     const LearningWords& learning, Random& random);
-  CandidateResult::Status BuildTurn(int soundCount, const Pools& pools,
-                                    const QStringList& learning, Random& random);
+  CandidateResult::Status BuildTurn(int soundCount, const Pools& pools, const QStringList& learning,
+                                    Random& random);
 
   // A click on a field showing `clickedText`: the bar is refilled; while idle nothing is counted.
   // Any field with the target's text is right.

@@ -141,8 +141,8 @@ void CandidatesTest::wordVariantsSwapOneLetterOfItsClass_data() {
   QTest::newRow("13 characters never used")
       << QStringList{"Fe-ri-en-haus", "Gar-ten-haus", "Kraft-fahr-zeug-steu-er", "U-hu"}
       << QStringList{"Gartenhaus", "Uhu"};
-  QTest::newRow("umlauts and few swaps") << QStringList{"düm-mer", "Jo-jo", "Ei", "Äq"}
-                                         << QStringList{"dümmer", "Jojo"};
+  QTest::newRow("umlauts and few swaps")
+      << QStringList{"düm-mer", "Jo-jo", "Ei", "Äq"} << QStringList{"dümmer", "Jojo"};
 }
 
 void CandidatesTest::wordVariantsSwapOneLetterOfItsClass() {
@@ -194,11 +194,10 @@ void CandidatesTest::unusableWordsAreSkippedOrReported_data() {
   QTest::addColumn<int>("status");
   QTest::newRow("no learning words")
       << QStringList{} << int(CandidateResult::Status::NoLearningWords);
-  QTest::newRow("all longer than 12")
-      << QStringList{"Fe-ri-en-haus", "Kraft-fahr-zeug-steu-er"}
-      << int(CandidateResult::Status::NoUsableWord);
-  QTest::newRow("too few variants") << QStringList{"Ei", "Au", "cjqy", ""}
-                                    << int(CandidateResult::Status::NoUsableWord);
+  QTest::newRow("all longer than 12") << QStringList{"Fe-ri-en-haus", "Kraft-fahr-zeug-steu-er"}
+                                      << int(CandidateResult::Status::NoUsableWord);
+  QTest::newRow("too few variants")
+      << QStringList{"Ei", "Au", "cjqy", ""} << int(CandidateResult::Status::NoUsableWord);
   QTest::newRow("one usable among many unusable")
       << (QStringList(500, QStringLiteral("Ei")) << QStringLiteral("O-pa"))
       << int(CandidateResult::Status::Built);

@@ -15,7 +15,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool click =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(e);
   if (click) emit clicked();
@@ -37,7 +38,8 @@ void ShapeBox::paintEvent(QPaintEvent*) {
   }
 }
 
-ClickLabel* MakeTile(QWidget* parent, const char* name, const QString& iconPath, int left, int top) {
+ClickLabel* MakeTile(QWidget* parent, const char* name, const QString& iconPath, int left,
+                     int top) {
   auto* tile = Named(new ClickLabel(parent), name);
   PlaceTw(tile, left, top, 495, 495);
   tile->setAlignment(Qt::AlignCenter);

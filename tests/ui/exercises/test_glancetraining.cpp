@@ -40,7 +40,9 @@ struct Fixture {
     for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß")) letters << QString(c);
     DeriveLearningWords(letters, &d.learning);
   }
-  QLabel* FieldAt(int k) { return w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k + 4)); }
+  QLabel* FieldAt(int k) {
+    return w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k + 4));
+  }
   QStringList Fields() {
     QStringList out;
     for (int k = 0; k < 10; ++k) out << FieldAt(k)->text();

@@ -44,7 +44,8 @@ struct Fixture {
   }
   QStringList Fields() {
     QStringList out;
-    for (int k = 1; k <= 10; ++k) out << w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k))->text();
+    for (int k = 1; k <= 10; ++k)
+      out << w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k))->text();
     return out;
   }
   // A field showing the target, or one that does not.
@@ -156,7 +157,8 @@ void SearchTrainingTest::windowAndInitialState() {
   QCOMPARE(sounds->minimum(), 2);
   QCOMPARE(sounds->maximum(), 7);
   QCOMPARE(sounds->value(), 2);
-  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung16")->text(), QStringLiteral("schnell    -    langsam"));
+  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung16")->text(),
+           QStringLiteral("schnell    -    langsam"));
   QCOMPARE(test::Find<QLabel>(w, "Bezeichnung15")->text(), QStringLiteral("Silbenfolge:"));
   QCOMPARE(test::Find<QLabel>(w, "Bezeichnung12")->text(), QStringLiteral("2 Laute"));
   QCOMPARE(test::Find<QLabel>(w, "Bezeichnung13")->text(), QStringLiteral("0"));
@@ -355,7 +357,8 @@ void SearchTrainingTest::wordModeWithoutUsableWords_data() {
   QTest::newRow("no learning words")
       << QStringList{} << "Es sind keine Lernwörter vorhanden, wechseln Sie zum ABC.\r";
   QTest::newRow("all too long or too few swaps")
-      << QStringList{"Fe-ri-en-haus", "Kraft-fahr-zeug-steu-er", "Ei"} << NoUsableLearningWordMessage();
+      << QStringList{"Fe-ri-en-haus", "Kraft-fahr-zeug-steu-er", "Ei"}
+      << NoUsableLearningWordMessage();
 }
 
 void SearchTrainingTest::wordModeWithoutUsableWords() {
@@ -406,7 +409,7 @@ void SearchTrainingTest::soundSlider() {
   slider->setValue(3);
   QCOMPARE(f.Text("Bezeichnung12"), QStringLiteral("3 Laute"));
   for (const QString& s : f.Fields()) QCOMPARE(s.size(), 3);  // a new turn at once
-  QCOMPARE(f.BarWidthTw(), 8415 - 1000);                     // without refilling the bar
+  QCOMPARE(f.BarWidthTw(), 8415 - 1000);                      // without refilling the bar
   QVERIFY(f.w->Zeit1->isActive());
 }
 

@@ -87,8 +87,8 @@ GlanceTraining::GlanceTraining(Program& program)
   Bezeichnung2->setAlignment(Qt::AlignCenter);
   Bezeichnung2->setFont(PointFont(kDefaultFont, 24));
 
-  ClickLabel** fields[10] = {&Bezeichnung4,  &Bezeichnung5,  &Bezeichnung6, &Bezeichnung7,
-                             &Bezeichnung8,  &Bezeichnung9,  &Bezeichnung10, &Bezeichnung11,
+  ClickLabel** fields[10] = {&Bezeichnung4,  &Bezeichnung5, &Bezeichnung6,  &Bezeichnung7,
+                             &Bezeichnung8,  &Bezeichnung9, &Bezeichnung10, &Bezeichnung11,
                              &Bezeichnung12, &Bezeichnung13};
   for (int k = 0; k < 10; ++k) {
     auto* f = new ClickLabel(this);
@@ -111,9 +111,8 @@ GlanceTraining::GlanceTraining(Program& program)
   connect(Bild2, &ClickLabel::clicked, this, [this] { StartMode(ExerciseMode::Syllables); });
   connect(Bild4, &ClickLabel::clicked, this, [this] { StartMode(ExerciseMode::Words); });
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);
-  connect(HBildlauf2, &QScrollBar::valueChanged, this, [this](int v) {
-    Bezeichnung15->setText(QString::number(v) + QStringLiteral(" Laute"));
-  });
+  connect(HBildlauf2, &QScrollBar::valueChanged, this,
+          [this](int v) { Bezeichnung15->setText(QString::number(v) + QStringLiteral(" Laute")); });
   connect(Zeit1, &QTimer::timeout, this, &GlanceTraining::GlanceTimerTick);
 }
 

@@ -29,8 +29,8 @@ QLabel* WhiteOnBlack(QWidget* parent, const char* name, const QString& text, int
 }  // namespace
 
 SearchTraining::SearchTraining(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form3"), QStringLiteral("Tamborix: Suchtraining"), 9120,
-                    5295) {
+    : ProgramWindow(program, QStringLiteral("Form3"), QStringLiteral("Tamborix: Suchtraining"),
+                    9120, 5295) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kLightGrey);
   setPalette(pal);
@@ -224,9 +224,7 @@ void SearchTraining::ShowFields() {
   Bezeichnung11->setText(session_.target());
 }
 
-void SearchTraining::ShowBar() {
-  PlaceTw(Figur2, 360, 2280, session_.barWidth(), 255);
-}
+void SearchTraining::ShowBar() { PlaceTw(Figur2, 360, 2280, session_.barWidth(), 255); }
 
 void SearchTraining::ShowCounters() {
   Bezeichnung13->setText(QString::number(session_.right()));
