@@ -23,7 +23,7 @@ class GlanceTraining : public ProgramWindow {
   void Activated() override;
   void CloseRequested() override;
 
-  // The design's routines.
+  // What the window does on its tiles, clicks and ticks; tests call them directly.
   void ClearGlanceFields();
   void BuildGlanceTurn();
   void FlashTarget();

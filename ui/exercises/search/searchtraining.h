@@ -23,7 +23,7 @@ class SearchTraining : public ProgramWindow {
   void Activated() override;
   void CloseRequested() override;
 
-  // The design's routines.
+  // What the window does on its tiles, clicks and ticks; tests call them directly.
   void StopSearch();
   void ClearSearchFields();
   void BuildSearchTurn();
