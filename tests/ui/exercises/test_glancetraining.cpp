@@ -1,10 +1,12 @@
 // The glance training window: layout, activation, the flash, scoring and the retry question.
+#include <QListWidget>
 #include <QtTest>
 
 #include "data/syllableengine.h"
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "ui/exercises/glance/glancetraining.h"
+#include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
 #include "ui/program.h"
 #include "ui/twips.h"
@@ -78,6 +80,7 @@ class GlanceTrainingTest : public QObject {
   void soundSliderChangesOnlyItsLabel();
   void activationResetsCountersButNotSliders();
   void chosenFontReachesTheFlashField();
+  void openedFromItsTileWithTheChosenFont();
 };
 
 void GlanceTrainingTest::layout_data() {
@@ -411,6 +414,27 @@ void GlanceTrainingTest::chosenFontReachesTheFlashField() {
   p.ApplySyllableFont(QStringLiteral("Verdana"));
   QCOMPARE(flash->font().family(), QStringLiteral("Verdana"));
   QCOMPARE(test::Find<QLabel>(w, "Bezeichnung4")->font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+void GlanceTrainingTest::openedFromItsTileWithTheChosenFont() {
+  test::Harness h;
+  h.dialogs.autoOk = true;
+  Program& p = h.Start();
+  auto* fonts = test::Find<QListWidget>(p.mainWindow(), "Liste4");
+  QVERIFY(fonts && fonts->count() > 1);
+  fonts->setCurrentRow(fonts->count() - 1);
+  const QString family = fonts->currentItem()->text();
+  QTest::mouseClick(test::Find<QWidget>(p.mainWindow(), "Bild11"), Qt::LeftButton);
+  GlanceTraining* w = p.glanceTraining();
+  QVERIFY(w->isVisible());
+  QVERIFY(!p.mainWindow()->isVisible());
+  QCOMPARE(p.activeWindow(), static_cast<ProgramWindow*>(w));
+  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung18")->text(),
+           QStringLiteral("Zum Starten auf 'ABC' oder 'TEXT' klicken."));
+  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung2")->font().family(), family);
+  QTest::mouseClick(test::Find<QLabel>(w, "Bild1"), Qt::LeftButton);
+  QVERIFY(!w->isVisible());
+  QVERIFY(p.mainWindow()->isVisible());
 }
 
 QTEST_MAIN(GlanceTrainingTest)

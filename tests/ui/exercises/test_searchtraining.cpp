@@ -1,4 +1,5 @@
 // The search training window: layout, activation, turns, scoring, the time bar and its boxes.
+#include <QListWidget>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -87,6 +88,8 @@ class SearchTrainingTest : public QObject {
   void speedSliderSetsTheInterval();
   void stopAndExitTiles();
   void chosenFontReachesTheTarget();
+  void openedFromItsTileWithTheChosenFont();
+  void wordModeWithTheLearningWordsOfTheFiles();
 };
 
 void SearchTrainingTest::layout_data() {
@@ -452,6 +455,41 @@ void SearchTrainingTest::chosenFontReachesTheTarget() {
   p.ApplySyllableFont(QStringLiteral("Arial"));
   QCOMPARE(target->font().family(), QStringLiteral("Arial"));
   QCOMPARE(test::Find<QLabel>(w, "Bezeichnung1")->font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+void SearchTrainingTest::openedFromItsTileWithTheChosenFont() {
+  test::Harness h;
+  h.dialogs.autoOk = true;
+  Program& p = h.Start();
+  auto* fonts = test::Find<QListWidget>(p.mainWindow(), "Liste4");
+  QVERIFY(fonts && fonts->count() > 1);
+  fonts->setCurrentRow(fonts->count() - 1);  // chosen before the window is ever shown
+  const QString family = fonts->currentItem()->text();
+  QTest::mouseClick(test::Find<QWidget>(p.mainWindow(), "Bild12"), Qt::LeftButton);
+  SearchTraining* w = p.searchTraining();
+  QVERIFY(w->isVisible());
+  QVERIFY(!p.mainWindow()->isVisible());
+  QCOMPARE(p.activeWindow(), static_cast<ProgramWindow*>(w));
+  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung17")->text(), kStart);
+  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung11")->font().family(), family);
+  QTest::mouseClick(test::Find<QLabel>(w, "Bild1"), Qt::LeftButton);
+  QVERIFY(!w->isVisible());
+  QVERIFY(p.mainWindow()->isVisible());
+}
+
+void SearchTrainingTest::wordModeWithTheLearningWordsOfTheFiles() {
+  test::Harness h;
+  h.dir.Write(QStringLiteral("TBXSILBE.INI"), test::Cp1252Lines({"Erste", "a-b-e-n-"}));
+  h.dir.Write(QStringLiteral("TBXSILBE.LST"), test::Cp1252Lines({"Ba-na-ne", "Ti-ger"}));
+  h.dialogs.autoOk = true;
+  Program& p = h.Start();
+  QCOMPARE(p.data().learning.ToStringList(), QStringList{"Ba-na-ne"});
+  QTest::mouseClick(test::Find<QWidget>(p.mainWindow(), "Bild12"), Qt::LeftButton);
+  SearchTraining* w = p.searchTraining();
+  QTest::mouseClick(test::Find<QLabel>(w, "Bild4"), Qt::LeftButton);
+  QCOMPARE(w->session().mode(), ExerciseMode::Words);
+  QVERIFY(w->session().fields().contains(QStringLiteral("Banane")));
+  QVERIFY(w->Zeit1->isActive());
 }
 
 QTEST_MAIN(SearchTrainingTest)
