@@ -1,0 +1,171 @@
+// The carpet: a target word's syllables among the alphabetically last syllables of 25 other words.
+#include "data/carpet.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "data/collation.h"
+#include "data/random.h"
+#include "data/wordlist.h"
+
+namespace tbx {
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kRows = 5;
+constexpr int kLeft = 100;
+constexpr int kTop = 1000;
+constexpr int kCellWidth = 2000;
+constexpr int kCellHeight = 1000;
+
+// A random index below n whose mark is not yet set, and sets it. Draws again on a set mark, as a
+// child's carpet should come from different words; after enough misses it takes the next free
+// index so that a long run of unlucky draws cannot hold the window up. Needs a free index.
+int DrawUnmarked(std::vector<bool>& marks, Random& random) {
+  const int n = static_cast<int>(marks.size());
+  int i = random.Index(n);
+  for (int tries = 0; marks[static_cast<std::size_t>(i)] && tries < 1000; ++tries) {
+    i = random.Index(n);
+  }
+  while (marks[static_cast<std::size_t>(i)]) i = (i + 1) % n;
+  marks[static_cast<std::size_t>(i)] = true;
+  return i;
+}
+
+// `count` different entries of `from`, or every entry and then random repeats when there are not
+// enough of them.
+QStringList DrawWords(const QStringList& from, int count, Random& random) {
+  QStringList picked;
+  const int n = static_cast<int>(from.size());
+  if (n == 0) return picked;
+  std::vector<bool> marks(static_cast<std::size_t>(n), false);
+  if (n >= count) {
+    for (int j = 0; j < count; ++j) picked.append(from.at(DrawUnmarked(marks, random)));
+    return picked;
+  }
+  picked = from;
+  while (picked.size() < count) picked.append(from.at(random.Index(n)));
+  return picked;
+}
+
+}  // namespace
+
+QStringList SyllablesOf(const QString& hyphenated) {
+  return hyphenated.split(QLatin1Char('-'), Qt::KeepEmptyParts);
+}
+
+QString SpelledOut(const QString& text) {
+  QString out;
+  out.reserve(text.size() * 2);
+  for (const QChar c : text) {
+    out += c;
+    out += QLatin1Char(' ');
+  }
+  return out;
+}
+
+void CarpetBoard::RefillPool(const WordList& words) {
+  pool_.clear();
+  pool_.reserve(words.size());
+  for (int i = 0; i < words.size(); ++i) pool_.append(words.at(i));
+}
+
+void CarpetBoard::PickDistractorWords(const WordList& words, Random& random,
+                                      QStringList* picked) const {
+  if (pool_.size() >= kDistractorWords) {
+    *picked = DrawWords(pool_, kDistractorWords, random);
+    return;
+  }
+  // Late in a pass, or a short list: the other words of the whole list stand in, and only a list
+  // with nothing besides the target lends the target itself.
+  QStringList others;
+  others.reserve(words.size());
+  for (int i = 0; i < words.size(); ++i) {
+    const QString w = words.at(i);
+    if (w != word_) others.append(w);
+  }
+  if (others.isEmpty()) others.append(word_);
+  *picked = DrawWords(others, kDistractorWords, random);
+}
+
+bool CarpetBoard::NextWord(const WordList& words, Random& random) {
+  if (pool_.isEmpty()) RefillPool(words);
+  marked_.fill(false);
+  if (pool_.isEmpty()) {
+    word_.clear();
+    target_.clear();
+    cells_ = QStringList(kCells, QString());
+    distractors_ = 0;
+    hasWord_ = false;
+    return false;
+  }
+  word_ = pool_.takeAt(random.Index(static_cast<int>(pool_.size())));
+  hasWord_ = true;
+
+  QStringList picked;
+  PickDistractorWords(words, random, &picked);
+  QStringList distractors;
+  for (const QString& w : std::as_const(picked)) distractors += SyllablesOf(w);
+  // Alphabetical order, equal texts in the order they came.
+  std::vector<std::pair<QByteArray, QString>> keyed;
+  keyed.reserve(distractors.size());
+  for (const QString& s : std::as_const(distractors)) keyed.emplace_back(GermanSortKey(s), s);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  target_ = SyllablesOf(word_);
+  // A carpet has room for 25 syllables; a longer word is played on its first 25.
+  if (target_.size() > kCells) target_ = target_.mid(0, kCells);
+  distractors_ = kCells - static_cast<int>(target_.size());
+
+  // The alphabetically last syllables survive.
+  QStringList deck;
+  const std::size_t keep = std::min(keyed.size(), static_cast<std::size_t>(distractors_));
+  const std::size_t drop = keyed.size() - keep;
+  for (std::size_t j = drop; j < keyed.size(); ++j) deck.append(keyed[j].second);
+  deck += target_;
+
+  cells_.clear();
+  while (!deck.isEmpty()) cells_.append(deck.takeAt(random.Index(static_cast<int>(deck.size()))));
+  return true;
+}
+
+void CarpetBoard::SetBoard(const QString& word, const QStringList& cells) {
+  word_ = word;
+  target_ = SyllablesOf(word);
+  cells_ = cells;
+  while (cells_.size() < kCells) cells_.append(QString());
+  distractors_ = kCells - static_cast<int>(target_.size());
+  marked_.fill(false);
+  hasWord_ = true;
+}
+
+CarpetBoard::Click CarpetBoard::ClickAt(int x, int y) { return ClickCell(CellAt(x, y)); }
+
+CarpetBoard::Click CarpetBoard::ClickCell(int k) {
+  if (k < 0 || k >= cells_.size() || target_.isEmpty()) return Click::Ignored;
+  if (cells_.at(k) != target_.first()) return Click::Ignored;
+  marked_[static_cast<std::size_t>(k)] = true;
+  target_.removeFirst();
+  return target_.isEmpty() ? Click::Solved : Click::Found;
+}
+
+QRect CarpetBoard::CellRect(int k) {
+  const int c = k / kRows;
+  const int r = k % kRows;
+  return QRect(kLeft + c * kCellWidth, kTop + r * kCellHeight, kCellWidth, kCellHeight);
+}
+
+QPoint CarpetBoard::TextOrigin(int k) { return CellRect(k).topLeft() + QPoint(100, 300); }
+
+int CarpetBoard::CellAt(int x, int y) {
+  if (x < kLeft || y < kTop) return -1;
+  const int c = (x - kLeft) / kCellWidth;
+  const int r = (y - kTop) / kCellHeight;
+  if (c >= kColumns || r >= kRows) return -1;
+  return c * kRows + r;
+}
+
+}  // namespace tbx
