@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/collation.h"
-#include "data/random.h"
 #include "data/wordlist.h"
 
 namespace tbx {
@@ -23,11 +22,11 @@ constexpr int kCellHeight = 1000;
 // A random index below n whose mark is not yet set, and sets it. Draws again on a set mark, as a
 // child's carpet should come from different words; after enough misses it takes the next free
 // index so that a long run of unlucky draws cannot hold the window up. Needs a free index.
-int DrawUnmarked(std::vector<bool>& marks, Random& random) {
+int DrawUnmarked(std::vector<bool>& marks, const DrawIndex& index) {
   const int n = static_cast<int>(marks.size());
-  int i = random.Index(n);
+  int i = index(n);
   for (int tries = 0; marks[static_cast<std::size_t>(i)] && tries < 1000; ++tries) {
-    i = random.Index(n);
+    i = index(n);
   }
   while (marks[static_cast<std::size_t>(i)]) i = (i + 1) % n;
   marks[static_cast<std::size_t>(i)] = true;
@@ -36,17 +35,17 @@ int DrawUnmarked(std::vector<bool>& marks, Random& random) {
 
 // `count` different entries of `from`, or every entry and then random repeats when there are not
 // enough of them.
-QStringList DrawWords(const QStringList& from, int count, Random& random) {
+QStringList DrawWords(const QStringList& from, int count, const DrawIndex& index) {
   QStringList picked;
   const int n = static_cast<int>(from.size());
   if (n == 0) return picked;
   std::vector<bool> marks(static_cast<std::size_t>(n), false);
   if (n >= count) {
-    for (int j = 0; j < count; ++j) picked.append(from.at(DrawUnmarked(marks, random)));
+    for (int j = 0; j < count; ++j) picked.append(from.at(DrawUnmarked(marks, index)));
     return picked;
   }
   picked = from;
-  while (picked.size() < count) picked.append(from.at(random.Index(n)));
+  while (picked.size() < count) picked.append(from.at(index(n)));
   return picked;
 }
 
@@ -72,10 +71,10 @@ void CarpetBoard::RefillPool(const WordList& words) {
   for (int i = 0; i < words.size(); ++i) pool_.append(words.at(i));
 }
 
-void CarpetBoard::PickDistractorWords(const WordList& words, Random& random,
+void CarpetBoard::PickDistractorWords(const WordList& words, const DrawIndex& index,
                                       QStringList* picked) const {
   if (pool_.size() >= kDistractorWords) {
-    *picked = DrawWords(pool_, kDistractorWords, random);
+    *picked = DrawWords(pool_, kDistractorWords, index);
     return;
   }
   // Late in a pass, or a short list: the other words of the whole list stand in, and only a list
@@ -87,27 +86,35 @@ void CarpetBoard::PickDistractorWords(const WordList& words, Random& random,
     if (w != word_) others.append(w);
   }
   if (others.isEmpty()) others.append(word_);
-  *picked = DrawWords(others, kDistractorWords, random);
+  *picked = DrawWords(others, kDistractorWords, index);
 }
 
-bool CarpetBoard::NextWord(const WordList& words, Random& random) {
+bool CarpetBoard::NextWord(const WordList& words, const DrawIndex& index) {
   if (pool_.isEmpty()) RefillPool(words);
   marked_.fill(false);
   if (pool_.isEmpty()) {
     word_.clear();
     target_.clear();
     cells_ = QStringList(kCells, QString());
+    distractorWords_.clear();
     distractors_ = 0;
     hasWord_ = false;
     return false;
   }
-  word_ = pool_.takeAt(random.Index(static_cast<int>(pool_.size())));
+  word_ = pool_.takeAt(index(static_cast<int>(pool_.size())));
   hasWord_ = true;
+  PickDistractorWords(words, index, &distractorWords_);
+  LayCarpet(word_, distractorWords_, index);
+  return true;
+}
 
-  QStringList picked;
-  PickDistractorWords(words, random, &picked);
+void CarpetBoard::LayCarpet(const QString& word, const QStringList& distractorWords,
+                            const DrawIndex& index) {
+  word_ = word;
+  hasWord_ = true;
+  marked_.fill(false);
   QStringList distractors;
-  for (const QString& w : std::as_const(picked)) distractors += SyllablesOf(w);
+  for (const QString& w : distractorWords) distractors += SyllablesOf(w);
   // Alphabetical order, equal texts in the order they came.
   std::vector<std::pair<QByteArray, QString>> keyed;
   keyed.reserve(distractors.size());
@@ -123,13 +130,11 @@ bool CarpetBoard::NextWord(const WordList& words, Random& random) {
   // The alphabetically last syllables survive.
   QStringList deck;
   const std::size_t keep = std::min(keyed.size(), static_cast<std::size_t>(distractors_));
-  const std::size_t drop = keyed.size() - keep;
-  for (std::size_t j = drop; j < keyed.size(); ++j) deck.append(keyed[j].second);
+  for (std::size_t j = keyed.size() - keep; j < keyed.size(); ++j) deck.append(keyed[j].second);
   deck += target_;
 
   cells_.clear();
-  while (!deck.isEmpty()) cells_.append(deck.takeAt(random.Index(static_cast<int>(deck.size()))));
-  return true;
+  while (!deck.isEmpty()) cells_.append(deck.takeAt(index(static_cast<int>(deck.size()))));
 }
 
 void CarpetBoard::SetBoard(const QString& word, const QStringList& cells) {

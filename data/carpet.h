@@ -8,9 +8,10 @@
 #include <QStringList>
 #include <array>
 
+#include "data/drawindex.h"
+
 namespace tbx {
 
-class Random;
 class WordList;
 
 // The pieces between the hyphens, letters in their case: "Au-to-mat" -> "Au", "to", "mat".
@@ -37,8 +38,16 @@ class CarpetBoard {
   // pool is refilled first when empty) and a new carpet for it. The distractors come from 25
   // different other pool words; when the pool has fewer, from the whole word list, and words
   // repeat only when even that is too small. False, with an empty board, when the list is empty.
-  bool NextWord(const WordList& words, Random& random);
+  bool NextWord(const WordList& words, const DrawIndex& index);
+  bool NextWord(const WordList& words, Random& random) { return NextWord(words, IndicesOf(random)); }
   bool HasWord() const { return hasWord_; }
+
+  // The rest of NextCarpetWord once the target is chosen: the syllables of the distractor words in
+  // alphabetical order, cut to the last (25 minus the target's syllables), then shuffled together
+  // with the target's syllables onto the 25 cells.
+  void LayCarpet(const QString& word, const QStringList& distractorWords, const DrawIndex& index);
+  // The words whose syllables the current carpet was built from.
+  const QStringList& distractorWords() const { return distractorWords_; }
 
   // CarpetClick at (x, y), twips in the window. Marks the cell on success.
   Click ClickAt(int x, int y);
@@ -63,12 +72,13 @@ class CarpetBoard {
   void SetBoard(const QString& word, const QStringList& cells);
 
  private:
-  void PickDistractorWords(const WordList& words, Random& random, QStringList* picked) const;
+  void PickDistractorWords(const WordList& words, const DrawIndex& index, QStringList* picked) const;
 
   QStringList pool_;
   QString word_;
   QStringList target_;
   QStringList cells_;
+  QStringList distractorWords_;
   std::array<bool, kCells> marked_{};
   int distractors_ = 0;
   bool hasWord_ = false;

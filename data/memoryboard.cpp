@@ -1,7 +1,6 @@
 // The memory board: drawing nine different syllables, their partners, and what a click on a card does.
 #include "data/memoryboard.h"
 
-#include "data/random.h"
 
 namespace tbx {
 
@@ -20,16 +19,16 @@ const QString& MemoryBoard::SyllableInventory() {
   return inventory;
 }
 
-void MemoryBoard::Deal(Random& random) {
+void MemoryBoard::Deal(const DrawIndex& index) {
   syllables_.clear();
   pairIds_.fill(0);
   QString s = SyllableInventory();
   QStringList drawn;
   for (int i = 1; i <= kPairs; ++i) {
     // A syllable starts at an odd position from 3 to length - 3, counted from 1.
-    int p = 3 + random.Index(static_cast<int>(s.size()) - 5);
+    int p = 3 + index(static_cast<int>(s.size()) - 5);
     for (int tries = 0; p % 2 == 0 && tries < kMaxRedraws; ++tries) {
-      p = 3 + random.Index(static_cast<int>(s.size()) - 5);
+      p = 3 + index(static_cast<int>(s.size()) - 5);
     }
     if (p % 2 == 0) --p;
     drawn.append(s.mid(p - 1, 2));
@@ -39,9 +38,9 @@ void MemoryBoard::Deal(Random& random) {
   }
   std::array<bool, kPairs + 1> used{};
   for (int j = 1; j <= kPairs; ++j) {
-    int q = 1 + random.Index(kPairs);
+    int q = 1 + index(kPairs);
     for (int tries = 0; used[static_cast<std::size_t>(q)] && tries < kMaxRedraws; ++tries) {
-      q = 1 + random.Index(kPairs);
+      q = 1 + index(kPairs);
     }
     while (used[static_cast<std::size_t>(q)]) q = q % kPairs + 1;
     used[static_cast<std::size_t>(q)] = true;

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <array>
 
-namespace tbx {
+#include "data/drawindex.h"
 
-class Random;
+namespace tbx {
 
 class MemoryBoard {
  public:
@@ -29,7 +29,8 @@ class MemoryBoard {
 
   // NewMemoryBoard, without seeding: cards 1..9 get nine different syllables in the order drawn,
   // cards 10..18 their partners in random order. Leaves the cards' look and states alone.
-  void Deal(Random& random);
+  void Deal(const DrawIndex& index);
+  void Deal(Random& random) { Deal(IndicesOf(random)); }
   // The exit tile empties the syllables and pair numbers.
   void Clear();
   // ResetCards: every card face down in its plain look, the board not started.

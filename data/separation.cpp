@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "data/random.h"
 #include "data/wordlist.h"
 
 namespace tbx {
@@ -27,7 +26,7 @@ void SeparationBoard::RefillPool(const WordList& words) {
   for (int i = 0; i < words.size(); ++i) pool_.append(words.at(i));
 }
 
-SeparationBoard::Draw SeparationBoard::NextWord(const WordList& words, Random& random) {
+SeparationBoard::Draw SeparationBoard::NextWord(const WordList& words, const DrawIndex& index) {
   bool refilled = false;
   // Every pass takes one word out of the pool, and a refilled pool holds a fitting word, so one
   // refill is the most a single draw can need; a second would mean the list cannot serve at all.
@@ -44,7 +43,7 @@ SeparationBoard::Draw SeparationBoard::NextWord(const WordList& words, Random& r
       RefillPool(words);
       refilled = true;
     }
-    const QString word = pool_.takeAt(random.Index(static_cast<int>(pool_.size())));
+    const QString word = pool_.takeAt(index(static_cast<int>(pool_.size())));
     if (word.size() > kMaxWordLength) continue;
     SetWord(word);
     return refilled ? Draw::DrawnAfterRefill : Draw::Drawn;

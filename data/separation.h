@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
+#include "data/drawindex.h"
+
 namespace tbx {
 
-class Random;
 class WordList;
 
 class SeparationBoard {
@@ -44,7 +45,8 @@ class SeparationBoard {
   // NextSeparationWord without the drawing: takes a random word of at most kMaxWordLength
   // characters out of the pool and makes it the new solution. Longer words drawn on the way stay
   // out of the pool until the next refill. The board is left empty when there is no word to give.
-  Draw NextWord(const WordList& words, Random& random);
+  Draw NextWord(const WordList& words, const DrawIndex& index);
+  Draw NextWord(const WordList& words, Random& random) { return NextWord(words, IndicesOf(random)); }
   bool HasWord() const { return hasWord_; }
 
   // The measurement the layout uses; the letter positions are rebuilt with it at once.
