@@ -137,6 +137,10 @@ void SeparationTraining::ShowWorkingBar() {
 void SeparationTraining::NextSeparationWord() {
   Bild2->MoveCursor(kCursorParked);
   Bild2->ClearBox();
+  // After a failed draw the next try starts from the whole list, like a fresh activation: the child
+  // has not worked through anything that a refill message could speak of.
+  if (noWord_) board_.RefillPool(program().data().words);
+  noWord_ = false;
   switch (board_.NextWord(program().data().words, program().data().random)) {
     case SeparationBoard::Draw::Drawn:
       break;
@@ -148,6 +152,7 @@ void SeparationTraining::NextSeparationWord() {
       break;
     case SeparationBoard::Draw::NoWord:
       // Nothing can be drawn; the bar offers another try, which a changed word list can answer.
+      noWord_ = true;
       Bild2->SetCursorVisible(false);
       Bezeichnung1->setText(QStringLiteral("Keine Wörter zum Trennen vorhanden."));
       program().dialogs().Message(

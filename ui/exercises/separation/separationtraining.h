@@ -49,6 +49,7 @@ class SeparationTraining : public ProgramWindow {
   SeparationBoard board_;
   QFont measuringFont_;
   bool continue_ = false;  // ContinueFlag
+  bool noWord_ = false;    // the last draw found no word to give
 
   boards::BoardTile* Bild1;           // red cross: close the window
   boards::BoardTile* Bild6;           // question mark: the syllable count (costs a minus point)
