@@ -35,8 +35,18 @@ void BoardLabel::SetFont(const QString& family, qreal points, bool bold) {
 }
 
 void BoardLabel::SetBorder(bool single) {
-  setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
-  setLineWidth(1);
+  border_ = single;
+  setContentsMargins(single ? QMargins(1, 1, 1, 1) : QMargins());
+  update();
+}
+
+void BoardLabel::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!border_) return;
+  // The frame of a label would take the text colour; the border stays black.
+  QPainter p(this);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void BoardLabel::mousePressEvent(QMouseEvent* e) {

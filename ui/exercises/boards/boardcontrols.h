@@ -17,17 +17,21 @@ class BoardLabel : public QLabel {
   void SetColours(const QColor& text, const QColor& background);
   // Face name, size in points and weight; italic stays as it is.
   void SetFont(const QString& family, qreal points, bool bold);
+  // A single black border, whatever the text colour.
   void SetBorder(bool single);
+  bool HasBorder() const { return border_; }
 
  signals:
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   bool pressed_ = false;
+  bool border_ = false;
 };
 
 // A 495 x 495 picture tile showing a 32 x 32 icon from the resources.
