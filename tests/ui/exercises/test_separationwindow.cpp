@@ -6,6 +6,7 @@
 #include "ui/exercises/separation/separationtraining.h"
 #include "ui/exercises/separation/wordbox.h"
 #include "ui/main/mainwindow.h"
+#include "ui/platform/dialogs.h"
 #include "ui/program.h"
 #include "ui/twips.h"
 
@@ -72,6 +73,7 @@ class SeparationWindowTest : public QObject {
   void noWordToWorkOn();
   void cursorFollowsTheMouse();
   void exitAndReopenStartsAgainAtZero();
+  void realMessageBoxClosingKeepsTheWord();
 };
 
 void SeparationWindowTest::layoutFollowsTheTable_data() {
@@ -334,6 +336,32 @@ void SeparationWindowTest::exitAndReopenStartsAgainAtZero() {
   QVERIFY(!f.w->isVisible());
   QVERIFY(f.p->mainWindow()->isVisible());
   QVERIFY(f.h.dialogs.records.isEmpty());
+}
+
+void SeparationWindowTest::realMessageBoxClosingKeepsTheWord() {
+  test::WorkDir dir;
+  QtDialogs real;
+  RecordingPrinter printer;
+  // Closes every box, those of the start-up included, shortly after it opens.
+  test::ModalGuard guard(150);
+  Program p(real, printer);
+  p.onQuit = [] {};
+  p.Start();
+  p.data().words.Assign({"Ba-na-ne"});
+  SeparationTraining* w = p.separationTraining();
+  p.OpenSecondaryWindow(w);
+  QTest::mouseClick(test::Find<QWidget>(w, "Bild6"), Qt::LeftButton);
+  QTest::mousePress(test::Find<WordBox>(w, "Bild2"), Qt::LeftButton, {}, QPoint(Tw(1400), 20));
+  guard.closed.clear();
+  QTest::mousePress(test::Find<WordBox>(w, "Bild2"), Qt::LeftButton, {}, QPoint(Tw(150), 20));
+  QCOMPARE(guard.closed, QStringList{QStringLiteral("Du muss im Wort klicken!\n")});
+  // The window system hands the activation back to the window; that is no new start.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w, &activate);
+  QCoreApplication::processEvents();
+  QCOMPARE(test::Find<QLabel>(w, "Bezeichnung6")->text(), QStringLiteral("1"));
+  QCOMPARE(test::Find<WordBox>(w, "Bild2")->shownText(), QStringLiteral("Ba-nane"));
+  p.ReturnToMainWindow(w);
 }
 
 QTEST_MAIN(SeparationWindowTest)
