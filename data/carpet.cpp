@@ -25,28 +25,25 @@ constexpr int kCellHeight = 1000;
 int DrawUnmarked(std::vector<bool>& marks, const DrawIndex& index) {
   const int n = static_cast<int>(marks.size());
   int i = index(n);
-  for (int tries = 0; marks[static_cast<std::size_t>(i)] && tries < 1000; ++tries) {
-    i = index(n);
-  }
+  for (int tries = 0; marks[static_cast<std::size_t>(i)] && tries < 1000; ++tries) i = index(n);
   while (marks[static_cast<std::size_t>(i)]) i = (i + 1) % n;
   marks[static_cast<std::size_t>(i)] = true;
   return i;
 }
 
-// `count` different entries of `from`, or every entry and then random repeats when there are not
-// enough of them.
-QStringList DrawWords(const QStringList& from, int count, const DrawIndex& index) {
-  QStringList picked;
-  const int n = static_cast<int>(from.size());
-  if (n == 0) return picked;
-  std::vector<bool> marks(static_cast<std::size_t>(n), false);
+// `count` different indices below n, or every index and then random repeats when n is too small.
+std::vector<int> DrawPicks(int n, int count, const DrawIndex& index) {
+  std::vector<int> picks;
+  if (n <= 0) return picks;
+  picks.reserve(static_cast<std::size_t>(count));
   if (n >= count) {
-    for (int j = 0; j < count; ++j) picked.append(from.at(DrawUnmarked(marks, index)));
-    return picked;
+    std::vector<bool> marks(static_cast<std::size_t>(n), false);
+    for (int j = 0; j < count; ++j) picks.push_back(DrawUnmarked(marks, index));
+    return picks;
   }
-  picked = from;
-  while (picked.size() < count) picked.append(from.at(index(n)));
-  return picked;
+  for (int j = 0; j < n; ++j) picks.push_back(j);
+  while (static_cast<int>(picks.size()) < count) picks.push_back(index(n));
+  return picks;
 }
 
 }  // namespace
@@ -65,32 +62,33 @@ QString SpelledOut(const QString& text) {
   return out;
 }
 
-void CarpetBoard::RefillPool(const WordList& words) {
-  pool_.clear();
-  pool_.reserve(words.size());
-  for (int i = 0; i < words.size(); ++i) pool_.append(words.at(i));
-}
+void CarpetBoard::RefillPool(const WordList& words) { pool_.Refill(words); }
 
-void CarpetBoard::PickDistractorWords(const WordList& words, const DrawIndex& index,
-                                      QStringList* picked) const {
+QStringList CarpetBoard::PickDistractorWords(const WordList& words, int target,
+                                             const DrawIndex& index) const {
+  QStringList picked;
   if (pool_.size() >= kDistractorWords) {
-    *picked = DrawWords(pool_, kDistractorWords, index);
-    return;
+    for (const int j : DrawPicks(pool_.size(), kDistractorWords, index)) {
+      picked.append(words.at(pool_.at(j)));
+    }
+    return picked;
   }
   // Late in a pass, or a short list: the other words of the whole list stand in, and only a list
   // with nothing besides the target lends the target itself.
-  QStringList others;
-  others.reserve(words.size());
+  const QByteArrayView targetBytes = words.bytesAt(target);
+  std::vector<int> others;
   for (int i = 0; i < words.size(); ++i) {
-    const QString w = words.at(i);
-    if (w != word_) others.append(w);
+    if (words.bytesAt(i) != targetBytes) others.push_back(i);
   }
-  if (others.isEmpty()) others.append(word_);
-  *picked = DrawWords(others, kDistractorWords, index);
+  if (others.empty()) others.push_back(target);
+  for (const int j : DrawPicks(static_cast<int>(others.size()), kDistractorWords, index)) {
+    picked.append(words.at(others[static_cast<std::size_t>(j)]));
+  }
+  return picked;
 }
 
 bool CarpetBoard::NextWord(const WordList& words, const DrawIndex& index) {
-  if (pool_.isEmpty()) RefillPool(words);
+  if (pool_.isEmpty() || pool_.IsStaleFor(words)) RefillPool(words);
   marked_.fill(false);
   if (pool_.isEmpty()) {
     word_.clear();
@@ -101,10 +99,9 @@ bool CarpetBoard::NextWord(const WordList& words, const DrawIndex& index) {
     hasWord_ = false;
     return false;
   }
-  word_ = pool_.takeAt(index(static_cast<int>(pool_.size())));
-  hasWord_ = true;
-  PickDistractorWords(words, index, &distractorWords_);
-  LayCarpet(word_, distractorWords_, index);
+  const int target = pool_.TakeAt(index(pool_.size()));
+  distractorWords_ = PickDistractorWords(words, target, index);
+  LayCarpet(words.at(target), distractorWords_, index);
   return true;
 }
 

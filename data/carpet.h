@@ -9,6 +9,7 @@
 #include <array>
 
 #include "data/drawindex.h"
+#include "data/wordpool.h"
 
 namespace tbx {
 
@@ -32,7 +33,7 @@ class CarpetBoard {
 
   // RefillCarpetPool: the whole word list, in its order.
   void RefillPool(const WordList& words);
-  const QStringList& pool() const { return pool_; }
+  const WordPool& pool() const { return pool_; }
 
   // NextCarpetWord without the drawing and without seeding: a random target out of the pool (the
   // pool is refilled first when empty) and a new carpet for it. The distractors come from 25
@@ -72,9 +73,9 @@ class CarpetBoard {
   void SetBoard(const QString& word, const QStringList& cells);
 
  private:
-  void PickDistractorWords(const WordList& words, const DrawIndex& index, QStringList* picked) const;
+  QStringList PickDistractorWords(const WordList& words, int target, const DrawIndex& index) const;
 
-  QStringList pool_;
+  WordPool pool_;
   QString word_;
   QStringList target_;
   QStringList cells_;

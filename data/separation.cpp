@@ -20,13 +20,10 @@ bool HasFittingWord(const WordList& words) {
 
 }  // namespace
 
-void SeparationBoard::RefillPool(const WordList& words) {
-  pool_.clear();
-  pool_.reserve(words.size());
-  for (int i = 0; i < words.size(); ++i) pool_.append(words.at(i));
-}
+void SeparationBoard::RefillPool(const WordList& words) { pool_.Refill(words); }
 
 SeparationBoard::Draw SeparationBoard::NextWord(const WordList& words, const DrawIndex& index) {
+  if (pool_.IsStaleFor(words)) pool_.Refill(words);
   bool refilled = false;
   // Every pass takes one word out of the pool, and a refilled pool holds a fitting word, so one
   // refill is the most a single draw can need; a second would mean the list cannot serve at all.
@@ -43,9 +40,9 @@ SeparationBoard::Draw SeparationBoard::NextWord(const WordList& words, const Dra
       RefillPool(words);
       refilled = true;
     }
-    const QString word = pool_.takeAt(index(static_cast<int>(pool_.size())));
-    if (word.size() > kMaxWordLength) continue;
-    SetWord(word);
+    const int position = pool_.TakeAt(index(pool_.size()));
+    if (words.bytesAt(position).size() > kMaxWordLength) continue;
+    SetWord(words.at(position));
     return refilled ? Draw::DrawnAfterRefill : Draw::Drawn;
   }
 }

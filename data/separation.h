@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/drawindex.h"
+#include "data/wordpool.h"
 
 namespace tbx {
 
@@ -39,8 +40,8 @@ class SeparationBoard {
 
   // RefillSeparationPool: the whole word list, in its order.
   void RefillPool(const WordList& words);
-  void ClearPool() { pool_.clear(); }
-  const QStringList& pool() const { return pool_; }
+  void ClearPool() { pool_.Clear(); }
+  const WordPool& pool() const { return pool_; }
 
   // NextSeparationWord without the drawing: takes a random word of at most kMaxWordLength
   // characters out of the pool and makes it the new solution. Longer words drawn on the way stay
@@ -78,7 +79,7 @@ class SeparationBoard {
   void SetWord(const QString& hyphenated);
 
  private:
-  QStringList pool_;
+  WordPool pool_;
   QString solution_;
   QString attempt_;
   bool hasWord_ = false;

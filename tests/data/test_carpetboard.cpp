@@ -47,6 +47,7 @@ class CarpetBoardTest : public QObject {
   void smallListsStillGiveAFullCarpet();
   void latePassTakesDistractorsFromTheWholeList();
   void emptyListGivesNoCarpet();
+  void changedListIsDrawnAfresh();
   void stuckGeneratorStillPicksDifferentWords();
   void cellHitTesting_data();
   void cellHitTesting();
@@ -116,8 +117,8 @@ void CarpetBoardTest::targetLeavesThePoolDistractorsStay() {
   b.RefillPool(words);
   QVERIFY(b.NextWord(words, r));
   QCOMPARE(b.pool().size(), 29);
-  QVERIFY(!b.pool().contains(b.word()));
-  for (const QString& w : b.distractorWords()) QVERIFY(b.pool().contains(w));
+  QVERIFY(!b.pool().Words(words).contains(b.word()));
+  for (const QString& w : b.distractorWords()) QVERIFY(b.pool().Words(words).contains(w));
   // A pass uses every word once as the target, then the pool is refilled silently.
   QSet<QString> targets{b.word()};
   for (int i = 1; i < 30; ++i) {
@@ -183,6 +184,16 @@ void CarpetBoardTest::emptyListGivesNoCarpet() {
   QCOMPARE(b.cells().size(), 25);
   QVERIFY(b.targetSyllables().isEmpty());
   QCOMPARE(b.ClickCell(0), CarpetBoard::Click::Ignored);
+}
+
+void CarpetBoardTest::changedListIsDrawnAfresh() {
+  CarpetBoard b;
+  Random r(3);
+  b.RefillPool(List(Words(40, 2)));
+  const WordList shorter = List({"Zie-ge", "O-pa"});
+  QVERIFY(b.NextWord(shorter, r));
+  QVERIFY(b.word() == QLatin1String("Zie-ge") || b.word() == QLatin1String("O-pa"));
+  QCOMPARE(b.pool().size(), 1);
 }
 
 void CarpetBoardTest::stuckGeneratorStillPicksDifferentWords() {

@@ -42,6 +42,7 @@ class SeparationBoardTest : public QObject {
   void listWithoutDrawableWordGivesNoWord_data();
   void listWithoutDrawableWordGivesNoWord();
   void stuckGeneratorStillEndsEveryDraw();
+  void changedListIsDrawnAfresh();
 };
 
 void SeparationBoardTest::bananaIsSolvedByTwoClicks() {
@@ -186,7 +187,7 @@ void SeparationBoardTest::poolIsDrawnEmptyThenRefilledOnce() {
   SeparationBoard b;
   Random r(7);
   b.RefillPool(words);
-  QCOMPARE(b.pool(), (QStringList{"Au-to", "Ba-na-ne", "O-pa"}));
+  QCOMPARE(b.pool().Words(words), (QStringList{"Au-to", "Ba-na-ne", "O-pa"}));
   QStringList seen;
   for (int i = 0; i < 3; ++i) {
     QCOMPARE(b.NextWord(words, r), SeparationBoard::Draw::Drawn);
@@ -246,6 +247,17 @@ void SeparationBoardTest::stuckGeneratorStillEndsEveryDraw() {
   QCOMPARE(b.solution(), QStringLiteral("Ti-ger"));
   QCOMPARE(b.NextWord(words, first), SeparationBoard::Draw::DrawnAfterRefill);
   QCOMPARE(b.solution(), QStringLiteral("Au-to"));
+}
+
+void SeparationBoardTest::changedListIsDrawnAfresh() {
+  SeparationBoard b;
+  Random r(8);
+  b.RefillPool(List({"Au-to", "Ba-na-ne", "O-pa", "Ti-ger"}));
+  // The pool's positions no longer fit a shorter list: it is refilled from the list as it is now.
+  const WordList shorter = List({"Zie-ge"});
+  QCOMPARE(b.NextWord(shorter, r), SeparationBoard::Draw::Drawn);
+  QCOMPARE(b.solution(), QStringLiteral("Zie-ge"));
+  QVERIFY(b.pool().isEmpty());
 }
 
 QTEST_APPLESS_MAIN(SeparationBoardTest)
