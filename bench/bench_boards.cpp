@@ -19,8 +19,8 @@ constexpr int kWords = 1'000'000;
 // Words of two to five syllables, most of them short enough for the separation window.
 const WordList& MillionWords() {
   static const WordList list = [] {
-    const QStringList syl{"ba", "ne", "to", "mat", "ler", "schu", "gra", "ben", "kü", "ßen",
-                          "zei", "ger", "Ho", "Ma", "lö", "wen", "qua", "dra", "fen", "sta"};
+    const QStringList syl{"ba",  "ne",  "to", "mat", "ler", "schu", "gra", "ben", "kü",  "ßen",
+                          "zei", "ger", "Ho", "Ma",  "lö",  "wen",  "qua", "dra", "fen", "sta"};
     Random r(1);
     QStringList words;
     words.reserve(kWords);

@@ -40,7 +40,9 @@ class CarpetBoard {
   // different other pool words; when the pool has fewer, from the whole word list, and words
   // repeat only when even that is too small. False, with an empty board, when the list is empty.
   bool NextWord(const WordList& words, const DrawIndex& index);
-  bool NextWord(const WordList& words, Random& random) { return NextWord(words, IndicesOf(random)); }
+  bool NextWord(const WordList& words, Random& random) {
+    return NextWord(words, IndicesOf(random));
+  }
   bool HasWord() const { return hasWord_; }
 
   // The rest of NextCarpetWord once the target is chosen: the syllables of the distractor words in

@@ -1,6 +1,6 @@
-// The memory board: drawing nine different syllables, their partners, and what a click on a card does.
+// The memory board: drawing nine different syllables, their partners, and what a click on a card
+// does.
 #include "data/memoryboard.h"
-
 
 namespace tbx {
 

@@ -26,9 +26,9 @@ class SeparationBoard {
   using CharWidth = std::function<int(QChar)>;
 
   enum class Draw {
-    Drawn,              // a new word is on the board
-    DrawnAfterRefill,   // the pool had run empty: refilled, then a word was drawn
-    NoWord,             // the word list holds no word of at most kMaxWordLength characters
+    Drawn,             // a new word is on the board
+    DrawnAfterRefill,  // the pool had run empty: refilled, then a word was drawn
+    NoWord,            // the word list holds no word of at most kMaxWordLength characters
   };
 
   enum class Click {
@@ -47,7 +47,9 @@ class SeparationBoard {
   // characters out of the pool and makes it the new solution. Longer words drawn on the way stay
   // out of the pool until the next refill. The board is left empty when there is no word to give.
   Draw NextWord(const WordList& words, const DrawIndex& index);
-  Draw NextWord(const WordList& words, Random& random) { return NextWord(words, IndicesOf(random)); }
+  Draw NextWord(const WordList& words, Random& random) {
+    return NextWord(words, IndicesOf(random));
+  }
   bool HasWord() const { return hasWord_; }
 
   // The measurement the layout uses; the letter positions are rebuilt with it at once.

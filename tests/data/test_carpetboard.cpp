@@ -93,13 +93,17 @@ void CarpetBoardTest::alphabeticalCutKeepsTheLastSyllables() {
   QStringList distractors;
   for (int i = 0; i < 22; ++i) distractors << QStringLiteral("zz%1-aa%1").arg(QChar('a' + i));
   // German order: "Öl" sorts with "ol", "Mo" and "mu" without regard to case, all before "zz".
-  distractors << "Öl-ab" << "Mo-ac" << "mu-ad";
+  distractors << "Öl-ab"
+              << "Mo-ac"
+              << "mu-ad";
   CarpetBoard b;
   Random r(2);
   b.LayCarpet(QStringLiteral("Ba-na-ne"), distractors, IndicesOf(r));
   QStringList expected;
   for (int i = 0; i < 22; ++i) expected << QStringLiteral("zz%1").arg(QChar('a' + i));
-  expected << "Ba" << "na" << "ne";
+  expected << "Ba"
+           << "na"
+           << "ne";
   QCOMPARE(Sorted(b.cells()), Sorted(expected));
 
   // Three "zz" fewer: the alphabetically last of the rest come in, a capital "M" among them.
@@ -151,7 +155,8 @@ void CarpetBoardTest::smallListsStillGiveAFullCarpet() {
     QCOMPARE(b.cells().size(), 25);
     QCOMPARE(b.distractorWords().size(), 25);
     const QSet<QString> distinct(b.distractorWords().begin(), b.distractorWords().end());
-    const QSet<QString> others = QSet<QString>(words.begin(), words.end()) - QSet<QString>{b.word()};
+    const QSet<QString> others =
+        QSet<QString>(words.begin(), words.end()) - QSet<QString>{b.word()};
     // Every other word of the list, and repeats only as far as the list is too small.
     QCOMPARE(distinct, others.isEmpty() ? QSet<QString>{b.word()} : others);
     for (const QString& s : b.targetSyllables()) QVERIFY(b.cells().contains(s));

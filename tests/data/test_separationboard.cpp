@@ -78,16 +78,15 @@ void SeparationBoardTest::clickPlaces_data() {
   QTest::newRow("in the gap after it") << 0 << 1599 << int(C::Inserted) << "Ba-nane";
   QTest::newRow("on the next letter's left edge") << 0 << 1600 << int(C::Inserted) << "Ba-nane";
   QTest::newRow("on the last letter's left edge") << 0 << 3400 << int(C::Inserted) << "Banan-e";
-  QTest::newRow("right of the last letter's left edge") << 0 << 3401 << int(C::Outside)
-                                                         << "Banane";
+  QTest::newRow("right of the last letter's left edge") << 0 << 3401 << int(C::Outside) << "Banane";
   QTest::newRow("far right") << 0 << 10000 << int(C::Outside) << "Banane";
   // After "Ba-nane": a 1000, - 1600, n 2200.
   QTest::newRow("on the hyphen") << 1400 << 1700 << int(C::Removed) << "Banane";
   QTest::newRow("in the gap after the hyphen") << 1400 << 2200 << int(C::Removed) << "Banane";
-  QTest::newRow("on the letter before the hyphen") << 1400 << 1300 << int(C::Unchanged)
-                                                    << "Ba-nane";
-  QTest::newRow("after the letter behind the hyphen") << 1400 << 2300 << int(C::Inserted)
-                                                       << "Ba-n-ane";
+  QTest::newRow("on the letter before the hyphen")
+      << 1400 << 1300 << int(C::Unchanged) << "Ba-nane";
+  QTest::newRow("after the letter behind the hyphen")
+      << 1400 << 2300 << int(C::Inserted) << "Ba-n-ane";
 }
 
 void SeparationBoardTest::clickPlaces() {
@@ -105,7 +104,9 @@ void SeparationBoardTest::clickPlaces() {
 
 void SeparationBoardTest::positionsFollowTheMeasuredWidths() {
   SeparationBoard b;
-  b.SetCharWidth([](QChar c) { return c == QLatin1Char('W') ? 300 : c == QLatin1Char('-') ? 90 : 150; });
+  b.SetCharWidth([](QChar c) {
+    return c == QLatin1Char('W') ? 300 : c == QLatin1Char('-') ? 90 : 150;
+  });
   b.SetWord(QStringLiteral("Wa-ld"));
   QCOMPARE(b.letterPositions(), (std::vector<int>{400, 1100, 1650, 2200}));
   b.ClickAt(1200);
@@ -117,7 +118,7 @@ void SeparationBoardTest::positionsFollowTheMeasuredWidths() {
 
 void SeparationBoardTest::removingAHyphenCostsAMinusPoint() {
   SeparationBoard b = Board(QStringLiteral("Ba-na-ne"));
-  b.ClickAt(500);   // B-anane, a wrong place: free
+  b.ClickAt(500);  // B-anane, a wrong place: free
   QCOMPARE(b.minusPoints(), 0);
   b.ClickAt(1100);  // on the wrong hyphen
   QCOMPARE(b.attempt(), QStringLiteral("Banane"));

@@ -56,7 +56,8 @@ struct Fixture {
 
 QStringList ThirtyWords() {
   QStringList words;
-  for (int i = 0; i < 30; ++i) words << QStringLiteral("Wo%1-rt%1").arg(QChar('a' + i % 26)) + QString::number(i);
+  for (int i = 0; i < 30; ++i)
+    words << QStringLiteral("Wo%1-rt%1").arg(QChar('a' + i % 26)) + QString::number(i);
   return words;
 }
 
@@ -118,8 +119,9 @@ void CarpetWindowTest::activationLaysOutAWord() {
   QCOMPARE(f.Label("Bezeichnung1")->text(), SpelledOut(letters));
   QCOMPARE(f.Label("Bezeichnung1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   QLabel* instruction = f.Label("Bezeichnung3");
-  QCOMPARE(instruction->text(),
-           QStringLiteral("Klicke die zusammengehörenden Silben in der richtigen Reihenfolge an ..."));
+  QCOMPARE(
+      instruction->text(),
+      QStringLiteral("Klicke die zusammengehörenden Silben in der richtigen Reihenfolge an ..."));
   QCOMPARE(instruction->palette().color(QPalette::Window), QColor(0, 0, 128));
   QCOMPARE(instruction->palette().color(QPalette::WindowText), QColor(Qt::white));
   QCOMPARE(b.pool().size(), 29);
@@ -141,7 +143,8 @@ void CarpetWindowTest::cellColoursFormACheckerboard() {
   // The syllable is painted in black from 100 right of and 300 below the cell's corner.
   bool ink = false;
   for (int x = Tw(200); x < Tw(2000) && !ink; ++x) {
-    for (int y = Tw(1300); y < Tw(2000) && !ink; ++y) ink = img.pixelColor(x, y) == QColor(Qt::black);
+    for (int y = Tw(1300); y < Tw(2000) && !ink; ++y)
+      ink = img.pixelColor(x, y) == QColor(Qt::black);
   }
   QVERIFY(ink);
   for (int x = Tw(100); x < Tw(195); ++x) QVERIFY(img.pixelColor(x, Tw(1500)) != QColor(Qt::black));
@@ -249,7 +252,8 @@ void CarpetWindowTest::emptyListIsToldAndStaysQuiet() {
   f.h.dialogs.autoOk = true;
   f.Open();
   QCOMPARE(f.h.dialogs.records.size(), 1);
-  QCOMPARE(f.h.dialogs.records.first().text, QStringLiteral("In der Wörterliste steht kein Wort.\r"));
+  QCOMPARE(f.h.dialogs.records.first().text,
+           QStringLiteral("In der Wörterliste steht kein Wort.\r"));
   QCOMPARE(f.h.dialogs.records.first().title, QStringLiteral("Silbenteppich"));
   QCOMPARE(f.Label("Bezeichnung1")->text(), QString());
   f.PressCell(0);

@@ -24,9 +24,7 @@ struct Fixture {
     w = p->syllableMemory();
   }
   void Open() { p->OpenSecondaryWindow(w); }
-  QLabel* Card(int k) {
-    return w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k));
-  }
+  QLabel* Card(int k) { return w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k)); }
   void ClickCard(int k) { QTest::mouseClick(Card(k), Qt::LeftButton); }
   void Click(const char* name) { QTest::mouseClick(test::Find<QWidget>(w, name), Qt::LeftButton); }
   int PartnerOf(int card) const {
@@ -148,7 +146,8 @@ void MemoryWindowTest::foundPairTurnsLightAndItalic() {
     return k;
   };
   const int c = pick([](int) { return true; });
-  const int d = pick([&](int k) { return k != c && f.w->board().pairId(k) != f.w->board().pairId(c); });
+  const int d =
+      pick([&](int k) { return k != c && f.w->board().pairId(k) != f.w->board().pairId(c); });
   f.ClickCard(c);
   f.ClickCard(d);
   f.ClickCard(a);
@@ -164,7 +163,8 @@ void MemoryWindowTest::ninthPairPraisesAndDealsAgain() {
   QStringList lightWhileOpen;
   f.h.dialogs.whileOpen = [&](const DialogRecord&) {
     for (int k = 1; k <= 18; ++k) {
-      if (f.Card(k)->palette().color(QPalette::Window) == kLightBlue) lightWhileOpen << f.Card(k)->text();
+      if (f.Card(k)->palette().color(QPalette::Window) == kLightBlue)
+        lightWhileOpen << f.Card(k)->text();
     }
   };
   for (int k = 1; k <= 9; ++k) {

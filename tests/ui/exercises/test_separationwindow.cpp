@@ -17,8 +17,8 @@ namespace {
 const QString kWorking = QStringLiteral("Klicke mit der Maus auf die Trennstellen!");
 const QString kSolved = QStringLiteral("Richtig gelöst, klicke hier zum Weitermachen ...");
 const QString kOutside = QStringLiteral("Du muss im Wort klicken!\r");
-const QString kRefill =
-    QStringLiteral("Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r");
+const QString kRefill = QStringLiteral(
+    "Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r");
 
 // A started program whose word list is `words`, with no box left over from the start-up.
 struct Fixture {
@@ -41,9 +41,7 @@ struct Fixture {
     const auto& x = w->board().letterPositions();
     PressAt((x[std::size_t(i)] + x[std::size_t(i + 1)]) / 2);
   }
-  void Click(const char* name) {
-    QTest::mouseClick(test::Find<QWidget>(w, name), Qt::LeftButton);
-  }
+  void Click(const char* name) { QTest::mouseClick(test::Find<QWidget>(w, name), Qt::LeftButton); }
   QStringList Texts() const {
     QStringList t;
     for (const DialogRecord& r : h.dialogs.records) t << r.title + QStringLiteral(": ") + r.text;
@@ -129,7 +127,8 @@ void SeparationWindowTest::activationStartsAFreshWord() {
   QCOMPARE(f.w->board().letterPositions().front(), 400);
   // The measured gaps: each letter's width in the 24-point font plus 400.
   const QFontMetricsF m(f.w->measuringFont());
-  QCOMPARE(f.w->board().letterPositions()[1], 400 + qRound(m.horizontalAdvance(QStringLiteral("B")) * 15) + 400);
+  QCOMPARE(f.w->board().letterPositions()[1],
+           400 + qRound(m.horizontalAdvance(QStringLiteral("B")) * 15) + 400);
   QVERIFY(!f.w->continueFlag());
   QVERIFY(f.h.dialogs.records.isEmpty());
 }

@@ -55,7 +55,8 @@ void BoardLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 void BoardLabel::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool click =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(e);
   if (click) emit clicked();

@@ -59,8 +59,8 @@ SyllableCarpet::SyllableCarpet(Program& program)
   PlaceTw(Bezeichnung3, 120, 6240, 9975, 255);
   Bezeichnung3->SetFont(boards::FormFontFamily(), 9.75, true);
   Bezeichnung3->SetColours(Qt::white, QColor(0, 0, 128));
-  Bezeichnung3->setText(QStringLiteral(
-      "Klicke die zusammengehörenden Silben in der richtigen Reihenfolge an ..."));
+  Bezeichnung3->setText(
+      QStringLiteral("Klicke die zusammengehörenden Silben in der richtigen Reihenfolge an ..."));
 
   connect(Bild1, &BoardTile::clicked, this, &SyllableCarpet::Exit);
   connect(Bild3, &BoardTile::clicked, this, &SyllableCarpet::NextCarpetWord);

@@ -27,8 +27,8 @@ QString IconPath(const char* name) {
 }  // namespace
 
 SyllableMemory::SyllableMemory(Program& program)
-    : ProgramWindow(program, QStringLiteral("memo"), QStringLiteral("Tamborix: Silbenmemory"),
-                    6495, 6030) {
+    : ProgramWindow(program, QStringLiteral("memo"), QStringLiteral("Tamborix: Silbenmemory"), 6495,
+                    6030) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, boards::WindowGrey());
@@ -78,10 +78,9 @@ void SyllableMemory::Exit() {
 }
 
 void SyllableMemory::ShowHelp() {
-  program().dialogs().Message(
-      QStringLiteral("Immer zwei Felder bilden ein Silbenpaar, klicke\r"
-                     "die Einzelfelder an und suche so Silbenpaare!"),
-      QStringLiteral("TBX-Silbenmemory"));
+  program().dialogs().Message(QStringLiteral("Immer zwei Felder bilden ein Silbenpaar, klicke\r"
+                                             "die Einzelfelder an und suche so Silbenpaare!"),
+                              QStringLiteral("TBX-Silbenmemory"));
 }
 
 void SyllableMemory::NewMemoryBoard() {

@@ -146,7 +146,8 @@ void SeparationTraining::NextSeparationWord() {
       break;
     case SeparationBoard::Draw::DrawnAfterRefill:
       program().dialogs().Message(
-          QStringLiteral("Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r"),
+          QStringLiteral(
+              "Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r"),
           QStringLiteral("Silbentrennung"));
       continue_ = false;
       break;
@@ -200,13 +201,12 @@ void SeparationTraining::ShowSolution() {
 }
 
 void SeparationTraining::ShowHelp() {
-  program().dialogs().Message(
-      QStringLiteral("Du kannst auf das Fragezeichen klicken, dann\r"
-                     "wird dir die Zahl der Trennungen angezeigt.\r"
-                     "Wenn du dann noch auf diesen Text klickst,\r"
-                     "so wird dir auch die komplette Lösung gezeigt.\r"
-                     "Das kostet dich aber immer einen Minuspunkt.\r"),
-      QStringLiteral("Trennstellen"));
+  program().dialogs().Message(QStringLiteral("Du kannst auf das Fragezeichen klicken, dann\r"
+                                             "wird dir die Zahl der Trennungen angezeigt.\r"
+                                             "Wenn du dann noch auf diesen Text klickst,\r"
+                                             "so wird dir auch die komplette Lösung gezeigt.\r"
+                                             "Das kostet dich aber immer einen Minuspunkt.\r"),
+                              QStringLiteral("Trennstellen"));
 }
 
 void SeparationTraining::ShowCounters() {

@@ -51,17 +51,17 @@ class SeparationTraining : public ProgramWindow {
   bool continue_ = false;  // ContinueFlag
   bool noWord_ = false;    // the last draw found no word to give
 
-  boards::BoardTile* Bild1;           // red cross: close the window
-  boards::BoardTile* Bild6;           // question mark: the syllable count (costs a minus point)
-  boards::BoardTile* Bild7;           // letter i: the help text
-  boards::BoardTile* Bild4;           // laughing face beside the points
-  boards::BoardLabel* Bezeichnung5;   // points
-  boards::BoardTile* Bild5;           // sad face beside the minus points
-  boards::BoardLabel* Bezeichnung6;   // minus points
-  boards::BoardLabel* Bezeichnung4;   // hint text; a click shows the solution (costs a minus point)
-  boards::BoardOutline* Figur1;       // frames the top strip
-  WordBox* Bild2;                     // the word box, with the cutting cursor Linie1
-  boards::BoardLabel* Bezeichnung1;   // instruction bar; a click goes on after a solved word
+  boards::BoardTile* Bild1;          // red cross: close the window
+  boards::BoardTile* Bild6;          // question mark: the syllable count (costs a minus point)
+  boards::BoardTile* Bild7;          // letter i: the help text
+  boards::BoardTile* Bild4;          // laughing face beside the points
+  boards::BoardLabel* Bezeichnung5;  // points
+  boards::BoardTile* Bild5;          // sad face beside the minus points
+  boards::BoardLabel* Bezeichnung6;  // minus points
+  boards::BoardLabel* Bezeichnung4;  // hint text; a click shows the solution (costs a minus point)
+  boards::BoardOutline* Figur1;      // frames the top strip
+  WordBox* Bild2;                    // the word box; holds Linie1, the red cutting cursor
+  boards::BoardLabel* Bezeichnung1;  // instruction bar; a click goes on after a solved word
 };
 
 }  // namespace tbx

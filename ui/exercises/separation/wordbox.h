@@ -1,4 +1,5 @@
-// The word box of the separation window: the attempt drawn letter by letter, and the cutting cursor.
+// The word box of the separation window: the attempt drawn letter by letter, and the cutting
+// cursor.
 #pragma once
 
 #include <QString>
