@@ -18,11 +18,12 @@ const QColor kYellow(255, 255, 0);
 
 struct Fixture {
   explicit Fixture(const QStringList& words) {
-    h.dialogs.autoOk = true;
+    h.dir.Write("TBXSILBE.INI", test::Cp1252Lines({"ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-"}));
+    h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(words));
+    h.dir.Write("TBXSILBE.OUT", test::Cp1252Lines({"Arial", "Courier New"}));
     p = &h.Start();
-    p->data().words.Assign(words);
-    h.dialogs.Clear();
-    h.dialogs.autoOk = false;
+    // The start-up is quiet, so every box a test sees comes from the exercise window.
+    if (!h.dialogs.records.isEmpty()) qFatal("start-up showed a box");
     w = p->syllableCarpet();
   }
   void Open() { p->OpenSecondaryWindow(w); }

@@ -23,11 +23,12 @@ const QString kRefill = QStringLiteral(
 // A started program whose word list is `words`, with no box left over from the start-up.
 struct Fixture {
   explicit Fixture(const QStringList& words) {
-    h.dialogs.autoOk = true;
+    h.dir.Write("TBXSILBE.INI", test::Cp1252Lines({"ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-"}));
+    h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(words));
+    h.dir.Write("TBXSILBE.OUT", test::Cp1252Lines({"Arial", "Courier New"}));
     p = &h.Start();
-    p->data().words.Assign(words);
-    h.dialogs.Clear();
-    h.dialogs.autoOk = false;
+    // The start-up is quiet, so every box a test sees comes from the exercise window.
+    if (!h.dialogs.records.isEmpty()) qFatal("start-up showed a box");
     w = p->separationTraining();
   }
   void Open() { p->OpenSecondaryWindow(w); }
@@ -339,6 +340,9 @@ void SeparationWindowTest::exitAndReopenStartsAgainAtZero() {
 
 void SeparationWindowTest::realMessageBoxClosingKeepsTheWord() {
   test::WorkDir dir;
+  dir.Write("TBXSILBE.INI", test::Cp1252Lines({"ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-"}));
+  dir.Write("TBXSILBE.LST", test::Cp1252Lines({"Ba-na-ne"}));
+  dir.Write("TBXSILBE.OUT", test::Cp1252Lines({"Arial", "Courier New"}));
   QtDialogs real;
   RecordingPrinter printer;
   // Closes every box, those of the start-up included, shortly after it opens.
@@ -346,7 +350,6 @@ void SeparationWindowTest::realMessageBoxClosingKeepsTheWord() {
   Program p(real, printer);
   p.onQuit = [] {};
   p.Start();
-  p.data().words.Assign({"Ba-na-ne"});
   SeparationTraining* w = p.separationTraining();
   p.OpenSecondaryWindow(w);
   QTest::mouseClick(test::Find<QWidget>(w, "Bild6"), Qt::LeftButton);
