@@ -13,6 +13,9 @@ QByteArray GermanSortKey(const QString& text);
 // Same for Windows-1252 bytes, without building a QString.
 QByteArray GermanSortKey(QByteArrayView cp1252);
 
+// Appends the key of the bytes to out, for building many keys into one buffer.
+void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out);
+
 // Negative, zero or positive, as the sort keys compare.
 int GermanCompare(const QString& a, const QString& b);
 

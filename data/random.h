@@ -11,9 +11,10 @@ class Random {
   Random();
   // Fixed seed, for tests and benchmarks.
   explicit Random(std::uint64_t seed);
+  virtual ~Random() = default;
 
-  // Uniform in [0, 1).
-  double Draw();
+  // Uniform in [0, 1). Virtual so that tests can stand in a generator that misbehaves.
+  virtual double Draw();
   // Integer part of Draw() * n; 0 when n <= 0.
   int Index(int n);
   // A coin: 0 or 1.

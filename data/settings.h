@@ -24,7 +24,10 @@ struct Sequences {
 struct SettingsLoad {
   enum class Status { Loaded, Created, Failed };
   Status status = Status::Loaded;
-  QString reason;  // Created: empty; Failed: why the file could not be read or created
+  // Created: empty, or why the new file could not be written (the default pair is used anyway);
+  // Failed: why the file could not be read (lists empty, file left alone);
+  // Loaded: empty, or a note that the last name had no sequence line (it got an empty one).
+  QString reason;
 };
 // Fills the lists from the file. A missing file is created with the default pair (Created).
 // A file that cannot be read in whole pairs keeps the lists paired and is never overwritten.

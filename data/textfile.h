@@ -1,8 +1,10 @@
 // Reading and writing the program's Windows-1252 text files with CR LF line ends.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tbx {
 
@@ -34,8 +36,24 @@ WriteResult WriteTextLines(const QString& path, const QStringList& lines);
 // True when every character of the text can be stored in Windows-1252.
 bool FitsCodePage(const QString& text);
 
+// The lines of a file as views into its bytes, for lists too big for a QString per line.
+// Same rules as ReadTextLines; `lines` point into `data` and stay valid while it is not changed.
+struct RawLines {
+  ReadResult::Status status = ReadResult::Status::Missing;
+  QByteArray data;
+  std::vector<QByteArrayView> lines;
+  QString reason;
+  bool ok() const { return status == ReadResult::Status::Ok; }
+};
+RawLines ReadRawLines(const QString& path);
+
+// Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
+WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);
+// The Windows-1252 byte of a character, or -1 when the code page has none for it.
+int Cp1252Byte(char16_t c);
 // Encodes to Windows-1252; returns false (and leaves out) when a character does not fit.
 bool EncodeCp1252(const QString& text, QByteArray* out);
 

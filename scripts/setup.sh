@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-translations-l10n qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
   libgl-dev fonts-liberation2 fontconfig
   libbenchmark-dev poppler-utils xclip xvfb xauth
 )

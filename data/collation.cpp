@@ -1,0 +1,225 @@
+// German order for the sorted lists, from a table over Windows-1252 bytes so that a million
+// words sort without calling the collator once per word.
+#include "data/collation.h"
+
+#include <QChar>
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "data/textfile.h"
+
+namespace tbx {
+namespace {
+
+// The key is the base letters (first level) and, when any character carries a mark, a zero byte
+// and one mark weight per base letter (second level). Trailing plain marks are left out: they are
+// the smallest mark, so comparing the shortened keys gives the same result.
+constexpr unsigned char kPlain = 1;
+// A character outside the code page: its first-level weight is this byte and three more.
+constexpr unsigned char kForeign = 0xFF;
+
+struct Weight {
+  unsigned char count = 0;  // 0: the character does not count in the order (hyphens)
+  unsigned char primary[2] = {0, 0};
+  unsigned char mark = kPlain;
+};
+
+struct Table {
+  std::array<Weight, 256> byte;
+};
+
+const Table& Weights() {
+  static const Table table = [] {
+    Table t;
+    // First-level classes: other characters by code, then digits, then letters.
+    enum Kind { Ignored, Other, Digit, Letter };
+    struct Info {
+      Kind kind = Other;
+      char base[2] = {0, 0};
+      int extra = -1;  // letters after "z"
+      unsigned char mark = kPlain;
+    };
+    std::array<Info, 256> info{};
+    for (int b = 0; b < 256; ++b) {
+      const char c = char(b);
+      const char16_t u = DecodeCp1252(QByteArrayView(&c, 1)).at(0).unicode();
+      const char16_t lower = QChar(u).toLower().unicode();
+      Info& in = info[size_t(b)];
+      auto letter = [&](const char* base, unsigned char mark) {
+        in.kind = Letter;
+        in.base[0] = base[0];
+        in.base[1] = base[1];
+        in.mark = mark;
+      };
+      if (u == u'-' || u == 0x00AD) {
+        in.kind = Ignored;
+      } else if (u >= u'0' && u <= u'9') {
+        in.kind = Digit;
+      } else if (lower >= u'a' && lower <= u'z') {
+        const char base[2] = {char(lower), 0};
+        letter(base, kPlain);
+      } else if (lower == 0x00DF) {
+        letter("ss", 0x7F);
+      } else if (lower == 0x00E6) {
+        letter("ae", 0x7F);
+      } else if (lower == 0x0153) {
+        letter("oe", 0x7F);
+      } else if (lower == 0x00F8) {
+        letter("o", 0x7E);
+      } else if (lower == 0x00F0) {
+        letter("d", 0x7D);
+      } else if (lower == 0x0192) {
+        letter("f", 0x7C);
+      } else if (lower == 0x00AA) {
+        letter("a", 0x7B);
+      } else if (lower == 0x00BA) {
+        letter("o", 0x7B);
+      } else if (lower == 0x00FE) {
+        in.kind = Letter;
+        in.extra = 0;
+      } else if (lower == 0x00B5) {
+        in.kind = Letter;
+        in.extra = 1;
+      } else {
+        const QString d = QChar(lower).decomposition();
+        if (d.size() == 2 && d.at(0).unicode() >= u'a' && d.at(0).unicode() <= u'z' &&
+            d.at(1).unicode() >= 0x0300 && d.at(1).unicode() < 0x0370) {
+          const char base[2] = {char(d.at(0).unicode()), 0};
+          // Every accent after the plain letter; the umlaut dots among them by their code.
+          letter(base, static_cast<unsigned char>(2 + (d.at(1).unicode() - 0x0300)));
+        }
+      }
+    }
+    int next = 1;
+    std::array<int, 256> otherWeight{};
+    for (int b = 0; b < 256; ++b) {
+      if (info[size_t(b)].kind == Other) otherWeight[size_t(b)] = next++;
+    }
+    const int digitBase = next;
+    const int letterBase = digitBase + 10;
+    for (int b = 0; b < 256; ++b) {
+      const Info& in = info[size_t(b)];
+      Weight& w = t.byte[size_t(b)];
+      w.mark = in.mark;
+      switch (in.kind) {
+        case Ignored:
+          w.count = 0;
+          break;
+        case Other:
+          w.count = 1;
+          w.primary[0] = static_cast<unsigned char>(otherWeight[size_t(b)]);
+          break;
+        case Digit:
+          w.count = 1;
+          w.primary[0] = static_cast<unsigned char>(digitBase + (b - '0'));
+          break;
+        case Letter:
+          if (in.extra >= 0) {
+            w.count = 1;
+            w.primary[0] = static_cast<unsigned char>(letterBase + 26 + in.extra);
+          } else {
+            w.count = in.base[1] ? 2 : 1;
+            w.primary[0] = static_cast<unsigned char>(letterBase + (in.base[0] - 'a'));
+            if (in.base[1]) w.primary[1] = static_cast<unsigned char>(letterBase + (in.base[1] - 'a'));
+          }
+          break;
+      }
+    }
+    Q_ASSERT(letterBase + 28 < kForeign);
+    return t;
+  }();
+  return table;
+}
+
+// Builds the key into out: first level directly, marks into a scratch buffer appended after.
+class KeyBuilder {
+ public:
+  explicit KeyBuilder(QByteArray* out) : out_(out), table_(Weights()) { marks_.clear(); }
+
+  void AddByte(unsigned char b) {
+    const Weight& w = table_.byte[b];
+    for (int i = 0; i < w.count; ++i) {
+      out_->append(char(w.primary[i]));
+      marks_.push_back(char(w.mark));
+    }
+    if (w.mark != kPlain) lastMark_ = marks_.size();
+  }
+
+  void AddForeign(char16_t c) {
+    out_->append(char(kForeign));
+    out_->append(char(1 + (c >> 10)));
+    out_->append(char(1 + ((c >> 5) & 31)));
+    out_->append(char(1 + (c & 31)));
+    marks_.push_back(char(kPlain));
+  }
+
+  void Finish() {
+    if (lastMark_ == 0) return;
+    out_->append('\0');
+    out_->append(marks_.data(), qsizetype(lastMark_));
+  }
+
+ private:
+  QByteArray* out_;
+  const Table& table_;
+  static thread_local std::string marks_;
+  std::size_t lastMark_ = 0;
+};
+
+thread_local std::string KeyBuilder::marks_;
+
+}  // namespace
+
+void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out) {
+  KeyBuilder k(out);
+  const auto* s = reinterpret_cast<const unsigned char*>(cp1252.data());
+  for (qsizetype i = 0; i < cp1252.size(); ++i) k.AddByte(s[i]);
+  k.Finish();
+}
+
+QByteArray GermanSortKey(QByteArrayView cp1252) {
+  QByteArray key;
+  key.reserve(cp1252.size() + 8);
+  AppendGermanSortKey(cp1252, &key);
+  return key;
+}
+
+QByteArray GermanSortKey(const QString& text) {
+  QByteArray key;
+  key.reserve(text.size() + 8);
+  KeyBuilder k(&key);
+  for (QChar ch : text) {
+    const int b = Cp1252Byte(ch.unicode());
+    if (b >= 0) {
+      k.AddByte(static_cast<unsigned char>(b));
+    } else {
+      k.AddForeign(ch.unicode());
+    }
+  }
+  k.Finish();
+  return key;
+}
+
+int GermanCompare(const QString& a, const QString& b) {
+  const QByteArray ka = GermanSortKey(a);
+  const QByteArray kb = GermanSortKey(b);
+  const int c = std::memcmp(ka.constData(), kb.constData(),
+                            size_t(std::min(ka.size(), kb.size())));
+  if (c != 0) return c < 0 ? -1 : 1;
+  return ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0);
+}
+
+QString ToUpperSimple(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) c = c.toUpper();
+  return out;
+}
+
+QString ToLowerSimple(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) c = c.toLower();
+  return out;
+}
+
+}  // namespace tbx

@@ -1,0 +1,208 @@
+// Windows-1252 text files with CR LF line ends: tolerant reading, whole-or-nothing writing.
+#include "data/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <cstring>
+
+namespace tbx {
+namespace {
+
+// Bytes 80..9F are where the code page differs from Latin-1. The five bytes it leaves undefined
+// map to the control characters of the same number, so that every byte survives a round trip.
+constexpr char16_t kHighHalf[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+// A file bigger than this cannot be one of the program's lists; refusing it keeps memory sane.
+constexpr qint64 kMaxFileSize = qint64{1} << 30;
+
+// Byte for a character, or -1 when the code page cannot hold it.
+inline int ByteFor(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+  for (int i = 0; i < 32; ++i) {
+    if (kHighHalf[i] == c) return 0x80 + i;
+  }
+  return -1;
+}
+
+QString FileLabel(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  return name.isEmpty() ? path : name;
+}
+
+RawLines Fail(const QString& reason) {
+  RawLines r;
+  r.status = ReadResult::Status::Failed;
+  r.reason = reason;
+  return r;
+}
+
+}  // namespace
+
+int Cp1252Byte(char16_t c) { return ByteFor(c); }
+
+QString DecodeCp1252(QByteArrayView bytes) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  char16_t* d = reinterpret_cast<char16_t*>(out.data());
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const unsigned char b = s[i];
+    d[i] = (b >= 0x80 && b < 0xA0) ? kHighHalf[b - 0x80] : char16_t(b);
+  }
+  return out;
+}
+
+bool EncodeCp1252(const QString& text, QByteArray* out) {
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* d = bytes.data();
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int b = ByteFor(s[i]);
+    if (b < 0) return false;
+    d[i] = char(b);
+  }
+  *out = std::move(bytes);
+  return true;
+}
+
+bool FitsCodePage(const QString& text) {
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (ByteFor(s[i]) < 0) return false;
+  }
+  return true;
+}
+
+RawLines ReadRawLines(const QString& path) {
+  const QString label = FileLabel(path);
+  const QFileInfo info(path);
+  if (!info.exists()) {
+    RawLines r;
+    r.status = ReadResult::Status::Missing;
+    r.reason = QStringLiteral("Die Datei %1 ist nicht vorhanden.").arg(label);
+    return r;
+  }
+  if (info.isDir()) {
+    return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: "
+                               "an ihrer Stelle steht ein Ordner.")
+                    .arg(label));
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Fail(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
+                    .arg(label, file.errorString()));
+  }
+  if (file.size() > kMaxFileSize) {
+    return Fail(QStringLiteral("Die Datei %1 ist zu groß.").arg(label));
+  }
+  RawLines r;
+  r.data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                    .arg(label, file.errorString()));
+  }
+  file.close();
+
+  const char* begin = r.data.constData();
+  const qsizetype size = r.data.size();
+  if (std::memchr(begin, '\0', size_t(size)) != nullptr) {
+    return Fail(QStringLiteral("Die Datei %1 ist keine Textdatei.").arg(label));
+  }
+  qsizetype start = 0;
+  while (start < size) {
+    const void* hit = std::memchr(begin + start, '\n', size_t(size - start));
+    const qsizetype lf = hit ? static_cast<const char*>(hit) - begin : size;
+    qsizetype end = lf;
+    // One CR before the line end belongs to the end; the same for a CR that closes the file.
+    if (end > start && begin[end - 1] == '\r') --end;
+    if (end - start > kMaxLineLength) {
+      return Fail(QStringLiteral("Die Datei %1 ist keine Textdatei: eine Zeile ist länger "
+                                 "als %2 Zeichen.")
+                      .arg(label)
+                      .arg(kMaxLineLength));
+    }
+    r.lines.emplace_back(begin + start, end - start);
+    start = lf + 1;
+  }
+  r.status = ReadResult::Status::Ok;
+  return r;
+}
+
+ReadResult ReadTextLines(const QString& path) {
+  RawLines raw = ReadRawLines(path);
+  ReadResult r;
+  r.status = raw.status;
+  r.reason = raw.reason;
+  if (raw.ok()) {
+    r.lines.reserve(qsizetype(raw.lines.size()));
+    for (QByteArrayView line : raw.lines) r.lines.append(DecodeCp1252(line));
+  }
+  return r;
+}
+
+WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  const QString label = FileLabel(path);
+  WriteResult r;
+  if (QFileInfo(path).isDir()) {
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: "
+                              "an ihrer Stelle steht ein Ordner.")
+                   .arg(label);
+    return r;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                   .arg(label, file.errorString());
+    return r;
+  }
+  if (file.write(bytes) != bytes.size()) {
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                   .arg(label, file.errorString());
+    file.cancelWriting();
+    return r;
+  }
+  if (!file.commit()) {
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                   .arg(label, file.errorString());
+    return r;
+  }
+  r.ok = true;
+  return r;
+}
+
+WriteResult WriteTextLines(const QString& path, const QStringList& lines) {
+  qsizetype total = 0;
+  for (const QString& line : lines) total += line.size() + 2;
+  QByteArray bytes;
+  bytes.reserve(total);
+  QByteArray encoded;
+  for (const QString& line : lines) {
+    if (!EncodeCp1252(line, &encoded)) {
+      // Name the first character that cannot be stored, so the user knows what to change.
+      QString bad;
+      for (qsizetype i = 0; i < line.size(); ++i) {
+        if (!FitsCodePage(line.mid(i, 1))) {
+          bad = line.at(i).isHighSurrogate() && i + 1 < line.size() ? line.mid(i, 2)
+                                                                     : line.mid(i, 1);
+          break;
+        }
+      }
+      WriteResult r;
+      r.reason = QStringLiteral("Die Datei %1 wurde nicht gespeichert: das Zeichen \"%2\" "
+                                "in \"%3\" kann darin nicht gespeichert werden.")
+                     .arg(FileLabel(path), bad, line);
+      return r;
+    }
+    bytes += encoded;
+    bytes += "\r\n";
+  }
+  return WriteFileBytes(path, bytes);
+}
+
+}  // namespace tbx

@@ -1,0 +1,121 @@
+// German order of the sorted lists and the simple case mapping.
+#include <QCollator>
+#include <QtTest>
+#include <algorithm>
+
+#include "data/collation.h"
+#include "data/fontlist.h"
+#include "data/wordlist.h"
+
+using namespace tbx;
+
+namespace {
+
+int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+QStringList SortedByQt(QStringList list) {
+  QCollator c(QLocale(QLocale::German, QLocale::Germany));
+  c.setCaseSensitivity(Qt::CaseInsensitive);
+  c.setIgnorePunctuation(true);
+  std::stable_sort(list.begin(), list.end(),
+                   [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+  return list;
+}
+
+}  // namespace
+
+class CollationTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void ordersAsGermanReaders_data();
+  void ordersAsGermanReaders();
+  void agreesWithQtCollator_data();
+  void agreesWithQtCollator();
+  void byteKeyEqualsTextKey();
+  void caseTiesKeepInsertionOrder();
+  void foreignCharactersStillSort();
+  void simpleCaseMappingKeepsLength();
+};
+
+void CollationTest::ordersAsGermanReaders_data() {
+  QTest::addColumn<QString>("a");
+  QTest::addColumn<QString>("b");
+  QTest::addColumn<int>("sign");
+  QTest::newRow("hyphens do not count") << "Ab-bau" << "a-ber" << -1;
+  QTest::newRow("hyphen against none") << "Ab-bau" << "Abbau" << 0;
+  QTest::newRow("case ignored") << "auto" << "AUTO" << 0;
+  QTest::newRow("umlaut with its base letter") << "Ärger" << "Bahn" << -1;
+  QTest::newRow("umlaut after the plain letter") << "Apfel" << "Äpfel" << -1;
+  QTest::newRow("umlaut only a second level") << "Äpfel" << "Apfels" << -1;
+  QTest::newRow("o umlaut inside the o words") << "Ofen" << "Öl" << -1;
+  QTest::newRow("u umlaut before a later u word") << "Übel" << "Ufer" << -1;
+  QTest::newRow("umlaut not after z") << "Zebra" << "übel" << 1;
+  QTest::newRow("sharp s as ss") << "Maße" << "Massen" << -1;
+  QTest::newRow("ss before sharp s") << "Masse" << "Maße" << -1;
+  QTest::newRow("sharp s after s") << "Maß" << "Mast" << -1;
+  QTest::newRow("digits before letters") << "9" << "a" << -1;
+  QTest::newRow("other characters before digits") << "!" << "0" << -1;
+  QTest::newRow("shorter first") << "Mull" << "Muller" << -1;
+  QTest::newRow("accent with its base letter") << "Café" << "Cafes" << -1;
+  QTest::newRow("empty first") << "" << "a" << -1;
+}
+
+void CollationTest::ordersAsGermanReaders() {
+  QFETCH(QString, a);
+  QFETCH(QString, b);
+  QFETCH(int, sign);
+  QCOMPARE(Sign(GermanCompare(a, b)), sign);
+  QCOMPARE(Sign(GermanCompare(b, a)), -sign);
+}
+
+void CollationTest::agreesWithQtCollator_data() {
+  QTest::addColumn<QStringList>("words");
+  QTest::newRow("built-in words") << BuiltInWords();
+  QTest::newRow("umlauts") << QStringList{"Zebra", "Öl", "Ofen", "Übel", "Ufer", "Äpfel", "Apfels",
+                                          "Bahn", "Ärger", "ölig", "Ösen", "Masse", "Massen",
+                                          "Maßband", "Mull", "Müller", "Muller", "Mueller"};
+}
+
+void CollationTest::agreesWithQtCollator() {
+  QFETCH(QStringList, words);
+  QStringList ours = words;
+  SortGerman(&ours);
+  QCOMPARE(ours, SortedByQt(words));
+}
+
+void CollationTest::byteKeyEqualsTextKey() {
+  QByteArray all;
+  for (int b = 1; b < 256; ++b) all.append(char(b));
+  const QString text = DecodeCp1252(all);
+  QCOMPARE(GermanSortKey(QByteArrayView(all)), GermanSortKey(text));
+  QCOMPARE(GermanSortKey(QStringLiteral("Groß-bri-tan-ni-en")),
+           GermanSortKey(QByteArrayView("Gro\xDF-bri-tan-ni-en")));
+}
+
+void CollationTest::caseTiesKeepInsertionOrder() {
+  QStringList list{"abc", "ABC", "Ab-c", "aBc"};
+  SortGerman(&list);
+  QCOMPARE(list, (QStringList{"abc", "ABC", "Ab-c", "aBc"}));
+  WordList words;
+  for (const QString& w : {"Kuh-stall", "kuh-stall", "KUH-STALL", "Kuh-stall"}) words.Insert(w);
+  QCOMPARE(words.ToStringList(), (QStringList{"Kuh-stall", "kuh-stall", "KUH-STALL", "Kuh-stall"}));
+}
+
+void CollationTest::foreignCharactersStillSort() {
+  QStringList list{"Łódź", "Lodz", "東京", "Arial", ""};
+  SortGerman(&list);
+  QCOMPARE(list.first(), QString());
+  QCOMPARE(list.at(1), QStringLiteral("Arial"));
+  QCOMPARE(list.size(), 5);
+  QVERIFY(GermanCompare("Łódź", "Łódź") == 0);
+}
+
+void CollationTest::simpleCaseMappingKeepsLength() {
+  QCOMPARE(ToUpperSimple("straße"), QStringLiteral("STRAßE"));
+  QCOMPARE(ToUpperSimple("äöü-ÿ"), QStringLiteral("ÄÖÜ-Ÿ"));
+  QCOMPARE(ToLowerSimple("ÄÖÜ GROSS"), QStringLiteral("äöü gross"));
+  QCOMPARE(ToLowerSimple(QString()), QString());
+}
+
+QTEST_GUILESS_MAIN(CollationTest)
+#include "test_collation.moc"

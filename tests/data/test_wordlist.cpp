@@ -1,0 +1,309 @@
+// The word list: built-in words, loading and saving TBXSILBE.LST, editing, learning words and
+// their statistics.
+#include <QtTest>
+#include <set>
+
+#include "data/collation.h"
+#include "data/fontlist.h"
+#include "data/random.h"
+#include "data/wordlist.h"
+#include "support/testsupport.h"
+
+using namespace tbx;
+
+namespace {
+
+QStringList Sorted(QStringList list) {
+  SortGerman(&list);
+  return list;
+}
+
+QString Stats(int n, int capital, int small, int consonant, int vowel) {
+  return QStringLiteral(" %1 Wörter insgesamt:     \r\r %2 mit großem Anfang,\r"
+                        " %3 mit kleinem Anfang;\r\r %4 mit Mitlautanfang,\r"
+                        " %5 mit Selbstlautanfang;\r\r")
+      .arg(n)
+      .arg(capital)
+      .arg(small)
+      .arg(consonant)
+      .arg(vowel);
+}
+
+}  // namespace
+
+class WordListTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void builtInListIsAsListed();
+  void loadsFile_data();
+  void loadsFile();
+  void unusableFileGivesBuiltInListAndWritesNothing_data();
+  void unusableFileGivesBuiltInListAndWritesNothing();
+  void saveWritesSortedCrLfAndRoundTrips();
+  void failedSaveHasReasonAndKeepsFile();
+  void editingKeepsSortedOrder();
+  void insertRefusesTextOutsideCodePage();
+  void indexOfFindsExactSpelling();
+  void learningWords_data();
+  void learningWords();
+  void learningWordsOfBuiltInList();
+  void statistics_data();
+  void statistics();
+  void repairMessage();
+};
+
+void WordListTest::builtInListIsAsListed() {
+  const QStringList& w = BuiltInWords();
+  QCOMPARE(w.size(), 204);
+  QCOMPARE(w.first(), QStringLiteral("a-ber"));
+  QCOMPARE(w.at(7), QStringLiteral("Ba-by"));
+  QCOMPARE(w.last(), QStringLiteral("Zun-ge"));
+  QCOMPARE(QSet<QString>(w.begin(), w.end()).size(), 201);
+  QCOMPARE(w.count("In-sel-strand"), 2);
+  QCOMPARE(w.count("Kuh-stall"), 2);
+  QCOMPARE(w.count("Vul-kan"), 2);
+  int capital = 0, vowel = 0, shortest = 100, longest = 0;
+  std::map<int, int> syllables;
+  QString initials;
+  for (const QString& e : w) {
+    if (e.at(0).isUpper()) ++capital;
+    if (QStringLiteral("AEIOUaeiou").contains(e.at(0))) ++vowel;
+    ++syllables[int(e.count('-')) + 1];
+    const int letters = int(e.size() - e.count('-'));
+    shortest = std::min(shortest, letters);
+    longest = std::max(longest, letters);
+    const QChar initial = e.at(0).toUpper();
+    if (!initials.endsWith(initial)) initials += initial;
+  }
+  QCOMPARE(initials, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  QCOMPARE(capital, 120);
+  QCOMPARE(vowel, 39);
+  QCOMPARE(syllables, (std::map<int, int>{{2, 119}, {3, 37}, {4, 25}, {5, 23}}));
+  QCOMPARE(shortest, 3);
+  QCOMPARE(longest, 19);
+  QVERIFY(w.contains("Kraft-fahr-zeug-steu-er"));
+  QVERIFY(w.contains("qua-li-täts-be-wusst"));
+  QVERIFY(w.contains("Groß-bri-tan-ni-en"));
+}
+
+void WordListTest::loadsFile_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QStringList>("words");
+  QTest::newRow("sorted on loading") << QByteArray("Zie-ge\r\nAu-to\r\n") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("empty file is an empty list") << QByteArray() << QStringList{};
+  QTest::newRow("lf only") << QByteArray("Zie-ge\nAu-to\n") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("no final line end") << QByteArray("Zie-ge\r\nAu-to") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("duplicates kept") << QByteArray("Vul-kan\r\nAu-to\r\nVul-kan\r\n")
+                                   << QStringList{"Au-to", "Vul-kan", "Vul-kan"};
+  QTest::newRow("umlauts from cp1252")
+      << QByteArray("z\xE4h-len\r\nZie-ge\r\nZa-ge\r\n") << QStringList{"Za-ge", "zäh-len", "Zie-ge"};
+}
+
+void WordListTest::loadsFile() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QStringList, words);
+  test::WorkDir dir;
+  dir.Write("TBXSILBE.LST", bytes);
+  WordList list;
+  list.Insert("alt");
+  const WordListLoad r = LoadWordList(dir.path() + "/TBXSILBE.LST", &list);
+  QVERIFY(r.ok);
+  QCOMPARE(list.ToStringList(), words);
+  QCOMPARE(dir.Read("TBXSILBE.LST"), bytes);
+}
+
+void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {
+  QTest::addColumn<QByteArray>("bytes");  // written as the file unless null
+  QTest::addColumn<bool>("folder");
+  QTest::newRow("missing file") << QByteArray() << false;
+  QTest::newRow("directory in place of the file") << QByteArray() << true;
+  QTest::newRow("nul byte after good lines")
+      << QByteArray("Au-to\r\nZie-ge\r\nx\0y\r\n", 20) << false;
+  QTest::newRow("5 MB line after good lines")
+      << "Au-to\r\n" + QByteArray(5 * 1024 * 1024, 'a') << false;
+}
+
+void WordListTest::unusableFileGivesBuiltInListAndWritesNothing() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(bool, folder);
+  test::WorkDir dir;
+  if (folder) QVERIFY(QDir(dir.path()).mkdir("TBXSILBE.LST"));
+  if (!bytes.isNull()) dir.Write("TBXSILBE.LST", bytes);
+  WordList list;
+  list.Insert("alt");
+  const WordListLoad r = LoadWordList(dir.path() + "/TBXSILBE.LST", &list);
+  QVERIFY(!r.ok);
+  QVERIFY(!r.reason.isEmpty());
+  // Never a mixture: exactly the built-in entries, sorted.
+  QCOMPARE(list.ToStringList(), Sorted(BuiltInWords()));
+  QCOMPARE(list.IndexOf("alt"), -1);
+  if (folder) {
+    QVERIFY(QFileInfo(dir.path() + "/TBXSILBE.LST").isDir());
+  } else if (bytes.isNull()) {
+    QVERIFY(!dir.Exists("TBXSILBE.LST"));
+  } else {
+    QCOMPARE(dir.Read("TBXSILBE.LST"), bytes);
+  }
+}
+
+void WordListTest::saveWritesSortedCrLfAndRoundTrips() {
+  test::WorkDir dir;
+  WordList list;
+  for (const QString& w : {"Zie-ge", "äh-nlich", "Au-to", "Groß-bri-tan-ni-en"}) list.Insert(w);
+  QVERIFY(SaveWordList(dir.path() + "/TBXSILBE.LST", list).ok);
+  QCOMPARE(dir.Read("TBXSILBE.LST"),
+           QByteArray("\xE4h-nlich\r\nAu-to\r\nGro\xDF-bri-tan-ni-en\r\nZie-ge\r\n"));
+  WordList back;
+  QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &back).ok);
+  QCOMPARE(back.ToStringList(), list.ToStringList());
+  WordList empty;
+  QVERIFY(SaveWordList(dir.path() + "/TBXSILBE.LST", empty).ok);
+  QCOMPARE(dir.Read("TBXSILBE.LST"), QByteArray());
+}
+
+void WordListTest::failedSaveHasReasonAndKeepsFile() {
+  test::WorkDir dir;
+  QVERIFY(QDir(dir.path()).mkdir("TBXSILBE.LST"));
+  WordList list;
+  list.Insert("Au-to");
+  const WriteResult r = SaveWordList(dir.path() + "/TBXSILBE.LST", list);
+  QVERIFY(!r.ok);
+  QVERIFY(r.reason.contains("TBXSILBE.LST"));
+  QVERIFY(QFileInfo(dir.path() + "/TBXSILBE.LST").isDir());
+}
+
+void WordListTest::editingKeepsSortedOrder() {
+  // Random inserts and removals against a plain list kept sorted the slow way; enough removals
+  // to make the list reclaim the space of removed entries several times.
+  Random random(7);
+  WordList list;
+  QStringList model;
+  const QStringList syllables{"ba", "Be", "ä", "Ö", "ß", "qu", "-", "mo", "Sch", "ü", "x", "Ab"};
+  for (int step = 0; step < 3000; ++step) {
+    if (model.isEmpty() || random.Index(3) > 0) {
+      QString w;
+      for (int k = random.Index(4) + 1; k > 0; --k) w += syllables.at(random.Index(12));
+      const int at = list.Insert(w);
+      int expected = 0;
+      while (expected < model.size() && GermanCompare(model.at(expected), w) <= 0) ++expected;
+      QCOMPARE(at, expected);
+      model.insert(expected, w);
+    } else {
+      const int i = random.Index(int(model.size()));
+      list.RemoveAt(i);
+      model.removeAt(i);
+    }
+    QCOMPARE(list.size(), model.size());
+  }
+  QCOMPARE(list.ToStringList(), model);
+  for (int i = 0; i < list.size(); ++i) QCOMPARE(list.maskAt(i), LetterMask(model.at(i)));
+  // Loading the same words in their insertion order gives the same list.
+  WordList assigned;
+  assigned.Assign(model);
+  QCOMPARE(assigned.ToStringList(), model);
+  QVERIFY(list.MemoryBytes() > 0);
+  list.RemoveAt(-1);
+  list.RemoveAt(list.size());
+  QCOMPARE(list.size(), model.size());
+  QCOMPARE(list.at(list.size()), QString());
+  list.Clear();
+  QVERIFY(list.isEmpty());
+}
+
+void WordListTest::insertRefusesTextOutsideCodePage() {
+  WordList list;
+  list.Insert("Au-to");
+  QCOMPARE(list.Insert("Łódź"), -1);
+  QCOMPARE(list.ToStringList(), QStringList{"Au-to"});
+  QCOMPARE(list.IndexOf("Łódź"), -1);
+}
+
+void WordListTest::indexOfFindsExactSpelling() {
+  WordList list;
+  for (const QString& w : {"ab-c", "Abc", "ABC", "abd"}) list.Insert(w);
+  QCOMPARE(list.IndexOf("ABC"), 2);
+  QCOMPARE(list.IndexOf("ab-c"), 0);
+  QCOMPARE(list.IndexOf("abc"), -1);
+  QCOMPARE(list.IndexOf("abd"), 3);
+  QCOMPARE(list.IndexOf(""), -1);
+}
+
+void WordListTest::learningWords_data() {
+  QTest::addColumn<QStringList>("elements");
+  QTest::addColumn<QStringList>("words");
+  QTest::addColumn<QStringList>("learning");
+  const QStringList three{"al-le", "Ba-by", "a-ber"};
+  QTest::newRow("capital counts as small, missing letters fail")
+      << QStringList{"a", "b", "e", "l"} << three << QStringList{"al-le"};
+  QTest::newRow("no elements, no learning words") << QStringList{} << three << QStringList{};
+  QTest::newRow("letter groups allow their letters anywhere")
+      << QStringList{"sch", "a", "l"} << QStringList{"Hals", "Schal", "schal-l", "Lachs"}
+      << QStringList{"Hals", "Lachs", "Schal", "schal-l"};
+  QTest::newRow("capital umlaut as small umlaut")
+      << QStringList{"ä", "p", "f", "e", "l"} << QStringList{"Äp-fel", "Ap-fel"}
+      << QStringList{"Äp-fel"};
+  QTest::newRow("character outside the letters must be in the elements")
+      << QStringList{"caf", "é"} << QStringList{"Ca-fé", "Ca-fe", "Ca1"}
+      << QStringList{"Ca-fé"};
+  QTest::newRow("character outside the letters without it")
+      << QStringList{"caf", "e"} << QStringList{"Ca-fé", "Ca-fe"} << QStringList{"Ca-fe"};
+  QTest::newRow("elements are matched exactly")
+      << QStringList{"A", "U", "T", "O"} << QStringList{"Au-to", "AUTO"} << QStringList{};
+  QTest::newRow("entries without letters pass")
+      << QStringList{} << QStringList{"-", "", "a"} << QStringList{"-", ""};
+}
+
+void WordListTest::learningWords() {
+  QFETCH(QStringList, elements);
+  QFETCH(QStringList, words);
+  QFETCH(QStringList, learning);
+  WordList list;
+  list.Assign(words);
+  LearningWords lw(&list);
+  DeriveLearningWords({"x"}, &lw);
+  DeriveLearningWords(elements, &lw);
+  QCOMPARE(lw.ToStringList(), learning);
+  for (int i = 0; i < lw.size(); ++i) QCOMPARE(list.at(lw.wordIndex(i)), lw.at(i));
+}
+
+void WordListTest::learningWordsOfBuiltInList() {
+  WordList list;
+  list.Assign(BuiltInWords());
+  LearningWords lw(&list);
+  DeriveLearningWords(QStringList{"a", "u", "t", "o"}, &lw);
+  QCOMPARE(lw.ToStringList(), (QStringList{"Au-to"}));
+  DeriveLearningWords(QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+                                  "n", "o", "p", "qu", "r", "s", "t", "u", "v", "w", "x", "y", "z",
+                                  "ä", "ö", "ü", "ß"},
+                      &lw);
+  QCOMPARE(lw.size(), 204);
+  QCOMPARE(LearningWordStatisticsText(lw), Stats(204, 120, 84, 165, 39));
+}
+
+void WordListTest::statistics_data() {
+  QTest::addColumn<QStringList>("words");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("empty list") << QStringList{} << Stats(0, 0, 0, 0, 0);
+  QTest::newRow("three words") << QStringList{"Au-to", "Ba-by", "al-le"} << Stats(3, 2, 1, 1, 2);
+  QTest::newRow("capital umlaut") << QStringList{"Äp-fel"} << Stats(1, 1, 0, 0, 1);
+  QTest::newRow("no case counts twice") << QStringList{"ßa", "1a"} << Stats(2, 2, 2, 2, 0);
+}
+
+void WordListTest::statistics() {
+  QFETCH(QStringList, words);
+  QFETCH(QString, text);
+  WordList list;
+  list.Assign(words);
+  LearningWords lw(&list);
+  DeriveLearningWords({"a", "ä", "b", "e", "l", "p", "f", "ß", "1", "u", "t", "o", "y"}, &lw);
+  QCOMPARE(lw.size(), words.size());
+  QCOMPARE(LearningWordStatisticsText(lw), text);
+}
+
+void WordListTest::repairMessage() {
+  QCOMPARE(WordListRepairMessage(),
+           QStringLiteral("Die Wörterliste enthielt einen\rFehler und wurde neu erstellt.\r\r"));
+}
+
+QTEST_GUILESS_MAIN(WordListTest)
+#include "test_wordlist.moc"
