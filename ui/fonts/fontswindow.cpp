@@ -79,8 +79,8 @@ FontsWindow::FontsWindow(Program& program)
   Figur2->setPalette(black);
   PlaceTw(Figur2, 120, 120, 5895, 735);
 
-  Bild1 = MakeTile(this, "Bild1", QStringLiteral(":/icons/fonts/exit.svg"),
-                   QStringLiteral("Zurück"));
+  Bild1 =
+      MakeTile(this, "Bild1", QStringLiteral(":/icons/fonts/exit.svg"), QStringLiteral("Zurück"));
   PlaceTw(Bild1, 240, 240, 495, 495);
   Bild2 = MakeTile(this, "Bild2", QStringLiteral(":/icons/fonts/save.svg"),
                    QStringLiteral("Schriften sichern"));

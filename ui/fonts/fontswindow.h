@@ -29,10 +29,10 @@ class FontsWindow : public ProgramWindow {
   void ReadSystemFonts();
   // Shows the font selected in Liste1 (Bezeichnung3) or Liste2 (Bezeichnung4).
   void ShowFontSample(QListWidget* list);
-  void AddFont();         // Befehl1 ">>"
-  void RemoveFont();      // Befehl2 "<<"
-  void SaveFontList();    // tile Bild2
-  void ExitFontsWindow(); // tile Bild1
+  void AddFont();          // Befehl1 ">>"
+  void RemoveFont();       // Befehl2 "<<"
+  void SaveFontList();     // tile Bild2
+  void ExitFontsWindow();  // tile Bild1
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,20 +41,20 @@ class FontsWindow : public ProgramWindow {
   QStringList Names(const QListWidget* list) const;
   void FillSorted(QListWidget* list, QStringList names);
 
-  QFrame* Figur2;         // box around the top row
-  QLabel* Bild1;          // exit tile
-  QLabel* Bild2;          // save tile (SaveFontList)
-  QCheckBox* Kontroll1;   // " Den Drucker sperren": the printer lock
-  QLabel* Bezeichnung5;   // status line, red
-  QLabel* Bezeichnung1;   // heading of Liste1
-  QLabel* Bezeichnung2;   // heading of Liste2
-  QListWidget* Liste1;    // fonts of the system, sorted
-  QListWidget* Liste2;    // the program's fonts being edited, sorted
-  QPushButton* Befehl1;   // ">>" AddFont
-  QPushButton* Befehl2;   // "<<" RemoveFont
-  QLabel* Bezeichnung3;   // sample of the font selected in Liste1
-  QLabel* Bezeichnung4;   // sample of the font selected in Liste2
-  QTimer* Zeit1;          // 100 ms delay before ReadSystemFonts, so the window is drawn first
+  QFrame* Figur2;        // box around the top row
+  QLabel* Bild1;         // exit tile
+  QLabel* Bild2;         // save tile (SaveFontList)
+  QCheckBox* Kontroll1;  // " Den Drucker sperren": the printer lock
+  QLabel* Bezeichnung5;  // status line, red
+  QLabel* Bezeichnung1;  // heading of Liste1
+  QLabel* Bezeichnung2;  // heading of Liste2
+  QListWidget* Liste1;   // fonts of the system, sorted
+  QListWidget* Liste2;   // the program's fonts being edited, sorted
+  QPushButton* Befehl1;  // ">>" AddFont
+  QPushButton* Befehl2;  // "<<" RemoveFont
+  QLabel* Bezeichnung3;  // sample of the font selected in Liste1
+  QLabel* Bezeichnung4;  // sample of the font selected in Liste2
+  QTimer* Zeit1;         // 100 ms delay before ReadSystemFonts, so the window is drawn first
 };
 
 }  // namespace tbx

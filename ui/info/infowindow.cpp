@@ -75,8 +75,8 @@ InfoWindow::InfoWindow(Program& program)
   Bild1->setCursor(Qt::PointingHandCursor);
   PlaceTw(Bild1, 240, 240, 975, 975);
 
-  Bezeichnung2 = MakeLabel(this, "Bezeichnung2", QStringLiteral("T a m b o r i x"), Qt::black,
-                           13.5);
+  Bezeichnung2 =
+      MakeLabel(this, "Bezeichnung2", QStringLiteral("T a m b o r i x"), Qt::black, 13.5);
   PlaceTw(Bezeichnung2, 1320, 240, 1935, 375);
 
   Bezeichnung7 = MakeLabel(this, "Bezeichnung7", MadeForText(), Qt::black, 0);

@@ -67,11 +67,10 @@ bool QtPrinter::BeginDocument(QString* reason) {
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     if (reason) {
-      *reason = pdfPath_.isEmpty()
-                    ? QStringLiteral("Der Drucker %1 lässt sich nicht ansprechen.")
-                          .arg(Quoted(printerName_))
-                    : QStringLiteral("Die Datei %1 lässt sich nicht anlegen.")
-                          .arg(Quoted(QDir::toNativeSeparators(pdfPath_)));
+      *reason = pdfPath_.isEmpty() ? QStringLiteral("Der Drucker %1 lässt sich nicht ansprechen.")
+                                         .arg(Quoted(printerName_))
+                                   : QStringLiteral("Die Datei %1 lässt sich nicht anlegen.")
+                                         .arg(Quoted(QDir::toNativeSeparators(pdfPath_)));
     }
     painter_.reset();
     printer_.reset();
@@ -127,12 +126,12 @@ bool QtPrinter::EndDocument(QString* reason) {
   printer_.reset();
   if (failed) {
     if (reason) {
-      *reason = pdfPath_.isEmpty()
-                    ? QStringLiteral("Der Drucker %1 meldet einen Fehler. Der Druckauftrag ist "
-                                     "fehlgeschlagen.")
-                          .arg(Quoted(printerName_))
-                    : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
-                          .arg(Quoted(QDir::toNativeSeparators(pdfPath_)));
+      *reason = pdfPath_.isEmpty() ? QStringLiteral(
+                                         "Der Drucker %1 meldet einen Fehler. Der Druckauftrag ist "
+                                         "fehlgeschlagen.")
+                                         .arg(Quoted(printerName_))
+                                   : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.")
+                                         .arg(Quoted(QDir::toNativeSeparators(pdfPath_)));
     }
     return false;
   }

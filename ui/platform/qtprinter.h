@@ -48,7 +48,7 @@ class QtPrinter : public Printer {
   QFont font_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
-  qreal y_ = 0;           // top of the next line, in device pixels from the top of the page area
+  qreal y_ = 0;            // top of the next line, in device pixels from the top of the page area
   bool pageUsed_ = false;  // a line stands on the current page already
 };
 

@@ -1,11 +1,10 @@
 // The fonts window: its lists, the font file round trip through the main window, the printer lock.
-#include <QtTest>
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest>
 
 #include "support/testsupport.h"
 #include "ui/fonts/fontswindow.h"
@@ -17,7 +16,8 @@ using namespace tbx;
 
 namespace {
 
-const QString kRefusal = QStringLiteral("Der Drucker ist deaktiviert.\rUmstellung im Schriftmenü.\r\r");
+const QString kRefusal =
+    QStringLiteral("Der Drucker ist deaktiviert.\rUmstellung im Schriftmenü.\r\r");
 const QStringList kBuiltIn{"Arial", "Comic Sans MS", "Courier New", "MS Sans Serif", "Verdana"};
 
 QStringList Items(QListWidget* list) {
@@ -46,7 +46,7 @@ struct Fixture {
 
   explicit Fixture(const QByteArray* fontFile = nullptr) {
     if (fontFile) h.dir.Write(QStringLiteral("TBXSILBE.OUT"), *fontFile);
-    h.printer.fontNames = {"Verdana", "Nimbus Mono PS [urw]", "Arial", "Nimbus Mono PS [UKWN]",
+    h.printer.fontNames = {"Verdana",      "Nimbus Mono PS [urw]", "Arial", "Nimbus Mono PS [UKWN]",
                            "Äquator Sans", "Zapf Chancery"};
     h.dialogs.autoOk = true;  // the start-up's messages about missing files
     h.Start();
@@ -116,8 +116,10 @@ void FontsWindowTest::printerIsLockedFromProgramStart() {
 void FontsWindowTest::lockRefusesEveryPrintPath_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("tile");
-  QTest::newRow("syllable list of the main window") << "Form1" << "Bild8";
-  QTest::newRow("learning words of the word list window") << "Form2" << "Bild3";
+  QTest::newRow("syllable list of the main window") << "Form1"
+                                                    << "Bild8";
+  QTest::newRow("learning words of the word list window") << "Form2"
+                                                          << "Bild3";
 }
 
 void FontsWindowTest::lockRefusesEveryPrintPath() {
@@ -165,9 +167,10 @@ void FontsWindowTest::activationCopiesTheProgramFontsThenListsSystemFonts() {
   f.fonts->ReadSystemFonts();
   QVERIFY(!timer->isActive());
   QCOMPARE(status->text(), QString());
-  // Sorted in German order, each family once without its foundry tag.
-  QCOMPARE(Items(f.liste1), (QStringList{"Arial", "Äquator Sans", "Nimbus Mono PS", "Verdana",
-                                         "Zapf Chancery"}));
+  // Sorted in German order (umlauts with their base letter), each family once without its
+  // foundry tag.
+  QCOMPARE(Items(f.liste1),
+           (QStringList{"Äquator Sans", "Arial", "Nimbus Mono PS", "Verdana", "Zapf Chancery"}));
 
   // Leaving empties the system list; the main window is active again.
   f.Exit();
@@ -199,7 +202,7 @@ void FontsWindowTest::addingAndRemovingEditOnlyTheProgramFonts() {
   QTest::mouseClick(add, Qt::LeftButton);  // already there: not twice
   Select(f.liste1, QStringLiteral("Äquator Sans"));
   QTest::mouseClick(add, Qt::LeftButton);
-  QCOMPARE(Items(f.liste2), (QStringList{"Arial", "Äquator Sans", "Verdana"}));
+  QCOMPARE(Items(f.liste2), (QStringList{"Äquator Sans", "Arial", "Verdana"}));
   QCOMPARE(f.liste1->count(), 5);
 
   f.liste2->clearSelection();
@@ -249,10 +252,11 @@ void FontsWindowTest::savedListReachesTheMainWindow() {
   f.h.dialogs.ExpectAnswer(Answer::Ok);
   f.Save();
   QCOMPARE(f.h.dialogs.records.size(), 1);
-  QCOMPARE(f.h.dialogs.records.first().text, QStringLiteral("Die Schriften wurden gespeichert.\r\r"));
+  QCOMPARE(f.h.dialogs.records.first().text,
+           QStringLiteral("Die Schriften wurden gespeichert.\r\r"));
   QCOMPARE(f.h.dialogs.records.first().title, QStringLiteral("Schriften sichern"));
   QCOMPARE(f.h.dialogs.records.first().buttons, Buttons::Ok);
-  const QStringList saved{"Arial", "Äquator Sans", "Verdana"};
+  const QStringList saved{"Äquator Sans", "Arial", "Verdana"};
   QCOMPARE(f.h.dir.Read(QStringLiteral("TBXSILBE.OUT")), test::Cp1252Lines(saved));
 
   f.Exit();
@@ -301,9 +305,11 @@ void FontsWindowTest::failedSaveKeepsListAndFile_data() {
   QTest::addColumn<QString>("font");
   QTest::addColumn<QString>("messageStart");
   QTest::newRow("the file cannot be written")
-      << true << "Arial" << "Die Schriften konnten nicht gespeichert werden.\r";
+      << true << "Arial"
+      << "Die Schriften konnten nicht gespeichert werden.\r";
   QTest::newRow("a name the file cannot hold")
-      << false << QString::fromUtf8("Noto Sans 日本") << QString::fromUtf8("Die Schrift \"Noto Sans 日本\"");
+      << false << QString::fromUtf8("Noto Sans 日本")
+      << QString::fromUtf8("Die Schrift \"Noto Sans 日本\"");
 }
 
 void FontsWindowTest::failedSaveKeepsListAndFile() {

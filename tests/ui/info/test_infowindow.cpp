@@ -1,9 +1,8 @@
 // The information window: where it stands, what it says, and how it gives way to the main window.
-#include <QtTest>
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QtTest>
 
 #include "support/testsupport.h"
 #include "ui/info/infowindow.h"
@@ -19,8 +18,9 @@ namespace {
 QString ProjectVersion() {
   QFile cmake(qEnvironmentVariable("TBX_SOURCE_DIR") + QStringLiteral("/CMakeLists.txt"));
   if (!cmake.open(QIODevice::ReadOnly)) return QString();
-  const auto m = QRegularExpression(QStringLiteral("project\\(\\s*Tamborix\\s+VERSION\\s+([0-9.]+)"))
-                     .match(QString::fromUtf8(cmake.readAll()));
+  const auto m =
+      QRegularExpression(QStringLiteral("project\\(\\s*Tamborix\\s+VERSION\\s+([0-9.]+)"))
+          .match(QString::fromUtf8(cmake.readAll()));
   return m.captured(1);
 }
 
@@ -84,7 +84,8 @@ void InfoWindowTest::showsEmblemNameAndCredits() {
   QVERIFY2(credits[1].startsWith(QLatin1String("http")), qPrintable(credits[1]));
   QCOMPARE(credits[2], QString());
   const QString madeFor = test::Find<QLabel>(f.info, "Bezeichnung7")->text();
-  QVERIFY2(madeFor.contains(QStringLiteral("Kinder")) && madeFor.contains(QStringLiteral("lesen")) &&
+  QVERIFY2(madeFor.contains(QStringLiteral("Kinder")) &&
+               madeFor.contains(QStringLiteral("lesen")) &&
                madeFor.contains(QStringLiteral("schreiben")),
            qPrintable(madeFor));
 }

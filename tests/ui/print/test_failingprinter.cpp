@@ -1,10 +1,9 @@
 // A default printer that is out of order refuses the document with a reason instead of taking a
 // job that would never come out. Uses a stopped PDF queue of its own as this process's default.
-#include <QtTest>
-
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtTest>
 
 #include "ui/platform/qtprinter.h"
 
@@ -20,8 +19,8 @@ bool Run(const QString& tool, const QStringList& args, QString* output = nullptr
   p.setProcessChannelMode(QProcess::MergedChannels);
   if (exe.isEmpty()) return false;
   p.start(exe, args);
-  const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
-                  p.exitCode() == 0;
+  const bool ok =
+      p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
   if (output) *output = QString::fromUtf8(p.readAll());
   return ok;
 }
@@ -45,9 +44,11 @@ void FailingPrinterTest::initTestCase() {
       !out.contains(QStringLiteral("scheduler is running")))
     QSKIP("No print service runs here (lpstat -r); scripts/print-service.sh starts one.");
   const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
-  if (!QFile::exists(ppd)) QSKIP("The PDF printer driver is not installed (printer-driver-cups-pdf).");
-  if (!Run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kQueue, QStringLiteral("-v"),
-                                       QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), ppd},
+  if (!QFile::exists(ppd))
+    QSKIP("The PDF printer driver is not installed (printer-driver-cups-pdf).");
+  if (!Run(QStringLiteral("lpadmin"),
+           {QStringLiteral("-p"), kQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+            QStringLiteral("-P"), ppd},
            &out))
     QSKIP(qPrintable(QStringLiteral("No right to add a test printer: %1").arg(out.trimmed())));
   made_ = true;

@@ -1,7 +1,6 @@
 // Without any printer the default-printer seam refuses the document with a reason for the user.
-#include <QtTest>
-
 #include <QPrinterInfo>
+#include <QtTest>
 
 #include "ui/platform/qtprinter.h"
 

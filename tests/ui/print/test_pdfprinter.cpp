@@ -1,9 +1,8 @@
 // Documents painted into a PDF file read back as the lines, columns and pages that were printed.
-#include <QtTest>
-
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "ui/platform/qtprinter.h"
 
@@ -25,9 +24,9 @@ QString Poppler(const QString& tool, const QStringList& args) {
 }
 
 QStringList PagesOf(const QString& pdf) {
-  QString text = Poppler(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                          pdf, QStringLiteral("-")});
+  QString text =
+      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                            QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
   // pdftotext ends every page with a form feed.
   QStringList pages = text.split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
@@ -108,7 +107,8 @@ void PdfPrinterTest::fullPagesContinueOnNewPages_data() {
 void PdfPrinterTest::fullPagesContinueOnNewPages() {
   QFETCH(int, extraLines);
   QFETCH(int, wholePages);
-  const QString path = dir_.filePath(QStringLiteral("pages-%1-%2.pdf").arg(wholePages).arg(extraLines));
+  const QString path =
+      dir_.filePath(QStringLiteral("pages-%1-%2.pdf").arg(wholePages).arg(extraLines));
   auto printer = QtPrinter::ForPdf(path);
   QString reason;
   QVERIFY2(printer->BeginDocument(&reason), qPrintable(reason));
@@ -161,8 +161,8 @@ void PdfPrinterTest::fontFamiliesComeOncePerName_data() {
       << QStringList{"Arial", "Nimbus Mono PS", "Verdana"};
   QTest::newRow("plain name and tagged name")
       << QStringList{"DejaVu Sans", "DejaVu Sans [PfEd]"} << QStringList{"DejaVu Sans"};
-  QTest::newRow("brackets inside a name stay") << QStringList{"Foo [x] Bar"}
-                                               << QStringList{"Foo [x] Bar"};
+  QTest::newRow("brackets inside a name stay")
+      << QStringList{"Foo [x] Bar"} << QStringList{"Foo [x] Bar"};
 }
 
 void PdfPrinterTest::fontFamiliesComeOncePerName() {

@@ -1,14 +1,13 @@
 // A syllable list printed on the system's default printer reaches the print service and comes out
 // as a PDF of the expected number of pages. Runs only where the default printer is a PDF queue, so
 // that no paper is ever used; scripts/print-service.sh sets one up.
-#include <QtTest>
-
 #include <QDir>
-#include <QProcess>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QtTest>
 
 #include "ui/platform/qtprinter.h"
 
@@ -27,11 +26,12 @@ QString Run(const QString& tool, const QStringList& args, bool* ok = nullptr) {
 
 QSet<int> CompletedJobs(const QString& queue) {
   QSet<int> ids;
-  const QString out = Run(QStringLiteral("lpstat"),
-                          {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
-                           queue});
-  const QRegularExpression re(QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(queue)),
-                              QRegularExpression::MultilineOption);
+  const QString out =
+      Run(QStringLiteral("lpstat"),
+          {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
+  const QRegularExpression re(
+      QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(queue)),
+      QRegularExpression::MultilineOption);
   for (auto it = re.globalMatch(out); it.hasNext();) ids.insert(it.next().captured(1).toInt());
   return ids;
 }
@@ -74,9 +74,9 @@ QString PdfOfJob(int job) {
 int PageCount(const QString& pdf) {
   bool ok = false;
   const QString info = Run(QStringLiteral("pdfinfo"), {pdf}, &ok);
-  const auto m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                    QRegularExpression::MultilineOption)
-                     .match(info);
+  const auto m =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+          .match(info);
   return ok && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
