@@ -1,6 +1,7 @@
 // A syllable list printed on the system's default printer reaches the print service and comes out
 // as a PDF of the expected number of pages. Runs only where the default printer is a PDF queue, so
-// that no paper is ever used; scripts/print-service.sh sets one up.
+// that no paper is ever used; scripts/print-service.sh sets one up. Where TBX_REQUIRE_PRINTER is
+// set (CI), a missing print service fails the test instead of skipping it.
 #include <QDir>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -82,6 +83,12 @@ int PageCount(const QString& pdf) {
 
 }  // namespace
 
+#define SKIP_OR_FAIL(why)                                             \
+  do {                                                                \
+    if (qEnvironmentVariableIsSet("TBX_REQUIRE_PRINTER")) QFAIL(why); \
+    QSKIP(why);                                                       \
+  } while (false)
+
 class RealPrinterTest : public QObject {
   Q_OBJECT
  private slots:
@@ -92,17 +99,19 @@ void RealPrinterTest::syllableListComesOutAsPdfPages() {
   bool ok = false;
   const QString scheduler = Run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &ok);
   if (!ok || !scheduler.contains(QStringLiteral("scheduler is running")))
-    QSKIP("No print service runs here (lpstat -r); scripts/print-service.sh starts one.");
+    SKIP_OR_FAIL("No print service runs here (lpstat -r); scripts/print-service.sh starts one.");
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull())
-    QSKIP("The print service has no default printer; scripts/print-service.sh adds a PDF queue.");
+    SKIP_OR_FAIL(
+        "The print service has no default printer; scripts/print-service.sh adds a PDF queue.");
   const QString queue = info.printerName();
   const QString device = Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue});
   if (!device.contains(QStringLiteral("cups-pdf:")))
-    QSKIP(qPrintable(QStringLiteral("The default printer %1 is not a PDF queue; nothing is "
-                                    "printed on paper. scripts/print-service.sh makes a PDF queue "
-                                    "the default.")
-                         .arg(queue)));
+    SKIP_OR_FAIL(
+        qPrintable(QStringLiteral("The default printer %1 is not a PDF queue; nothing is "
+                                  "printed on paper. scripts/print-service.sh makes a PDF queue "
+                                  "the default.")
+                       .arg(queue)));
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
     QFAIL("pdfinfo is missing (Debian package poppler-utils)");
 
