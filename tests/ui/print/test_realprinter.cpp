@@ -1,16 +1,23 @@
-// A syllable list printed on the system's default printer reaches the print service and comes out
-// as a PDF of the expected number of pages. Runs only where the default printer is a PDF queue, so
-// that no paper is ever used; scripts/print-service.sh sets one up. Where TBX_REQUIRE_PRINTER is
-// set (CI), a missing print service fails the test instead of skipping it.
+// A syllable list printed on the system's default printer, by the printer seam and by the main
+// window, reaches the print service and comes out as a PDF of the expected number of pages. Runs
+// only where the default printer is a PDF queue, so that no paper is ever used;
+// scripts/print-service.sh sets one up. Where TBX_REQUIRE_PRINTER is set (CI), a missing print
+// service fails the test instead of skipping it.
+#include <QCheckBox>
 #include <QDir>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "support/testsupport.h"
+#include "ui/fonts/fontswindow.h"
+#include "ui/main/mainwindow.h"
 #include "ui/platform/qtprinter.h"
+#include "ui/program.h"
 
 using namespace tbx;
 
@@ -92,30 +99,59 @@ int PageCount(const QString& pdf) {
 class RealPrinterTest : public QObject {
   Q_OBJECT
  private slots:
-  void syllableListComesOutAsPdfPages();
+  void linesComeOutAsPdfPages();
+  void syllableListOfTheMainWindowIsPrinted();
+
+ private:
+  // Empty when the default printer is a PDF queue of a running print service, else why not.
+  QString PdfQueueMissing();
+  // Waits for the first job after `before` to complete and its PDF to appear.
+  void WaitForPdf(const QSet<int>& before, QString* pdf);
+
+  QString queue_;
 };
 
-void RealPrinterTest::syllableListComesOutAsPdfPages() {
+QString RealPrinterTest::PdfQueueMissing() {
   bool ok = false;
   const QString scheduler = Run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &ok);
   if (!ok || !scheduler.contains(QStringLiteral("scheduler is running")))
-    SKIP_OR_FAIL("No print service runs here (lpstat -r); scripts/print-service.sh starts one.");
+    return QStringLiteral(
+        "No print service runs here (lpstat -r); scripts/print-service.sh "
+        "starts one.");
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull())
-    SKIP_OR_FAIL(
-        "The print service has no default printer; scripts/print-service.sh adds a PDF queue.");
-  const QString queue = info.printerName();
-  const QString device = Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue});
+    return QStringLiteral(
+        "The print service has no default printer; "
+        "scripts/print-service.sh adds a PDF queue.");
+  queue_ = info.printerName();
+  const QString device = Run(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue_});
   if (!device.contains(QStringLiteral("cups-pdf:")))
-    SKIP_OR_FAIL(
-        qPrintable(QStringLiteral("The default printer %1 is not a PDF queue; nothing is "
-                                  "printed on paper. scripts/print-service.sh makes a PDF queue "
-                                  "the default.")
-                       .arg(queue)));
+    return QStringLiteral(
+               "The default printer %1 is not a PDF queue, and nothing is printed on "
+               "paper; scripts/print-service.sh makes a PDF queue the default.")
+        .arg(queue_);
   if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-    QFAIL("pdfinfo is missing (Debian package poppler-utils)");
+    return QStringLiteral("pdfinfo is missing (Debian package poppler-utils).");
+  return QString();
+}
 
-  const QSet<int> before = CompletedJobs(queue);
+void RealPrinterTest::WaitForPdf(const QSet<int>& before, QString* pdf) {
+  // The service converts the job in the background; a slow machine may take a while.
+  int job = 0;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        for (int id : CompletedJobs(queue_))
+          if (!before.contains(id)) job = qMax(job, id);
+        return job != 0;
+      }(),
+      180000);
+  QTRY_VERIFY_WITH_TIMEOUT(!(*pdf = PdfOfJob(job)).isEmpty(), 60000);
+}
+
+void RealPrinterTest::linesComeOutAsPdfPages() {
+  const QString missing = PdfQueueMissing();
+  if (!missing.isEmpty()) SKIP_OR_FAIL(qPrintable(missing));
+  const QSet<int> before = CompletedJobs(queue_);
 
   // The syllable list's document: one empty line, then an empty line and the line, indented by
   // four characters, for each of its 40 lines.
@@ -134,22 +170,56 @@ void RealPrinterTest::syllableListComesOutAsPdfPages() {
   }
   QVERIFY2(printer.EndDocument(&reason), qPrintable(reason));
   const int printedLines = 1 + 2 * listLines;
-  const int expectedPages = (printedLines + perPage - 1) / perPage;
-  qInfo("%d lines at %d lines per page on %s", printedLines, perPage, qPrintable(queue));
+  qInfo("%d lines at %d lines per page on %s", printedLines, perPage, qPrintable(queue_));
 
-  // The service converts the job in the background; a slow machine may take a while.
-  int job = 0;
-  QTRY_VERIFY_WITH_TIMEOUT(
-      [&] {
-        const QSet<int> now = CompletedJobs(queue);
-        for (int id : now)
-          if (!before.contains(id)) job = qMax(job, id);
-        return job != 0;
-      }(),
-      180000);
   QString pdf;
-  QTRY_VERIFY_WITH_TIMEOUT(!(pdf = PdfOfJob(job)).isEmpty(), 60000);
-  QCOMPARE(PageCount(pdf), expectedPages);
+  WaitForPdf(before, &pdf);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(PageCount(pdf), (printedLines + perPage - 1) / perPage);
+  QFile::remove(pdf);
+}
+
+void RealPrinterTest::syllableListOfTheMainWindowIsPrinted() {
+  const QString missing = PdfQueueMissing();
+  if (!missing.isEmpty()) SKIP_OR_FAIL(qPrintable(missing));
+  test::WorkDir dir;
+  // Lines per page of the same font on the same paper, measured on a PDF file.
+  int perPage = 0;
+  {
+    auto probe = QtPrinter::ForPdf(dir.path() + QStringLiteral("/probe.pdf"));
+    QString reason;
+    QVERIFY2(probe->BeginDocument(&reason), qPrintable(reason));
+    probe->SetFont(QStringLiteral("Courier New"), 24);
+    perPage = probe->LinesPerPage();
+    QVERIFY(probe->EndDocument(&reason));
+  }
+  const QSet<int> before = CompletedJobs(queue_);
+
+  QtPrinter printer;
+  ScriptedDialogs dialogs;
+  dialogs.autoOk = true;  // the start-up's messages about missing files
+  Program program(dialogs, printer);
+  program.onQuit = [] {};
+  program.Start();
+  auto* lock = test::Find<QCheckBox>(program.fontsWindow(), "Kontroll1");
+  auto* count = test::Find<QScrollBar>(program.mainWindow(), "HBildlauf1");
+  auto* tile = test::Find<QWidget>(program.mainWindow(), "Bild8");
+  QVERIFY(lock && count && tile);
+  lock->setChecked(false);
+  count->setValue(40);
+  dialogs.Clear();
+  dialogs.autoOk = false;
+  dialogs.ExpectAnswer(Answer::Yes);  // "Liste mit Silben ausdrucken?"
+  dialogs.ExpectAnswer(Answer::Ok);   // "Liste wird gedruckt ..."
+  QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+  QCOMPARE(dialogs.records.size(), 2);
+  QCOMPARE(dialogs.records.last().text, QStringLiteral("Liste wird gedruckt ..."));
+  QVERIFY(dialogs.unexpected.isEmpty());
+
+  QString pdf;
+  WaitForPdf(before, &pdf);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(PageCount(pdf), (1 + 2 * 40 + perPage - 1) / perPage);
   QFile::remove(pdf);
 }
 
