@@ -1,5 +1,5 @@
-// The main window's syllable list printed through the Qt printer into a PDF file: the lines, their
-// width and the pages come out as the list and its print width say.
+// The program's printed documents, through the Qt printer into a PDF file: the main window's
+// syllable list with its print width and pages, and the word list window's learning words.
 #include <QCheckBox>
 #include <QListWidget>
 #include <QProcess>
@@ -12,6 +12,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/platform/qtprinter.h"
 #include "ui/program.h"
+#include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;
 
@@ -45,6 +46,7 @@ class PrintSyllableListTest : public QObject {
  private slots:
   void listComesOutLineByLine_data();
   void listComesOutLineByLine();
+  void learningWordsComeOutUnderTheSequenceName();
 };
 
 void PrintSyllableListTest::listComesOutLineByLine_data() {
@@ -114,6 +116,48 @@ void PrintSyllableListTest::listComesOutLineByLine() {
   }
   // Printing leaves the list as it was.
   for (int i = 0; i < count; ++i) QCOMPARE(list->item(i)->text(), listed[i]);
+}
+
+void PrintSyllableListTest::learningWordsComeOutUnderTheSequenceName() {
+  test::WorkDir dir;
+  dir.Write(QStringLiteral("TBXSILBE.INI"), test::Cp1252Lines({"Erste Laute", "a-i-o-l-m-"}));
+  dir.Write(QStringLiteral("TBXSILBE.LST"),
+            test::Cp1252Lines({"Ba-na-ne", "Li-la", "Ma-ma", "Mo-tor", "Oma"}));
+  const QString pdf = dir.path() + QStringLiteral("/woerter.pdf");
+  auto printer = QtPrinter::ForPdf(pdf);
+  ScriptedDialogs dialogs;
+  dialogs.autoOk = true;
+  Program program(dialogs, *printer);
+  program.onQuit = [] {};
+  program.Start();
+  program.OpenSecondaryWindow(program.wordListWindow());
+  test::Find<QCheckBox>(program.fontsWindow(), "Kontroll1")->setChecked(false);
+  auto* sequences = test::Find<QListWidget>(program.wordListWindow(), "Liste1");
+  QVERIFY(sequences && sequences->count() == 1);
+  sequences->setCurrentRow(0);  // as a click on the sequence's name
+  const QStringList learning = program.data().learning.ToStringList();
+  QVERIFY(!learning.isEmpty());
+  dialogs.Clear();
+  dialogs.autoOk = false;
+  auto* tile = test::Find<QWidget>(program.wordListWindow(), "Bild3");
+  QVERIFY(tile);
+  QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+  QVERIFY(dialogs.records.isEmpty());  // no message follows
+
+  const QStringList pages = PdfPages(pdf);
+  QCOMPARE(pages.size(), 1);
+  const QStringList printed = pages.first().split(QLatin1Char('\n'));
+  int first = 0;
+  while (first < printed.size() && printed[first].trimmed().isEmpty()) ++first;
+  QVERIFY(first + 2 + learning.size() <= printed.size());
+  QCOMPARE(printed[first].trimmed(), QStringLiteral("Erste Laute"));
+  QCOMPARE(printed[first + 1].trimmed(), QString());
+  const int nameIndent = printed[first].indexOf(QLatin1Char('E'));
+  for (int i = 0; i < learning.size(); ++i) {
+    const QString& line = printed[first + 2 + i];
+    QCOMPARE(line.trimmed(), learning[i]);
+    QCOMPARE(line.indexOf(line.trimmed()) - nameIndent, 4);
+  }
 }
 
 QTEST_MAIN(PrintSyllableListTest)
