@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/textfile.h"
 
@@ -121,7 +122,8 @@ const Table& Weights() {
           } else {
             w.count = in.base[1] ? 2 : 1;
             w.primary[0] = static_cast<unsigned char>(letterBase + (in.base[0] - 'a'));
-            if (in.base[1]) w.primary[1] = static_cast<unsigned char>(letterBase + (in.base[1] - 'a'));
+            if (in.base[1])
+              w.primary[1] = static_cast<unsigned char>(letterBase + (in.base[1] - 'a'));
           }
           break;
       }
@@ -132,80 +134,89 @@ const Table& Weights() {
   return table;
 }
 
-// Builds the key into out: first level directly, marks into a scratch buffer appended after.
-class KeyBuilder {
- public:
-  explicit KeyBuilder(QByteArray* out) : out_(out), table_(Weights()) { marks_.clear(); }
-
-  void AddByte(unsigned char b) {
-    const Weight& w = table_.byte[b];
-    for (int i = 0; i < w.count; ++i) {
-      out_->append(char(w.primary[i]));
-      marks_.push_back(char(w.mark));
-    }
-    if (w.mark != kPlain) lastMark_ = marks_.size();
-  }
-
-  void AddForeign(char16_t c) {
-    out_->append(char(kForeign));
-    out_->append(char(1 + (c >> 10)));
-    out_->append(char(1 + ((c >> 5) & 31)));
-    out_->append(char(1 + (c & 31)));
-    marks_.push_back(char(kPlain));
-  }
-
-  void Finish() {
-    if (lastMark_ == 0) return;
-    out_->append('\0');
-    out_->append(marks_.data(), qsizetype(lastMark_));
-  }
-
- private:
-  QByteArray* out_;
-  const Table& table_;
-  static thread_local std::string marks_;
-  std::size_t lastMark_ = 0;
-};
-
-thread_local std::string KeyBuilder::marks_;
-
 }  // namespace
 
-void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out) {
-  KeyBuilder k(out);
+std::size_t WriteGermanSortKey(QByteArrayView cp1252, unsigned char* out) {
+  const Table& t = Weights();
+  const std::size_t n = std::size_t(cp1252.size());
+  thread_local std::vector<unsigned char> marks;
+  if (marks.size() < 2 * n) marks.resize(2 * n);
   const auto* s = reinterpret_cast<const unsigned char*>(cp1252.data());
-  for (qsizetype i = 0; i < cp1252.size(); ++i) k.AddByte(s[i]);
-  k.Finish();
+  unsigned char* p = out;
+  unsigned char* m = marks.data();
+  unsigned char* lastMark = m;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Weight& w = t.byte[s[i]];
+    if (w.count == 0) continue;
+    *p++ = w.primary[0];
+    *m++ = w.mark;
+    if (w.count == 2) {
+      *p++ = w.primary[1];
+      *m++ = w.mark;
+    }
+    if (w.mark != kPlain) lastMark = m;
+  }
+  const std::size_t marked = std::size_t(lastMark - marks.data());
+  if (marked) {
+    *p++ = 0;
+    std::memcpy(p, marks.data(), marked);
+    p += marked;
+  }
+  return std::size_t(p - out);
+}
+
+void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out) {
+  const qsizetype old = out->size();
+  out->resize(old + 4 * cp1252.size() + 1);
+  const std::size_t len =
+      WriteGermanSortKey(cp1252, reinterpret_cast<unsigned char*>(out->data()) + old);
+  out->resize(old + qsizetype(len));
 }
 
 QByteArray GermanSortKey(QByteArrayView cp1252) {
   QByteArray key;
-  key.reserve(cp1252.size() + 8);
   AppendGermanSortKey(cp1252, &key);
   return key;
 }
 
 QByteArray GermanSortKey(const QString& text) {
+  QByteArray bytes;
+  if (EncodeCp1252(text, &bytes)) return GermanSortKey(QByteArrayView(bytes));
+  // Text from outside the program's files (font names): characters the code page lacks sort
+  // after every letter, by their code.
+  const Table& t = Weights();
   QByteArray key;
-  key.reserve(text.size() + 8);
-  KeyBuilder k(&key);
+  std::string marks;
+  std::size_t lastMark = 0;
   for (QChar ch : text) {
     const int b = Cp1252Byte(ch.unicode());
-    if (b >= 0) {
-      k.AddByte(static_cast<unsigned char>(b));
-    } else {
-      k.AddForeign(ch.unicode());
+    if (b < 0) {
+      const char16_t c = ch.unicode();
+      key.append(char(kForeign));
+      key.append(char(1 + (c >> 10)));
+      key.append(char(1 + ((c >> 5) & 31)));
+      key.append(char(1 + (c & 31)));
+      marks.push_back(char(kPlain));
+      continue;
     }
+    const Weight& w = t.byte[size_t(b)];
+    for (int i = 0; i < w.count; ++i) {
+      key.append(char(w.primary[i]));
+      marks.push_back(char(w.mark));
+    }
+    if (w.count && w.mark != kPlain) lastMark = marks.size();
   }
-  k.Finish();
+  if (lastMark) {
+    key.append('\0');
+    key.append(marks.data(), qsizetype(lastMark));
+  }
   return key;
 }
 
 int GermanCompare(const QString& a, const QString& b) {
   const QByteArray ka = GermanSortKey(a);
   const QByteArray kb = GermanSortKey(b);
-  const int c = std::memcmp(ka.constData(), kb.constData(),
-                            size_t(std::min(ka.size(), kb.size())));
+  const int c = std::memcmp(ka.constData(), kb.constData(), size_t(std::min(ka.size(), kb.size())));
   if (c != 0) return c < 0 ? -1 : 1;
   return ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0);
 }

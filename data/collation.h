@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 
 namespace tbx {
 
@@ -15,6 +16,8 @@ QByteArray GermanSortKey(QByteArrayView cp1252);
 
 // Appends the key of the bytes to out, for building many keys into one buffer.
 void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out);
+// Writes the key to out, which has room for 4 * size + 1 bytes; returns the key's length.
+std::size_t WriteGermanSortKey(QByteArrayView cp1252, unsigned char* out);
 
 // Negative, zero or positive, as the sort keys compare.
 int GermanCompare(const QString& a, const QString& b);

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "data/collation.h"
 #include "data/settings.h"
@@ -55,15 +57,6 @@ int CompareKeys(QByteArrayView a, QByteArrayView b) {
   const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
   if (c != 0) return c;
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-// The first eight key bytes as a number, so that most comparisons while sorting are one compare.
-std::uint64_t KeyPrefix(QByteArrayView key) {
-  std::uint64_t p = 0;
-  const auto* s = reinterpret_cast<const unsigned char*>(key.data());
-  const qsizetype n = std::min<qsizetype>(key.size(), 8);
-  for (qsizetype i = 0; i < 8; ++i) p = (p << 8) | (i < n ? s[i] : 0);
-  return p;
 }
 
 }  // namespace
@@ -162,6 +155,45 @@ void WordList::Assign(const QStringList& words) {
   AssignLines(views);
 }
 
+namespace {
+
+// A growing byte buffer that does not zero what it hands out, for the keys of a whole list.
+class KeyBuffer {
+ public:
+  explicit KeyBuffer(std::size_t capacity) { Grow(capacity); }
+  ~KeyBuffer() { std::free(data_); }
+  KeyBuffer(const KeyBuffer&) = delete;
+  KeyBuffer& operator=(const KeyBuffer&) = delete;
+  // Room for `need` more bytes at the end.
+  unsigned char* Reserve(std::size_t need) {
+    if (size_ + need > capacity_) Grow(std::max(capacity_ * 2, size_ + need));
+    return data_ + size_;
+  }
+  void Commit(std::size_t n) { size_ += n; }
+  std::size_t size() const { return size_; }
+  const unsigned char* data() const { return data_; }
+
+ private:
+  void Grow(std::size_t capacity) {
+    auto* grown =
+        static_cast<unsigned char*>(std::realloc(data_, std::max<std::size_t>(capacity, 64)));
+    if (!grown) throw std::bad_alloc();
+    data_ = grown;
+    capacity_ = std::max<std::size_t>(capacity, 64);
+  }
+  unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+std::uint64_t BigEndian8(const unsigned char* s, std::size_t n) {
+  std::uint64_t p = 0;
+  for (std::size_t i = 0; i < 8; ++i) p = (p << 8) | (i < n ? s[i] : 0);
+  return p;
+}
+
+}  // namespace
+
 void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   Clear();
   const std::size_t n = lines.size();
@@ -174,48 +206,63 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   store.reserve(qsizetype(total));
   std::vector<Entry> entries(n);
   // One key per word, all in one buffer.
-  QByteArray keys;
-  keys.reserve(qsizetype(total + total / 4 + n));
-  std::vector<std::uint32_t> keyEnd(n);
+  KeyBuffer keys(total + total / 4 + n);
+  std::vector<std::size_t> keyEnd(n);
+  // Masks while the lines are read in order: afterwards they would be fetched all over memory.
+  std::vector<std::uint64_t> masks(n);
   for (std::size_t i = 0; i < n; ++i) {
-    entries[i] = Entry{std::uint32_t(store.size()), std::uint32_t(lines[i].size())};
-    store.append(lines[i].data(), lines[i].size());
-    AppendGermanSortKey(lines[i], &keys);
-    keyEnd[i] = std::uint32_t(keys.size());
+    const QByteArrayView line = lines[i];
+    masks[i] = BytesMask(line);
+    entries[i] = Entry{std::uint32_t(store.size()), std::uint32_t(line.size())};
+    store.append(line.data(), line.size());
+    unsigned char* out = keys.Reserve(4 * std::size_t(line.size()) + 1);
+    keys.Commit(WriteGermanSortKey(line, out));
+    keyEnd[i] = keys.size();
   }
   auto keyOf = [&](std::size_t i) {
-    const std::uint32_t begin = i == 0 ? 0 : keyEnd[i - 1];
-    return QByteArrayView(keys.constData() + begin, keyEnd[i] - begin);
+    const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
+    return QByteArrayView(reinterpret_cast<const char*>(keys.data()) + begin,
+                          qsizetype(keyEnd[i] - begin));
   };
 
   // A file the program wrote itself is already in order; only other files need sorting.
   bool sorted = true;
   for (std::size_t i = 1; i < n && sorted; ++i) sorted = CompareKeys(keyOf(i - 1), keyOf(i)) <= 0;
 
-  order_.reserve(n);
-  masks_.reserve(n);
   if (sorted) {
     order_ = std::move(entries);
+    masks_ = std::move(masks);
   } else {
+    // The first sixteen key bytes as two numbers settle almost every comparison; ties fall
+    // back to the whole key and then to the input position, which makes the order stable.
     struct Item {
-      std::uint64_t prefix;
+      std::uint64_t high;
+      std::uint64_t low;
       std::uint32_t index;
     };
     std::vector<Item> items(n);
-    for (std::size_t i = 0; i < n; ++i) items[i] = Item{KeyPrefix(keyOf(i)), std::uint32_t(i)};
-    // Ties fall back to the input position, which makes the order stable.
+    for (std::size_t i = 0; i < n; ++i) {
+      const QByteArrayView k = keyOf(i);
+      const auto* b = reinterpret_cast<const unsigned char*>(k.data());
+      const std::size_t len = std::size_t(k.size());
+      items[i] =
+          Item{BigEndian8(b, len), len > 8 ? BigEndian8(b + 8, len - 8) : 0, std::uint32_t(i)};
+    }
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      if (a.high != b.high) return a.high < b.high;
+      if (a.low != b.low) return a.low < b.low;
       const int c = CompareKeys(keyOf(a.index), keyOf(b.index));
       if (c != 0) return c < 0;
       return a.index < b.index;
     });
-    for (const Item& it : items) order_.push_back(entries[it.index]);
+    order_.reserve(n);
+    masks_.reserve(n);
+    for (const Item& it : items) {
+      order_.push_back(entries[it.index]);
+      masks_.push_back(masks[it.index]);
+    }
   }
   store_ = std::move(store);
-  for (const Entry& e : order_) {
-    masks_.push_back(BytesMask(QByteArrayView(store_.constData() + e.offset, e.length)));
-  }
 }
 
 int WordList::IndexOf(const QString& word) const {
@@ -313,6 +360,7 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
 
 const QStringList& BuiltInWords() {
   // Grouped by initial as the program has always listed them; the list sorts them on loading.
+  // clang-format off
   static const char16_t* const kWords[] = {
       // A
       u"a-ber", u"A-ber-glau-be", u"al-le", u"Au-to", u"Au-to-mat", u"A-lu-mi-ni-um",
@@ -390,6 +438,7 @@ const QStringList& BuiltInWords() {
       u"zag-haft", u"zäh-len", u"Zie-ge", u"Zim-mer", u"Zoo-hand-lung", u"Ze-bra-strei-fen",
       u"Zu-sam-men-ar-beit", u"Zun-ge",
   };
+  // clang-format on
   static const QStringList words = [] {
     QStringList w;
     for (const char16_t* word : kWords) w.append(QString::fromUtf16(word));
@@ -413,6 +462,16 @@ WordListLoad LoadWordList(const QString& path, WordList* list) {
 }
 
 WriteResult SaveWordList(const QString& path, const WordList& list) {
+  // An entry the reader would refuse would cost the whole list at the next start.
+  for (int i = 0; i < list.size(); ++i) {
+    const QString problem = LineProblem(list.bytesAt(i));
+    if (!problem.isEmpty()) {
+      WriteResult r;
+      r.reason = QStringLiteral("Die Datei %1 wurde nicht gespeichert: %2 (\"%3\").")
+                     .arg(QFileInfo(path).fileName(), problem, list.at(i).left(40));
+      return r;
+    }
+  }
   return WriteFileBytes(path, list.ToFileBytes());
 }
 
