@@ -46,7 +46,7 @@ SettingsLoad LoadSettings(const QString& path, Sequences* sequences) {
     sequences->names.append(read.lines.at(n - 1));
     sequences->strings.append(QString());
     result.reason = QStringLiteral(
-                        "In der Datei %1 fehlt zur Silbenfolge \"%2\" die Lautreihe; "
+                        "In der Datei %1 fehlt nach dem Namen \"%2\" die Silbenfolge; "
                         "sie wurde leer übernommen.")
                         .arg(QFileInfo(path).fileName(), read.lines.at(n - 1));
   }

@@ -136,7 +136,7 @@ RawLines ReadRawLines(const QString& path) {
 
   const char* begin = r.data.constData();
   const qsizetype size = r.data.size();
-  if (std::memchr(begin, '\0', size_t(size)) != nullptr) {
+  if (size > 0 && std::memchr(begin, '\0', size_t(size)) != nullptr) {
     return Fail(QStringLiteral("Die Datei %1 ist keine Textdatei.").arg(label));
   }
   qsizetype start = 0;

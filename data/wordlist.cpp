@@ -54,7 +54,8 @@ std::uint64_t BytesMask(QByteArrayView bytes) {
 }
 
 int CompareKeys(QByteArrayView a, QByteArrayView b) {
-  const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+  const std::size_t common = std::size_t(std::min(a.size(), b.size()));
+  const int c = common ? std::memcmp(a.data(), b.data(), common) : 0;
   if (c != 0) return c;
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
