@@ -264,6 +264,8 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
     }
   }
   store_ = std::move(store);
+  // The bytes in list order, so that writing and scanning the list run through memory in order.
+  if (!sorted) Compact();
 }
 
 int WordList::IndexOf(const QString& word) const {
