@@ -2,29 +2,13 @@
 #include "data/wordseries.h"
 
 #include "data/collation.h"
+#include "data/wordcandidates.h"
 
 namespace tbx {
 namespace {
 
 constexpr char16_t kExchangeVowels[] = u"aeiouäöü";
 constexpr char16_t kExchangeConsonants[] = u"bcdfghjklmnpqrstvwxyz";
-constexpr char16_t kVowelTestLetters[] = u"AEIOUÄÖÜaeiouäöü";
-
-// An empty entry has no first character; like an empty text it equals both its case forms and
-// is found in every text, so it fails "groß", "klein" and "Mitlaut" and passes "Selbstlaut".
-bool Passes(const SeriesOptions& options, const QString& word) {
-  const QStringView vowels(kVowelTestLetters);
-  const bool empty = word.isEmpty();
-  const QChar c = empty ? QChar() : word.at(0);
-  const bool equalsLower = empty || c == c.toLower();
-  const bool equalsUpper = empty || c == c.toUpper();
-  const bool vowel = empty || vowels.contains(c);
-  if (options.textCase == TextCase::Capital && equalsLower) return false;
-  if (options.textCase == TextCase::Small && equalsUpper) return false;
-  if (options.start == StartClass::Consonant && vowel) return false;
-  if (options.start == StartClass::Vowel && !vowel) return false;
-  return true;
-}
 
 QString MakeVariant(const QString& base, Random& random) {
   QString v = base;
@@ -56,11 +40,7 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoLearningWords;
     return result;
   }
-  QStringList candidates;
-  for (int i = 0; i < learning.size(); ++i) {
-    QString w = learning.at(i);
-    if (Passes(options, w)) candidates.append(std::move(w));
-  }
+  const QStringList candidates = WordCandidates(options, learning);
   const int n = int(candidates.size());
   result.modeLabel = n == 1 ? QStringLiteral(" 1 Wort")
                             : QLatin1Char(' ') + QString::number(n) + QStringLiteral(" Wörter");
