@@ -38,16 +38,6 @@ const WayName kSaveFailures[] = {
     {"rename fails", Way::RenameError},
 };
 
-template <typename Window>
-bool SaveFonts(Window* w) {
-  if constexpr (requires { w->SaveFontList(); }) {
-    w->SaveFontList();
-    return true;
-  } else {
-    return false;
-  }
-}
-
 QStringList Items(const QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
@@ -280,11 +270,11 @@ void FailingWindowsTest::fontsWindowSaveFails() {
   FontsWindow* f = p.fontsWindow();
   QVERIFY(f->isVisible());
   auto* liste2 = test::Find<QListWidget>(f, "Liste2");
-  if (!liste2) QSKIP("the fonts window has no lists yet");
+  QVERIFY(liste2);
   QCOMPARE(Items(liste2), kFonts);
   h.dialogs.Clear();
   Break(file, Way(way));
-  if (!SaveFonts(f)) QSKIP("the fonts window cannot save yet");
+  f->SaveFontList();
   if (Way(way) >= Way::NoSpace) QCOMPARE(fault::Hits(), 1);
   QCOMPARE(h.dialogs.records.size(), 1);
   QVERIFY2(h.dialogs.records.first().text.contains(file), qPrintable(h.dialogs.records.first().text));
