@@ -1,0 +1,121 @@
+// One start of the program as a fresh process, for bench/compare to time from outside, and the
+// empty window it is measured against.
+//
+//   bench_startup tamborix [--open-word-list]   the real program in the working directory, up to
+//                                               the first series shown; then it ends
+//   bench_startup empty                         an empty window shown and closed
+//
+// Both print "maxrss_kb <peak resident memory>" before they end. --open-word-list also shows
+// the word list window, whose lists hold the whole vocabulary, before measuring the memory.
+// Message boxes with only an OK button (a missing word list) are answered at once, as a user
+// would; the program runs on the test seams, so no box waits for a click.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "ui/main/mainwindow.h"
+#include "ui/platform/testseams.h"
+#include "ui/program.h"
+#include "ui/wordlist/wordlistwindow.h"
+
+using namespace tbx;
+
+namespace {
+
+long PeakRssKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// Runs the event loop until `done` holds or ten seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > 10000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+bool Exposed(QWidget* w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+
+// What the desktop program does before its first window: the toolkit's texts in German.
+void InstallGermanTexts(QApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
+int RunEmpty(QApplication&) {
+  QWidget w;
+  w.resize(640, 480);
+  w.setWindowTitle(QStringLiteral("Leer"));
+  w.show();
+  if (!WaitFor([&] { return Exposed(&w); })) return 1;
+  w.close();
+  QCoreApplication::processEvents();
+  std::printf("maxrss_kb %ld\n", PeakRssKb());
+  return 0;
+}
+
+int RunTamborix(QApplication& app, bool openWordList) {
+  InstallGermanTexts(app);
+  ScriptedDialogs dialogs;
+  dialogs.autoOk = true;
+  int unexpected = 0;
+  dialogs.onUnexpected = [&](const DialogRecord& r) {
+    ++unexpected;
+    std::fprintf(stderr, "unexpected box: %s\n", qPrintable(r.text));
+  };
+  RecordingPrinter printer;
+  Program program(dialogs, printer);
+  program.onQuit = [] {};
+  program.Start();
+  MainWindow* main = program.mainWindow();
+  auto* series = main->findChild<QLabel*>(QStringLiteral("Bezeichnung1"));
+  if (!series) {
+    std::fprintf(stderr, "Bezeichnung1 not found\n");
+    return 1;
+  }
+  if (!WaitFor([&] { return Exposed(main) && !series->text().isEmpty(); })) {
+    std::fprintf(stderr, "no series shown\n");
+    return 1;
+  }
+  if (openWordList) {
+    program.OpenSecondaryWindow(program.wordListWindow());
+    if (!WaitFor([&] { return Exposed(program.wordListWindow()); })) return 1;
+    QCoreApplication::processEvents();
+  }
+  std::printf("maxrss_kb %ld\n", PeakRssKb());
+  program.Quit();
+  return unexpected ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: bench_startup tamborix [--open-word-list] | empty\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  if (std::strcmp(argv[1], "empty") == 0) return RunEmpty(app);
+  if (std::strcmp(argv[1], "tamborix") == 0)
+    return RunTamborix(app, argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0);
+  return 2;
+}
