@@ -32,6 +32,13 @@ using namespace tbx;
 
 namespace {
 
+// TBX_BENCH_PHASES=1 prints how long each step of the start took, for finding where it goes.
+QElapsedTimer clock0;
+void Phase(const char* what) {
+  static const bool on = qEnvironmentVariableIsSet("TBX_BENCH_PHASES");
+  if (on) std::fprintf(stderr, "%-28s %7.2f ms\n", what, double(clock0.nsecsElapsed()) / 1e6);
+}
+
 long PeakRssKb() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -67,6 +74,7 @@ int RunEmpty(QApplication&) {
   w.setWindowTitle(QStringLiteral("Leer"));
   w.show();
   if (!WaitFor([&] { return Exposed(&w); })) return 1;
+  Phase("window on screen");
   w.close();
   QCoreApplication::processEvents();
   std::printf("maxrss_kb %ld\n", PeakRssKb());
@@ -83,9 +91,12 @@ int RunTamborix(QApplication& app, bool openWordList) {
     std::fprintf(stderr, "unexpected box: %s\n", qPrintable(r.text));
   };
   RecordingPrinter printer;
+  Phase("German texts installed");
   Program program(dialogs, printer);
+  Phase("windows built");
   program.onQuit = [] {};
   program.Start();
+  Phase("start-up run");
   MainWindow* main = program.mainWindow();
   auto* series = main->findChild<QLabel*>(QStringLiteral("Bezeichnung1"));
   if (!series) {
@@ -96,6 +107,7 @@ int RunTamborix(QApplication& app, bool openWordList) {
     std::fprintf(stderr, "no series shown\n");
     return 1;
   }
+  Phase("first series on screen");
   if (openWordList) {
     program.OpenSecondaryWindow(program.wordListWindow());
     if (!WaitFor([&] { return Exposed(program.wordListWindow()); })) return 1;
@@ -113,7 +125,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_startup tamborix [--open-word-list] | empty\n");
     return 2;
   }
+  clock0.start();
   QApplication app(argc, argv);
+  Phase("application");
   if (std::strcmp(argv[1], "empty") == 0) return RunEmpty(app);
   if (std::strcmp(argv[1], "tamborix") == 0)
     return RunTamborix(app, argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0);

@@ -63,6 +63,8 @@ class LearningWords {
   int size() const { return static_cast<int>(indices_.size()); }
   bool isEmpty() const { return indices_.empty(); }
   QString at(int i) const { return words_->at(indices_[i]); }
+  // The Windows-1252 bytes of entry i, for filters that need no QString per word.
+  QByteArrayView bytesAt(int i) const { return words_->bytesAt(indices_[i]); }
   // Position of entry i in the word list.
   int wordIndex(int i) const { return indices_[i]; }
   QStringList ToStringList() const;

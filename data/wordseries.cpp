@@ -1,7 +1,11 @@
 // The word series: a learning word followed by look-alike variants, or its beginnings.
 #include "data/wordseries.h"
 
+#include <array>
+#include <vector>
+
 #include "data/collation.h"
+#include "data/textfile.h"
 
 namespace tbx {
 namespace {
@@ -10,19 +14,38 @@ constexpr char16_t kExchangeVowels[] = u"aeiouäöü";
 constexpr char16_t kExchangeConsonants[] = u"bcdfghjklmnpqrstvwxyz";
 constexpr char16_t kVowelTestLetters[] = u"AEIOUÄÖÜaeiouäöü";
 
+// What the options look at in a word's first character, for every byte of the code page: the
+// filter runs over all learning words for every series, so it reads one byte per word instead
+// of decoding each word.
+struct FirstLetter {
+  bool equalsLower;
+  bool equalsUpper;
+  bool vowel;
+};
+
+const std::array<FirstLetter, 256>& FirstLetters() {
+  static const std::array<FirstLetter, 256> table = [] {
+    std::array<FirstLetter, 256> t{};
+    const QStringView vowels(kVowelTestLetters);
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      const QChar c = DecodeCp1252(QByteArrayView(&byte, 1)).at(0);
+      t[size_t(b)] = FirstLetter{c == c.toLower(), c == c.toUpper(), vowels.contains(c)};
+    }
+    return t;
+  }();
+  return table;
+}
+
 // An empty entry has no first character; like an empty text it equals both its case forms and
 // is found in every text, so it fails "groß", "klein" and "Mitlaut" and passes "Selbstlaut".
-bool Passes(const SeriesOptions& options, const QString& word) {
-  const QStringView vowels(kVowelTestLetters);
-  const bool empty = word.isEmpty();
-  const QChar c = empty ? QChar() : word.at(0);
-  const bool equalsLower = empty || c == c.toLower();
-  const bool equalsUpper = empty || c == c.toUpper();
-  const bool vowel = empty || vowels.contains(c);
-  if (options.textCase == TextCase::Capital && equalsLower) return false;
-  if (options.textCase == TextCase::Small && equalsUpper) return false;
-  if (options.start == StartClass::Consonant && vowel) return false;
-  if (options.start == StartClass::Vowel && !vowel) return false;
+bool Passes(const SeriesOptions& options, QByteArrayView word) {
+  const FirstLetter f = word.isEmpty() ? FirstLetter{true, true, true}
+                                       : FirstLetters()[static_cast<unsigned char>(word.at(0))];
+  if (options.textCase == TextCase::Capital && f.equalsLower) return false;
+  if (options.textCase == TextCase::Small && f.equalsUpper) return false;
+  if (options.start == StartClass::Consonant && f.vowel) return false;
+  if (options.start == StartClass::Vowel && !f.vowel) return false;
   return true;
 }
 
@@ -56,10 +79,9 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoLearningWords;
     return result;
   }
-  QStringList candidates;
+  std::vector<int> candidates;
   for (int i = 0; i < learning.size(); ++i) {
-    QString w = learning.at(i);
-    if (Passes(options, w)) candidates.append(std::move(w));
+    if (Passes(options, learning.bytesAt(i))) candidates.push_back(i);
   }
   const int n = int(candidates.size());
   result.modeLabel = n == 1 ? QStringLiteral(" 1 Wort")
@@ -68,7 +90,7 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoCandidates;
     return result;
   }
-  QString base = candidates.at(random.Index(n));
+  QString base = learning.at(candidates[size_t(random.Index(n))]);
   base.remove(QLatin1Char('-'));
   random.SeedFromClock();
 
