@@ -201,9 +201,6 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   for (QByteArrayView l : lines) total += std::size_t(l.size());
   if (total > std::numeric_limits<std::uint32_t>::max()) return;
 
-  QByteArray store;
-  store.reserve(qsizetype(total));
-  std::vector<Entry> entries(n);
   // One key per word, all in one buffer.
   KeyBuffer keys(total + total / 4 + n);
   std::vector<std::size_t> keyEnd(n);
@@ -212,8 +209,6 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   for (std::size_t i = 0; i < n; ++i) {
     const QByteArrayView line = lines[i];
     masks[i] = BytesMask(line);
-    entries[i] = Entry{std::uint32_t(store.size()), std::uint32_t(line.size())};
-    store.append(line.data(), line.size());
     unsigned char* out = keys.Reserve(4 * std::size_t(line.size()) + 1);
     keys.Commit(WriteGermanSortKey(line, out));
     keyEnd[i] = keys.size();
@@ -228,9 +223,10 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   bool sorted = true;
   for (std::size_t i = 1; i < n && sorted; ++i) sorted = CompareKeys(keyOf(i - 1), keyOf(i)) <= 0;
 
+  // The list order as positions in the file.
+  std::vector<std::uint32_t> position(n);
   if (sorted) {
-    order_ = std::move(entries);
-    masks_ = std::move(masks);
+    for (std::size_t i = 0; i < n; ++i) position[i] = std::uint32_t(i);
   } else {
     // The first sixteen key bytes as two numbers settle almost every comparison; ties fall
     // back to the whole key and then to the input position, which makes the order stable.
@@ -254,14 +250,31 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
       if (c != 0) return c < 0;
       return a.index < b.index;
     });
-    order_.reserve(n);
-    masks_.reserve(n);
-    for (const Item& it : items) {
-      order_.push_back(entries[it.index]);
-      masks_.push_back(masks[it.index]);
-    }
+    for (std::size_t k = 0; k < n; ++k) position[k] = items[k].index;
   }
-  store_ = std::move(store);
+
+  // The bytes are stored in list order, so that every pass over the list in its order (the
+  // filters of each series, the statistics, saving) reads memory front to back.
+  store_.resize(qsizetype(total));
+  char* dst = store_.data();
+  order_.resize(n);
+  masks_.resize(n);
+  std::uint32_t offset = 0;
+  // The words are fetched in list order from all over the file's bytes: asking for them a few
+  // steps ahead keeps the memory busy instead of waiting for each one.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + 2 * kAhead < n) __builtin_prefetch(&lines[position[k + 2 * kAhead]]);
+    if (k + kAhead < n) {
+      __builtin_prefetch(lines[position[k + kAhead]].data());
+      __builtin_prefetch(&masks[position[k + kAhead]]);
+    }
+    const QByteArrayView line = lines[position[k]];
+    std::memcpy(dst + offset, line.data(), size_t(line.size()));
+    order_[k] = Entry{offset, std::uint32_t(line.size())};
+    masks_[k] = masks[position[k]];
+    offset += std::uint32_t(line.size());
+  }
 }
 
 int WordList::IndexOf(const QString& word) const {
