@@ -51,8 +51,8 @@ QStringList Dictionary() {
   }
   if (words.size() < 1000) {
     // No dictionary installed: words made of syllables.
-    const QStringList syl{"ba", "ne", "to", "mat", "ler", "schu", "gra", "ben", "kü", "ßen",
-                          "zei", "ger", "Ho", "Ma", "lö", "wen", "qua", "dra", "fen", "sta"};
+    const QStringList syl{"ba",  "ne",  "to", "mat", "ler", "schu", "gra", "ben", "kü",  "ßen",
+                          "zei", "ger", "Ho", "Ma",  "lö",  "wen",  "qua", "dra", "fen", "sta"};
     std::mt19937 gen(1);
     for (int i = 0; i < 50000; ++i) {
       QString w;

@@ -122,7 +122,8 @@ const Table& Weights() {
           } else {
             w.count = in.base[1] ? 2 : 1;
             w.primary[0] = static_cast<unsigned char>(letterBase + (in.base[0] - 'a'));
-            if (in.base[1]) w.primary[1] = static_cast<unsigned char>(letterBase + (in.base[1] - 'a'));
+            if (in.base[1])
+              w.primary[1] = static_cast<unsigned char>(letterBase + (in.base[1] - 'a'));
           }
           break;
       }
@@ -215,10 +216,8 @@ QByteArray GermanSortKey(const QString& text) {
 int GermanCompare(const QString& a, const QString& b) {
   const QByteArray ka = GermanSortKey(a);
   const QByteArray kb = GermanSortKey(b);
-  const int c = std::memcmp(ka.constData(), kb.constData(),
-                            size_t(std::min(ka.size(), kb.size())));
-  if (c != 0) return c < 0 ? -1 : 1;
-  return ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0);
+  const int c = ka.compare(kb);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 QString ToUpperSimple(const QString& text) {

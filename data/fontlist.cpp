@@ -11,8 +11,9 @@ namespace tbx {
 
 const QStringList& BuiltInFontNames() {
   static const QStringList names = {
-      QStringLiteral("Arial"),         QStringLiteral("Comic Sans MS"), QStringLiteral("Courier New"),
-      QStringLiteral("MS Sans Serif"), QStringLiteral("Verdana"),
+      QStringLiteral("Arial"),       QStringLiteral("Comic Sans MS"),
+      QStringLiteral("Courier New"), QStringLiteral("MS Sans Serif"),
+      QStringLiteral("Verdana"),
   };
   return names;
 }

@@ -45,8 +45,9 @@ SettingsLoad LoadSettings(const QString& path, Sequences* sequences) {
     // A name without its sequence keeps an empty one, so that rewriting the file loses nothing.
     sequences->names.append(read.lines.at(n - 1));
     sequences->strings.append(QString());
-    result.reason = QStringLiteral("In der Datei %1 fehlt zur Silbenfolge \"%2\" die Lautreihe; "
-                                   "sie wurde leer übernommen.")
+    result.reason = QStringLiteral(
+                        "In der Datei %1 fehlt nach dem Namen \"%2\" die Silbenfolge; "
+                        "sie wurde leer übernommen.")
                         .arg(QFileInfo(path).fileName(), read.lines.at(n - 1));
   }
   return result;

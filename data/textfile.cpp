@@ -79,6 +79,25 @@ bool FitsCodePage(const QString& text) {
   return true;
 }
 
+bool FitsFileLine(const QString& text) {
+  if (text.size() > kMaxLineLength) return false;
+  for (QChar c : text) {
+    if (c == u'\0' || c == u'\n') return false;
+  }
+  return FitsCodePage(text);
+}
+
+QString LineProblem(QByteArrayView cp1252) {
+  if (cp1252.size() > kMaxLineLength) {
+    return QStringLiteral("ein Eintrag ist länger als %1 Zeichen").arg(kMaxLineLength);
+  }
+  for (char c : cp1252) {
+    if (c == '\0') return QStringLiteral("ein Eintrag enthält ein Nullzeichen");
+    if (c == '\n') return QStringLiteral("ein Eintrag enthält einen Zeilenumbruch");
+  }
+  return QString();
+}
+
 RawLines ReadRawLines(const QString& path) {
   const QString label = FileLabel(path);
   const QFileInfo info(path);
@@ -91,6 +110,12 @@ RawLines ReadRawLines(const QString& path) {
   if (info.isDir()) {
     return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: "
                                "an ihrer Stelle steht ein Ordner.")
+                    .arg(label));
+  }
+  if (!info.isFile()) {
+    // A pipe or device could block the program or never end.
+    return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: "
+                               "sie ist keine gewöhnliche Datei.")
                     .arg(label));
   }
   QFile file(path);
@@ -111,7 +136,7 @@ RawLines ReadRawLines(const QString& path) {
 
   const char* begin = r.data.constData();
   const qsizetype size = r.data.size();
-  if (std::memchr(begin, '\0', size_t(size)) != nullptr) {
+  if (size > 0 && std::memchr(begin, '\0', size_t(size)) != nullptr) {
     return Fail(QStringLiteral("Die Datei %1 ist keine Textdatei.").arg(label));
   }
   qsizetype start = 0;
@@ -150,8 +175,9 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   const QString label = FileLabel(path);
   WriteResult r;
   if (QFileInfo(path).isDir()) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: "
-                              "an ihrer Stelle steht ein Ordner.")
+    r.reason = QStringLiteral(
+                   "Die Datei %1 kann nicht gespeichert werden: "
+                   "an ihrer Stelle steht ein Ordner.")
                    .arg(label);
     return r;
   }
@@ -188,15 +214,23 @@ WriteResult WriteTextLines(const QString& path, const QStringList& lines) {
       QString bad;
       for (qsizetype i = 0; i < line.size(); ++i) {
         if (!FitsCodePage(line.mid(i, 1))) {
-          bad = line.at(i).isHighSurrogate() && i + 1 < line.size() ? line.mid(i, 2)
-                                                                     : line.mid(i, 1);
+          bad =
+              line.at(i).isHighSurrogate() && i + 1 < line.size() ? line.mid(i, 2) : line.mid(i, 1);
           break;
         }
       }
       WriteResult r;
-      r.reason = QStringLiteral("Die Datei %1 wurde nicht gespeichert: das Zeichen \"%2\" "
-                                "in \"%3\" kann darin nicht gespeichert werden.")
+      r.reason = QStringLiteral(
+                     "Die Datei %1 wurde nicht gespeichert: das Zeichen \"%2\" "
+                     "in \"%3\" kann darin nicht gespeichert werden.")
                      .arg(FileLabel(path), bad, line);
+      return r;
+    }
+    const QString problem = LineProblem(encoded);
+    if (!problem.isEmpty()) {
+      WriteResult r;
+      r.reason =
+          QStringLiteral("Die Datei %1 wurde nicht gespeichert: %2.").arg(FileLabel(path), problem);
       return r;
     }
     bytes += encoded;

@@ -30,11 +30,18 @@ struct WriteResult {
 };
 
 // Writes every line followed by CR LF, whole or not at all (QSaveFile).
-// Fails without touching the file when a line holds a character Windows-1252 cannot store.
+// Fails without touching the file when a line holds a character Windows-1252 cannot store,
+// or anything else FitsFileLine refuses.
 WriteResult WriteTextLines(const QString& path, const QStringList& lines);
 
 // True when every character of the text can be stored in Windows-1252.
 bool FitsCodePage(const QString& text);
+// True when the text can be written as one line and read back unchanged: it fits the code page,
+// holds no NUL or LF and is at most kMaxLineLength long (a CR inside a line survives). The writers refuse any other line,
+// because the file would come back broken or split at the next start.
+bool FitsFileLine(const QString& text);
+// Empty when the bytes can stand as one line, else why not (for the user).
+QString LineProblem(QByteArrayView cp1252);
 
 // The lines of a file as views into its bytes, for lists too big for a QString per line.
 // Same rules as ReadTextLines; `lines` point into `data` and stay valid while it is not changed.

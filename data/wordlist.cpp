@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <limits>
+#include <new>
 
 #include "data/collation.h"
 #include "data/settings.h"
@@ -54,7 +54,8 @@ std::uint64_t BytesMask(QByteArrayView bytes) {
 }
 
 int CompareKeys(QByteArrayView a, QByteArrayView b) {
-  const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+  const std::size_t common = std::size_t(std::min(a.size(), b.size()));
+  const int c = common ? std::memcmp(a.data(), b.data(), common) : 0;
   if (c != 0) return c;
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
@@ -175,7 +176,8 @@ class KeyBuffer {
 
  private:
   void Grow(std::size_t capacity) {
-    auto* grown = static_cast<unsigned char*>(std::realloc(data_, std::max<std::size_t>(capacity, 64)));
+    auto* grown =
+        static_cast<unsigned char*>(std::realloc(data_, std::max<std::size_t>(capacity, 64)));
     if (!grown) throw std::bad_alloc();
     data_ = grown;
     capacity_ = std::max<std::size_t>(capacity, 64);
@@ -240,8 +242,8 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
       const QByteArrayView k = keyOf(i);
       const auto* b = reinterpret_cast<const unsigned char*>(k.data());
       const std::size_t len = std::size_t(k.size());
-      items[i] = Item{BigEndian8(b, len), len > 8 ? BigEndian8(b + 8, len - 8) : 0,
-                      std::uint32_t(i)};
+      items[i] =
+          Item{BigEndian8(b, len), len > 8 ? BigEndian8(b + 8, len - 8) : 0, std::uint32_t(i)};
     }
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
       if (a.high != b.high) return a.high < b.high;
@@ -372,6 +374,7 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
 
 const QStringList& BuiltInWords() {
   // Grouped by initial as the program has always listed them; the list sorts them on loading.
+  // clang-format off
   static const char16_t* const kWords[] = {
       // A
       u"a-ber", u"A-ber-glau-be", u"al-le", u"Au-to", u"Au-to-mat", u"A-lu-mi-ni-um",
@@ -449,6 +452,7 @@ const QStringList& BuiltInWords() {
       u"zag-haft", u"zäh-len", u"Zie-ge", u"Zim-mer", u"Zoo-hand-lung", u"Ze-bra-strei-fen",
       u"Zu-sam-men-ar-beit", u"Zun-ge",
   };
+  // clang-format on
   static const QStringList words = [] {
     QStringList w;
     for (const char16_t* word : kWords) w.append(QString::fromUtf16(word));
@@ -472,6 +476,16 @@ WordListLoad LoadWordList(const QString& path, WordList* list) {
 }
 
 WriteResult SaveWordList(const QString& path, const WordList& list) {
+  // An entry the reader would refuse would cost the whole list at the next start.
+  for (int i = 0; i < list.size(); ++i) {
+    const QString problem = LineProblem(list.bytesAt(i));
+    if (!problem.isEmpty()) {
+      WriteResult r;
+      r.reason = QStringLiteral("Die Datei %1 wurde nicht gespeichert: %2 (\"%3\").")
+                     .arg(QFileInfo(path).fileName(), problem, list.at(i).left(40));
+      return r;
+    }
+  }
   return WriteFileBytes(path, list.ToFileBytes());
 }
 

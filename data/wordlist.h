@@ -27,7 +27,8 @@ class WordList {
   QByteArrayView bytesAt(int i) const;
   std::uint64_t maskAt(int i) const { return masks_[i]; }
 
-  // Inserts at the sorted position, after entries that sort equal; returns the new index.
+  // Inserts at the sorted position, after entries that sort equal; returns the new index,
+  // or -1 (nothing inserted) when the word does not fit the code page.
   int Insert(const QString& word);
   void RemoveAt(int i);
   void Clear();
@@ -89,7 +90,8 @@ struct WordListLoad {
 // Fills the list from the file; on any failure the list holds the built-in entries instead,
 // never a mixture. Writes nothing.
 WordListLoad LoadWordList(const QString& path, WordList* list);
-// Rewrites the file whole from the list.
+// Rewrites the file whole from the list; refuses (file untouched) when an entry could not be
+// read back as one line (see FitsFileLine).
 WriteResult SaveWordList(const QString& path, const WordList& list);
 
 // "Die Wörterliste enthielt einen\rFehler und wurde neu erstellt.\r\r"

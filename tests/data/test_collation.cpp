@@ -41,23 +41,40 @@ void CollationTest::ordersAsGermanReaders_data() {
   QTest::addColumn<QString>("a");
   QTest::addColumn<QString>("b");
   QTest::addColumn<int>("sign");
-  QTest::newRow("hyphens do not count") << "Ab-bau" << "a-ber" << -1;
-  QTest::newRow("hyphen against none") << "Ab-bau" << "Abbau" << 0;
-  QTest::newRow("case ignored") << "auto" << "AUTO" << 0;
-  QTest::newRow("umlaut with its base letter") << "Ärger" << "Bahn" << -1;
-  QTest::newRow("umlaut after the plain letter") << "Apfel" << "Äpfel" << -1;
-  QTest::newRow("umlaut only a second level") << "Äpfel" << "Apfels" << -1;
-  QTest::newRow("o umlaut inside the o words") << "Ofen" << "Öl" << -1;
-  QTest::newRow("u umlaut before a later u word") << "Übel" << "Ufer" << -1;
-  QTest::newRow("umlaut not after z") << "Zebra" << "übel" << 1;
-  QTest::newRow("sharp s as ss") << "Maße" << "Massen" << -1;
-  QTest::newRow("ss before sharp s") << "Masse" << "Maße" << -1;
-  QTest::newRow("sharp s after s") << "Maß" << "Mast" << -1;
-  QTest::newRow("digits before letters") << "9" << "a" << -1;
-  QTest::newRow("other characters before digits") << "!" << "0" << -1;
-  QTest::newRow("shorter first") << "Mull" << "Muller" << -1;
-  QTest::newRow("accent with its base letter") << "Café" << "Cafes" << -1;
-  QTest::newRow("empty first") << "" << "a" << -1;
+  QTest::newRow("hyphens do not count") << "Ab-bau"
+                                        << "a-ber" << -1;
+  QTest::newRow("hyphen against none") << "Ab-bau"
+                                       << "Abbau" << 0;
+  QTest::newRow("case ignored") << "auto"
+                                << "AUTO" << 0;
+  QTest::newRow("umlaut with its base letter") << "Ärger"
+                                               << "Bahn" << -1;
+  QTest::newRow("umlaut after the plain letter") << "Apfel"
+                                                 << "Äpfel" << -1;
+  QTest::newRow("umlaut only a second level") << "Äpfel"
+                                              << "Apfels" << -1;
+  QTest::newRow("o umlaut inside the o words") << "Ofen"
+                                               << "Öl" << -1;
+  QTest::newRow("u umlaut before a later u word") << "Übel"
+                                                  << "Ufer" << -1;
+  QTest::newRow("umlaut not after z") << "Zebra"
+                                      << "übel" << 1;
+  QTest::newRow("sharp s as ss") << "Maße"
+                                 << "Massen" << -1;
+  QTest::newRow("ss before sharp s") << "Masse"
+                                     << "Maße" << -1;
+  QTest::newRow("sharp s after s") << "Maß"
+                                   << "Mast" << -1;
+  QTest::newRow("digits before letters") << "9"
+                                         << "a" << -1;
+  QTest::newRow("other characters before digits") << "!"
+                                                  << "0" << -1;
+  QTest::newRow("shorter first") << "Mull"
+                                 << "Muller" << -1;
+  QTest::newRow("accent with its base letter") << "Café"
+                                               << "Cafes" << -1;
+  QTest::newRow("empty first") << ""
+                               << "a" << -1;
 }
 
 void CollationTest::ordersAsGermanReaders() {
@@ -71,9 +88,9 @@ void CollationTest::ordersAsGermanReaders() {
 void CollationTest::agreesWithQtCollator_data() {
   QTest::addColumn<QStringList>("words");
   QTest::newRow("built-in words") << BuiltInWords();
-  QTest::newRow("umlauts") << QStringList{"Zebra", "Öl", "Ofen", "Übel", "Ufer", "Äpfel", "Apfels",
-                                          "Bahn", "Ärger", "ölig", "Ösen", "Masse", "Massen",
-                                          "Maßband", "Mull", "Müller", "Muller", "Mueller"};
+  QTest::newRow("umlauts") << QStringList{
+      "Zebra", "Öl",   "Ofen",  "Übel",   "Ufer",    "Äpfel", "Apfels", "Bahn",   "Ärger",
+      "ölig",  "Ösen", "Masse", "Massen", "Maßband", "Mull",  "Müller", "Muller", "Mueller"};
 }
 
 void CollationTest::agreesWithQtCollator() {

@@ -33,8 +33,10 @@ void SettingsTest::missingFileIsCreatedWithDefault() {
   QCOMPARE(s.names, QStringList{"ABC"});
   QCOMPARE(s.strings, QStringList{DefaultSequenceString()});
   QCOMPARE(DefaultSequenceString().size(), 61);
-  QCOMPARE(dir.Read("TBXSILBE.INI"),
-           QByteArray("ABC\r\na-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-\xE4-\xF6-\xFC-\xDF-\r\n"));
+  QCOMPARE(
+      dir.Read("TBXSILBE.INI"),
+      QByteArray(
+          "ABC\r\na-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-\xE4-\xF6-\xFC-\xDF-\r\n"));
   QCOMPARE(MissingSettingsMessage(), QStringLiteral("Fehlende INI-Datei wurde erzeugt.\r"));
 }
 
@@ -62,12 +64,12 @@ void SettingsTest::loadsPairs_data() {
   QTest::newRow("names with blanks and commas")
       << QByteArray("Erste Reihe, neu\r\na-\r\n") << QStringList{"Erste Reihe, neu"}
       << QStringList{"a-"} << false;
-  QTest::newRow("lf only, no final end") << QByteArray("ABC\na-b-\nV\na-")
-                                         << QStringList{"ABC", "V"} << QStringList{"a-b-", "a-"}
-                                         << false;
-  QTest::newRow("odd number of lines") << QByteArray("ABC\r\na-b-\r\nNeu\r\n")
-                                       << QStringList{"ABC", "Neu"} << QStringList{"a-b-", ""}
-                                       << true;
+  QTest::newRow("lf only, no final end")
+      << QByteArray("ABC\na-b-\nV\na-") << QStringList{"ABC", "V"} << QStringList{"a-b-", "a-"}
+      << false;
+  QTest::newRow("odd number of lines")
+      << QByteArray("ABC\r\na-b-\r\nNeu\r\n") << QStringList{"ABC", "Neu"}
+      << QStringList{"a-b-", ""} << true;
 }
 
 void SettingsTest::loadsPairs() {
@@ -155,7 +157,7 @@ void SettingsTest::parsesSequence_data() {
   QTest::newRow("last element lost without final hyphen") << "a-e-i" << QStringList{"a", "e"};
   QTest::newRow("default has 30 elements in order")
       << DefaultSequenceString()
-      << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
+      << QStringList{"a", "b",  "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
                      "p", "qu", "r", "s", "t", "u", "v", "w", "x", "y", "z", "ä", "ö", "ü", "ß"};
 }
 

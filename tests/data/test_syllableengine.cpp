@@ -54,7 +54,8 @@ void SyllableEngineTest::allLettersFillBothPools() {
 
 void SyllableEngineTest::sequenceFillsPoolsByFirstLetter() {
   Pools p;
-  FillPoolsFromSequence(ParseSequenceString("a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"), &p);
+  FillPoolsFromSequence(
+      ParseSequenceString("a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-"), &p);
   QCOMPARE(p.vowels, (QStringList{"a", "e", "i", "o", "u", "ä", "ö", "ü"}));
   QCOMPARE(p.consonants.size(), 22);
   QVERIFY(p.consonants.contains("qu"));

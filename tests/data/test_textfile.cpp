@@ -1,4 +1,6 @@
 // Reading and writing the program's Windows-1252 files: line ends, broken files, failed writes.
+#include <sys/stat.h>
+
 #include <QStringDecoder>
 #include <QtTest>
 
@@ -18,8 +20,8 @@ class TextFileTest : public QObject {
   void everyByteRoundTrips();
   void decodingAgreesWithQt();
   void writesEveryLineWithCrLf();
-  void foreignCharacterIsRefusedAndFileKept_data();
-  void foreignCharacterIsRefusedAndFileKept();
+  void unstorableLineIsRefusedAndFileKept_data();
+  void unstorableLineIsRefusedAndFileKept();
   void failedWriteHasReasonAndKeepsTarget_data();
   void failedWriteHasReasonAndKeepsTarget();
 };
@@ -29,7 +31,8 @@ void TextFileTest::readsLinesTolerantly_data() {
   QTest::addColumn<QStringList>("lines");
   QTest::newRow("crlf") << QByteArray("Au-to\r\nZie-ge\r\n") << QStringList{"Au-to", "Zie-ge"};
   QTest::newRow("lf only") << QByteArray("Au-to\nZie-ge\n") << QStringList{"Au-to", "Zie-ge"};
-  QTest::newRow("no final line end") << QByteArray("Au-to\r\nZie-ge") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("no final line end")
+      << QByteArray("Au-to\r\nZie-ge") << QStringList{"Au-to", "Zie-ge"};
   QTest::newRow("mixed ends") << QByteArray("a\nb\r\nc") << QStringList{"a", "b", "c"};
   QTest::newRow("empty file") << QByteArray() << QStringList{};
   QTest::newRow("one line end only") << QByteArray("\r\n") << QStringList{""};
@@ -40,8 +43,10 @@ void TextFileTest::readsLinesTolerantly_data() {
       << QByteArray(" Comic Sans MS ,\"x\"\r\n") << QStringList{" Comic Sans MS ,\"x\""};
   QTest::newRow("umlauts in cp1252")
       << QByteArray("\xE4\xF6\xFC\xDF\xC4\xD6\xDC\r\n\x80\r\n") << QStringList{"äöüßÄÖÜ", "€"};
-  QTest::newRow("longest line accepted")
-      << QByteArray(kMaxLineLength, 'x') + "\r\n" << QStringList{QString(kMaxLineLength, 'x')};
+  QTest::newRow("carriage return survives a rewrite")
+      << QByteArray("a\r\r\n") << QStringList{"a\r"};
+  QTest::newRow("longest line accepted") << QByteArray(kMaxLineLength, 'x') + "\r\n"
+                                         << QStringList{QString(kMaxLineLength, 'x')};
 }
 
 void TextFileTest::readsLinesTolerantly() {
@@ -85,6 +90,11 @@ void TextFileTest::missingFileIsMissing() {
   const ReadResult folder = ReadTextLines(dir.path() + "/TBXSILBE.INI");
   QCOMPARE(folder.status, ReadResult::Status::Failed);
   QVERIFY(folder.reason.contains("Ordner"));
+
+  // Reading a pipe would wait for a writer that never comes.
+  const QString pipe = dir.path() + "/TBXSILBE.OUT";
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QCOMPARE(ReadTextLines(pipe).status, ReadResult::Status::Failed);
 }
 
 void TextFileTest::everyByteRoundTrips() {
@@ -103,13 +113,14 @@ void TextFileTest::everyByteRoundTrips() {
 
 void TextFileTest::decodingAgreesWithQt() {
   QStringDecoder decoder("windows-1252");
-  if (!decoder.isValid()) QSKIP("Qt was built without this code page");
-  for (int b = 0; b < 256; ++b) {
-    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
-    const char c = char(b);
-    const QString qt = decoder.decode(QByteArrayView(&c, 1));
-    QCOMPARE(DecodeCp1252(QByteArrayView(&c, 1)), qt);
-  }
+  QStringEncoder encoder("windows-1252");
+  if (!decoder.isValid() || !encoder.isValid()) QSKIP("Qt was built without this code page");
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all.append(char(b));
+  const QString ours = DecodeCp1252(all);
+  QCOMPARE(ours, decoder.decode(all));
+  QCOMPARE(QByteArray(encoder.encode(ours)), all);
+  QVERIFY(!encoder.hasError());
 }
 
 void TextFileTest::writesEveryLineWithCrLf() {
@@ -122,26 +133,31 @@ void TextFileTest::writesEveryLineWithCrLf() {
   QCOMPARE(dir.Read("f.txt"), QByteArray());
 }
 
-void TextFileTest::foreignCharacterIsRefusedAndFileKept_data() {
+void TextFileTest::unstorableLineIsRefusedAndFileKept_data() {
   QTest::addColumn<QString>("line");
   QTest::newRow("polish letter") << QStringLiteral("Łódź");
   QTest::newRow("c1 control without a byte") << QString(QChar(0x0080));
   QTest::newRow("emoji") << QStringLiteral("Ball\U0001F3C0");
   QTest::newRow("capital sharp s") << QString(QChar(0x1E9E));
+  QTest::newRow("nul character") << QStringLiteral("Au") + QChar(0) + QStringLiteral("to");
+  QTest::newRow("line feed") << QStringLiteral("Au\nto");
+  QTest::newRow("line too long") << QString(kMaxLineLength + 1, 'a');
 }
 
-void TextFileTest::foreignCharacterIsRefusedAndFileKept() {
+void TextFileTest::unstorableLineIsRefusedAndFileKept() {
   QFETCH(QString, line);
   test::WorkDir dir;
   dir.Write("f.txt", "old\r\n");
-  QVERIFY(!FitsCodePage(line));
+  QVERIFY(!FitsFileLine(line));
   const WriteResult r = WriteTextLines(dir.path() + "/f.txt", {"first", line});
   QVERIFY(!r.ok);
   QVERIFY2(r.reason.contains("f.txt"), qPrintable(r.reason));
   QCOMPARE(dir.Read("f.txt"), QByteArray("old\r\n"));
-  QByteArray out = "untouched";
-  QVERIFY(!EncodeCp1252(line, &out));
-  QCOMPARE(out, QByteArray("untouched"));
+  if (!FitsCodePage(line)) {
+    QByteArray out = "untouched";
+    QVERIFY(!EncodeCp1252(line, &out));
+    QCOMPARE(out, QByteArray("untouched"));
+  }
 }
 
 void TextFileTest::failedWriteHasReasonAndKeepsTarget_data() {

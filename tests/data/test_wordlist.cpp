@@ -19,9 +19,10 @@ QStringList Sorted(QStringList list) {
 }
 
 QString Stats(int n, int capital, int small, int consonant, int vowel) {
-  return QStringLiteral(" %1 Wörter insgesamt:     \r\r %2 mit großem Anfang,\r"
-                        " %3 mit kleinem Anfang;\r\r %4 mit Mitlautanfang,\r"
-                        " %5 mit Selbstlautanfang;\r\r")
+  return QStringLiteral(
+             " %1 Wörter insgesamt:     \r\r %2 mit großem Anfang,\r"
+             " %3 mit kleinem Anfang;\r\r %4 mit Mitlautanfang,\r"
+             " %5 mit Selbstlautanfang;\r\r")
       .arg(n)
       .arg(capital)
       .arg(small)
@@ -89,14 +90,16 @@ void WordListTest::builtInListIsAsListed() {
 void WordListTest::loadsFile_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QStringList>("words");
-  QTest::newRow("sorted on loading") << QByteArray("Zie-ge\r\nAu-to\r\n") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("sorted on loading")
+      << QByteArray("Zie-ge\r\nAu-to\r\n") << QStringList{"Au-to", "Zie-ge"};
   QTest::newRow("empty file is an empty list") << QByteArray() << QStringList{};
   QTest::newRow("lf only") << QByteArray("Zie-ge\nAu-to\n") << QStringList{"Au-to", "Zie-ge"};
-  QTest::newRow("no final line end") << QByteArray("Zie-ge\r\nAu-to") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("no final line end")
+      << QByteArray("Zie-ge\r\nAu-to") << QStringList{"Au-to", "Zie-ge"};
   QTest::newRow("duplicates kept") << QByteArray("Vul-kan\r\nAu-to\r\nVul-kan\r\n")
                                    << QStringList{"Au-to", "Vul-kan", "Vul-kan"};
-  QTest::newRow("umlauts from cp1252")
-      << QByteArray("z\xE4h-len\r\nZie-ge\r\nZa-ge\r\n") << QStringList{"Za-ge", "zäh-len", "Zie-ge"};
+  QTest::newRow("umlauts from cp1252") << QByteArray("z\xE4h-len\r\nZie-ge\r\nZa-ge\r\n")
+                                       << QStringList{"Za-ge", "zäh-len", "Zie-ge"};
 }
 
 void WordListTest::loadsFile() {
@@ -170,6 +173,21 @@ void WordListTest::failedSaveHasReasonAndKeepsFile() {
   QVERIFY(!r.ok);
   QVERIFY(r.reason.contains("TBXSILBE.LST"));
   QVERIFY(QFileInfo(dir.path() + "/TBXSILBE.LST").isDir());
+
+  // Entries that would make the file unreadable at the next start are refused, file kept.
+  test::WorkDir other;
+  other.Write("TBXSILBE.LST", "Au-to\r\n");
+  for (const QString& bad :
+       {QString(kMaxLineLength + 1, 'a'), QStringLiteral("a\nb"), QStringLiteral("a") + QChar(0)}) {
+    WordList withBad;
+    withBad.Insert("Au-to");
+    QVERIFY(withBad.Insert(bad) >= 0);
+    const WriteResult refused = SaveWordList(other.path() + "/TBXSILBE.LST", withBad);
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.reason.startsWith("Die Datei TBXSILBE.LST wurde nicht gespeichert"),
+             qPrintable(refused.reason));
+    QCOMPARE(other.Read("TBXSILBE.LST"), QByteArray("Au-to\r\n"));
+  }
 }
 
 void WordListTest::editingKeepsSortedOrder() {
@@ -195,6 +213,24 @@ void WordListTest::editingKeepsSortedOrder() {
     }
     QCOMPARE(list.size(), model.size());
   }
+  QCOMPARE(list.ToStringList(), model);
+  // Removing most entries makes the list reclaim their space; what is left must be intact.
+  const std::size_t before = list.MemoryBytes();
+  while (model.size() > 10) {
+    const int i = random.Index(int(model.size()));
+    list.RemoveAt(i);
+    model.removeAt(i);
+  }
+  QVERIFY(list.MemoryBytes() < before);
+  QCOMPARE(list.ToStringList(), model);
+  list.Insert("Zwi-schen-stand");
+  model.insert(
+      [&] {
+        int at = 0;
+        while (at < model.size() && GermanCompare(model.at(at), "Zwi-schen-stand") <= 0) ++at;
+        return at;
+      }(),
+      "Zwi-schen-stand");
   QCOMPARE(list.ToStringList(), model);
   for (int i = 0; i < list.size(); ++i) QCOMPARE(list.maskAt(i), LetterMask(model.at(i)));
   // Loading the same words in their insertion order gives the same list.
@@ -243,8 +279,7 @@ void WordListTest::learningWords_data() {
       << QStringList{"ä", "p", "f", "e", "l"} << QStringList{"Äp-fel", "Ap-fel"}
       << QStringList{"Äp-fel"};
   QTest::newRow("character outside the letters must be in the elements")
-      << QStringList{"caf", "é"} << QStringList{"Ca-fé", "Ca-fe", "Ca1"}
-      << QStringList{"Ca-fé"};
+      << QStringList{"caf", "é"} << QStringList{"Ca-fé", "Ca-fe", "Ca1"} << QStringList{"Ca-fé"};
   QTest::newRow("character outside the letters without it")
       << QStringList{"caf", "e"} << QStringList{"Ca-fé", "Ca-fe"} << QStringList{"Ca-fe"};
   QTest::newRow("elements are matched exactly")
@@ -272,10 +307,10 @@ void WordListTest::learningWordsOfBuiltInList() {
   LearningWords lw(&list);
   DeriveLearningWords(QStringList{"a", "u", "t", "o"}, &lw);
   QCOMPARE(lw.ToStringList(), (QStringList{"Au-to"}));
-  DeriveLearningWords(QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
-                                  "n", "o", "p", "qu", "r", "s", "t", "u", "v", "w", "x", "y", "z",
-                                  "ä", "ö", "ü", "ß"},
-                      &lw);
+  DeriveLearningWords(
+      QStringList{"a", "b",  "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o",
+                  "p", "qu", "r", "s", "t", "u", "v", "w", "x", "y", "z", "ä", "ö", "ü", "ß"},
+      &lw);
   QCOMPARE(lw.size(), 204);
   QCOMPARE(LearningWordStatisticsText(lw), Stats(204, 120, 84, 165, 39));
 }

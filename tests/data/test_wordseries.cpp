@@ -20,8 +20,8 @@ struct Learning {
   LearningWords learning{&list};
 };
 
-const QStringList kWords{"Au-to", "E-sel", "O-pa", "bit-ten", "ra-sen", "al-le", "Ba-by",
-                         "ßa-ge", "1a"};
+const QStringList kWords{"Au-to", "E-sel", "O-pa",  "bit-ten", "ra-sen",
+                         "al-le", "Ba-by", "ßa-ge", "1a"};
 
 }  // namespace
 
@@ -36,6 +36,7 @@ class WordSeriesTest : public QObject {
   void beginningsGrowAndShrink();
   void wordWithoutLettersStillBuilds();
   void noCandidatesMessage();
+  void reseedsAfterDrawingBaseWord();
 };
 
 void WordSeriesTest::noLearningWordsSwitchesSilently() {
@@ -56,7 +57,8 @@ void WordSeriesTest::filtersByFirstLetter_data() {
   QTest::newRow("klein Selbstlaut, one word") << 2 << 2 << QStringList{"alle"} << " 1 Wort";
   QTest::newRow("groß Mitlaut") << 1 << 1 << QStringList{"Baby"} << " 1 Wort";
   QTest::newRow("gemischt gemischt filters nothing")
-      << 3 << 3 << QStringList{"1a", "alle", "Auto", "Baby", "bitten", "Esel", "Opa", "rasen", "ßage"}
+      << 3 << 3
+      << QStringList{"1a", "alle", "Auto", "Baby", "bitten", "Esel", "Opa", "rasen", "ßage"}
       << " 9 Wörter";
   QTest::newRow("gemischt Mitlaut")
       << 3 << 1 << QStringList{"1a", "Baby", "bitten", "rasen", "ßage"} << " 5 Wörter";
@@ -187,6 +189,19 @@ void WordSeriesTest::noCandidatesMessage() {
   QCOMPARE(NoCandidatesMessage(),
            QStringLiteral("Es sind keine Wörter mit solchen Merkmalen vorhanden,\r"
                           "ändern Sie die Merkmale oder laden Sie eine neue Liste!\r\r"));
+}
+
+void WordSeriesTest::reseedsAfterDrawingBaseWord() {
+  Learning l(kWords);
+  SeriesOptions o;
+  o.textCase = TextCase::Mixed;
+  o.start = StartClass::Mixed;
+  Random a(77), b(77);
+  // The same seed draws the same base word; the clock seed after it parts the two generators.
+  QCOMPARE(BuildWordSeries(o, l.learning, a).text, BuildWordSeries(o, l.learning, b).text);
+  bool differ = false;
+  for (int i = 0; i < 4 && !differ; ++i) differ = a.Draw() != b.Draw();
+  QVERIFY(differ);
 }
 
 QTEST_GUILESS_MAIN(WordSeriesTest)
