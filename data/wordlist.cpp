@@ -351,6 +351,21 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
   }
   const std::uint64_t forbidden = ~allowedMask & ~kOtherLetterBit;
   const int n = words.size();
+  if (!allowsOther) {
+    // The usual case (elements come from the 30 letters): one mask test per word, written
+    // without a branch, because whether a word passes is as good as random for the processor.
+    const std::uint64_t reject = forbidden | kOtherLetterBit;
+    std::vector<int>& out = learning->indices_;
+    out.resize(std::size_t(n));
+    int* dst = out.data();
+    std::size_t k = 0;
+    for (int i = 0; i < n; ++i) {
+      dst[k] = i;
+      k += (words.maskAt(i) & reject) == 0;
+    }
+    out.resize(k);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const std::uint64_t m = words.maskAt(i);
     if (m & forbidden) continue;
