@@ -36,6 +36,7 @@ constexpr int kWords = 1'000'000;
 // The first stored sequence, so it is the one selected at start-up: about a fifth of the
 // generated words are learning words with it.
 const char kSequence[] = "a-e-i-o-u-ä-ö-ü-au-ei-b-d-g-k-l-m-n-r-s-t-sch-";
+const char kAllLetters[] = "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-";
 
 // Lets the windows handle what a step posted: relayouts, repaints, deferred timers.
 void Settle() {
@@ -67,9 +68,7 @@ const QByteArray& VocabularyBytes() {
 
 QByteArray SettingsBytes() {
   return test::Cp1252Lines({QStringLiteral("Laute"), QString::fromUtf8(kSequence),
-                            QStringLiteral("ABC"),
-                            QStringLiteral("a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-"
-                                           "ä-ö-ü-ß-")});
+                            QStringLiteral("ABC"), QString::fromUtf8(kAllLetters)});
 }
 
 // A started program with the big vocabulary; built once and shared by the benchmarks, in the
@@ -151,8 +150,11 @@ BENCHMARK(BM_StartUpToFirstSeries)
     ->Iterations(3);
 
 // One keystroke in the sequence text box: the last "-" typed and taken back, in turn; each
-// rebuilds the elements, the learning words of a million words and the statistics.
+// rebuilds the elements, the learning words of a million words and the statistics. With the
+// sequence of the settings about a fifth of the words are learning words; with all 30 letters
+// every word is one, the most the learning-word list can hold.
 void BM_KeystrokeText1(benchmark::State& state) {
+  const bool allLetters = state.range(0) != 0;
   Session& s = Big();
   ShowWordListWindow(s.program());
   auto* text = test::Find<QLineEdit>(s.program().wordListWindow(), "Text1");
@@ -160,7 +162,7 @@ void BM_KeystrokeText1(benchmark::State& state) {
     state.SkipWithError("Text1 not found");
     return;
   }
-  QString typed = QString::fromUtf8(kSequence);
+  QString typed = allLetters ? QString::fromUtf8(kAllLetters) : QString::fromUtf8(kSequence);
   typed.chop(1);
   text->setFocus();
   text->setText(typed);
@@ -172,12 +174,16 @@ void BM_KeystrokeText1(benchmark::State& state) {
     Settle();
     dash = !dash;
   }
-  if (!dash) {
-    QTest::keyClick(text, Qt::Key_Backspace);
-    Settle();
-  }
+  // The steps after this one find the sequence of the settings again.
+  text->setText(QString::fromUtf8(kSequence));
+  Settle();
 }
-BENCHMARK(BM_KeystrokeText1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeystrokeText1)
+    ->ArgName("allLetters")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // AddWord through its tile: the input box answered, the word inserted, the file of a million
 // words rewritten, the learning words derived again.
