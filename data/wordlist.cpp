@@ -314,11 +314,18 @@ QStringList WordList::ToStringList() const {
 }
 
 QByteArray WordList::ToFileBytes() const {
-  QByteArray out;
-  out.reserve(store_.size() - qsizetype(garbage_) + 2 * qsizetype(order_.size()));
+  // Every word is saved after each change: copied straight into a buffer of the final size,
+  // as two appends per word of a million cost more than the copying itself.
+  std::size_t total = 0;
+  for (const Entry& e : order_) total += e.length + 2;
+  QByteArray out(qsizetype(total), Qt::Uninitialized);
+  char* p = out.data();
+  const char* store = store_.constData();
   for (const Entry& e : order_) {
-    out.append(store_.constData() + e.offset, e.length);
-    out.append("\r\n", 2);
+    std::memcpy(p, store + e.offset, e.length);
+    p += e.length;
+    *p++ = '\r';
+    *p++ = '\n';
   }
   return out;
 }
