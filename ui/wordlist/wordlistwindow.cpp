@@ -1,20 +1,593 @@
 // The word list window: the vocabulary, the named sound sequences and the learning words.
 #include "ui/wordlist/wordlistwindow.h"
 
-#include "ui/program.h"
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QSvgRenderer>
+
+#include "data/files.h"
 #include "data/settings.h"
 #include "data/wordlist.h"
+#include "data/wordlistlogic.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/printer.h"
+#include "ui/program.h"
+#include "ui/twips.h"
+#include "ui/wordlist/listmodel.h"
+#include "ui/wordlist/tilelabel.h"
 
 namespace tbx {
 
-WordListWindow::WordListWindow(Program& program) : ProgramWindow(program, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 9375, 7695) {}
+using wordlist::ListModel;
+using wordlist::TileLabel;
+
+namespace {
+
+const QColor kPink(255, 192, 192);
+const QColor kAqua(128, 255, 255);
+const QColor kLightOrange(255, 224, 192);
+const QColor kYellow(255, 255, 128);
+const QColor kLightGreen(192, 255, 192);
+const QColor kCyan(0, 255, 255);
+const QColor kLightGrey(192, 192, 192);
+
+// The printer seam counts columns from 0 at the left margin; the learning words start at the
+// fifth column, four columns in.
+constexpr int kWordColumn = 4;
+
+constexpr int kLayoutBatch = 20000;
+
+// The program's texts break lines with a lone carriage return; a label needs line feeds.
+QString ForLabel(QString text) {
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+void Fill(QWidget* w, const QColor& colour, QPalette::ColorRole role = QPalette::Window) {
+  QPalette p = w->palette();
+  p.setColor(role, colour);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QPixmap IconPixmap(const QString& name) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QSvgRenderer renderer(QStringLiteral(":/icons/wordlist/%1.svg").arg(name));
+  if (renderer.isValid()) {
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+  }
+  return pixmap;
+}
+
+QFont ListFont() {
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPointSizeF(9.75);
+  return f;
+}
+
+}  // namespace
+
+WordListWindow::WordListWindow(Program& program)
+    : ProgramWindow(program, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
+                    6975) {
+  BuildControls();
+}
+
+TileLabel* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
+                                    const QColor& colour) {
+  auto* tile = new TileLabel(this);
+  tile->setObjectName(QString::fromLatin1(name));
+  PlaceTw(tile, left, top, 495, 495);
+  tile->setPixmap(IconPixmap(icon));
+  tile->setAlignment(Qt::AlignCenter);
+  tile->setCursor(Qt::PointingHandCursor);
+  Fill(tile, colour);
+  return tile;
+}
+
+TileLabel* WordListWindow::MakeCaption(const char* name, int left, int top, const QString& text,
+                                       const QColor& colour) {
+  auto* label = new TileLabel(text, this);
+  label->setObjectName(QString::fromLatin1(name));
+  PlaceTw(label, left, top, 855, 495);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  Fill(label, colour);
+  return label;
+}
+
+void WordListWindow::BuildControls() {
+  Fill(this, Qt::white);
+  ProgramData& d = program().data();
+
+  // The shapes first, so that everything else lies on top of them.
+  Figur4 = new QFrame(this);
+  Figur4->setObjectName(QStringLiteral("Figur4"));
+  PlaceTw(Figur4, 0, 0, 8775, 735);
+  Fill(Figur4, kLightGrey);
+  Figur3 = new QFrame(this);
+  Figur3->setObjectName(QStringLiteral("Figur3"));
+  PlaceTw(Figur3, 0, 6240, 8775, 735);
+  Fill(Figur3, kLightGrey);
+  Figur2 = new QFrame(this);
+  Figur2->setObjectName(QStringLiteral("Figur2"));
+  PlaceTw(Figur2, 0, 720, 8775, 5535);
+  Figur2->setFrameShape(QFrame::Box);
+  {
+    QPalette p = Figur2->palette();
+    p.setColor(QPalette::WindowText, kLightGrey);
+    Figur2->setPalette(p);
+  }
+
+  Bild1 = MakeTile("Bild1", 120, 120, QStringLiteral("cross"), kPink);
+  Bezeichnung8 = MakeCaption("Bezeichnung8", 600, 120, QStringLiteral("Modul beenden"), kPink);
+  Bild4 = MakeTile("Bild4", 1560, 120, QStringLiteral("floppy"), kAqua);
+  Bezeichnung4 = MakeCaption("Bezeichnung4", 2040, 120, QStringLiteral("Liste sichern"), kAqua);
+  Bild11 = MakeTile("Bild11", 3000, 120, QStringLiteral("wastebasket"), kAqua);
+  Bezeichnung10 = MakeCaption("Bezeichnung10", 3480, 120, QStringLiteral("Liste löschen"), kAqua);
+  Bild3 = MakeTile("Bild3", 4440, 120, QStringLiteral("printer"), kAqua);
+  Bezeichnung11 = MakeCaption("Bezeichnung11", 4920, 120, QStringLiteral("Liste drucken"), kAqua);
+  Bild10 = MakeTile("Bild10", 5880, 120, QStringLiteral("pencil"), kLightOrange);
+  Bezeichnung6 =
+      MakeCaption("Bezeichnung6", 6360, 120, QStringLiteral("Wort eingeben"), kLightOrange);
+  Bild2 = MakeTile("Bild2", 7320, 120, QStringLiteral("eraser"), kLightOrange);
+  Bezeichnung7 =
+      MakeCaption("Bezeichnung7", 7800, 120, QStringLiteral("Wort löschen"), kLightOrange);
+
+  auto heading = [this](const char* name, int left, int width, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    PlaceTw(label, left, 840, width, 255);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+  };
+  auto smallList = [this](const char* name, int left, int width, const QColor& colour) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(QString::fromLatin1(name));
+    PlaceTw(list, left, 1080, width, 4350);
+    list->setFont(ListFont());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    Fill(list->viewport(), colour, QPalette::Base);
+    Fill(list, colour, QPalette::Base);
+    return list;
+  };
+  auto bigList = [this](const char* name, int left, const QColor& colour, ListModel* model) {
+    auto* list = new QListView(this);
+    list->setObjectName(QString::fromLatin1(name));
+    PlaceTw(list, left, 1080, 2535, 4350);
+    list->setFont(ListFont());
+    list->setUniformItemSizes(true);
+    // Laying out a million rows takes longer than a frame: the first rows are laid out at once,
+    // the rest in slices between events, so typing never waits for the scroll range.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(kLayoutBatch);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setModel(model);
+    Fill(list, colour, QPalette::Base);
+    return list;
+  };
+
+  Bezeichnung1 = heading("Bezeichnung1", 120, 2055, QStringLiteral("S i l b e n l i s t e"));
+  Liste1 = smallList("Liste1", 120, 2055, kCyan);
+  Bezeichnung2 = heading("Bezeichnung2", 2280, 1095, QStringLiteral("L a u t e"));
+  Liste2 = smallList("Liste2", 2280, 1095, kYellow);
+
+  wordModel_ =
+      new ListModel([&d] { return d.words.size(); }, [&d](int i) { return d.words.at(i); }, this);
+  learningModel_ = new ListModel([&d] { return d.learning.size(); },
+                                 [&d](int i) { return d.learning.at(i); }, this);
+  Bezeichnung5 = heading("Bezeichnung5", 3480, 2535, QStringLiteral("L e r n w ö r t e r"));
+  Liste4 = bigList("Liste4", 3480, kLightGreen, learningModel_);
+  Bezeichnung3 = heading("Bezeichnung3", 6120, 2535, QStringLiteral("W ö r t e r l i s t e"));
+  Liste3 = bigList("Liste3", 6120, kLightOrange, wordModel_);
+
+  Bezeichnung12 = new QLabel(this);
+  Bezeichnung12->setObjectName(QStringLiteral("Bezeichnung12"));
+  PlaceTw(Bezeichnung12, 120, 5520, 8535, 615);
+  Bezeichnung12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Fill(Bezeichnung12, kLightGreen);
+
+  Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"), kYellow);
+  Bezeichnung9 = MakeCaption("Bezeichnung9", 600, 6360, QStringLiteral("Silben eingeben"), kYellow);
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  PlaceTw(Text1, 1560, 6360, 7095, 495);
+  {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(12);
+    Text1->setFont(f);
+  }
+  Fill(Text1, kYellow, QPalette::Base);
+
+  Liste5 = new QListWidget(this);
+  Liste5->setObjectName(QStringLiteral("Liste5"));
+  PlaceTw(Liste5, 9000, 1080, 1095, 1095);
+
+  connect(Bild1, &TileLabel::clicked, this, &WordListWindow::CloseWordListWindow);
+  connect(Bezeichnung8, &TileLabel::clicked, this, &WordListWindow::CloseWordListWindow);
+  connect(Bild4, &TileLabel::clicked, this, &WordListWindow::SaveSequence);
+  connect(Bezeichnung4, &TileLabel::clicked, this, &WordListWindow::SaveSequence);
+  connect(Bild11, &TileLabel::clicked, this, &WordListWindow::DeleteSequence);
+  connect(Bezeichnung10, &TileLabel::clicked, this, &WordListWindow::DeleteSequence);
+  connect(Bild3, &TileLabel::clicked, this, &WordListWindow::PrintLearningWords);
+  // Every other caption acts for its tile; a user expects the same of this one.
+  connect(Bezeichnung11, &TileLabel::clicked, this, &WordListWindow::PrintLearningWords);
+  connect(Bild10, &TileLabel::clicked, this, &WordListWindow::AddWord);
+  connect(Bezeichnung6, &TileLabel::clicked, this, &WordListWindow::AddWord);
+  connect(Bild2, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
+  connect(Bezeichnung7, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
+  connect(Bild5, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
+  connect(Bezeichnung9, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
+  // A name becoming selected, by mouse or keys; selecting from code blocks this and calls
+  // SelectSequence itself.
+  connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] {
+    const int row = SelectedSequence();
+    if (row >= 0) SelectSequence(row);
+  });
+  connect(Liste2, &QListWidget::itemDoubleClicked, this, &WordListWindow::PutElementsIntoText);
+  connect(Text1, &QLineEdit::textChanged, this, &WordListWindow::ParseTypedSequence);
+
+  RefreshSequenceLists();
+  RefreshElementList();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::OpenFromMainWindow() {
+  ParseFirstSequence(program().data().sequences, &program().data().elements);
+  RefreshElementList();
+  program().OpenSecondaryWindow(this);
+}
+
+void WordListWindow::Activated() {
+  SyncWordListView();
+  RefreshSequenceLists();
+  // The main window may have re-parsed the first sequence while this window was hidden.
+  RefreshElementList();
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::CloseRequested() { CloseWordListWindow(); }
+
+void WordListWindow::CloseWordListWindow() {
+  FillPoolsByWholeEntry(program().data().elements, &program().data().pools);
+  program().ReturnToMainWindow(this);
+}
+
+void WordListWindow::SyncWordListView() {
+  if (wordModel_->InSync() && firstLetters_.size() == program().data().words.size()) return;
+  wordModel_->Reset();
+  firstLetters_.Rebuild(program().data().words);
+}
+
+void WordListWindow::RefreshSequenceLists() {
+  // The start-up fills the sequences after this window was built; compare before refilling so
+  // that the selection survives.
+  const Sequences& s = program().data().sequences;
+  bool same = Liste1->count() == s.size() && Liste5->count() == s.size();
+  for (int i = 0; same && i < s.size(); ++i) {
+    same = Liste1->item(i)->text() == s.names.at(i) && Liste5->item(i)->text() == s.strings.at(i);
+  }
+  if (same) return;
+  const int selected = SelectedSequence();
+  const QSignalBlocker block(Liste1);
+  Liste1->clear();
+  Liste1->addItems(s.names);
+  if (selected >= 0 && selected < Liste1->count()) Liste1->setCurrentRow(selected);
+  Liste5->clear();
+  Liste5->addItems(s.strings);
+}
+
+void WordListWindow::RefreshElementList() {
+  Liste2->clear();
+  Liste2->addItems(program().data().elements);
+}
+
+void WordListWindow::DeriveLearningWords() {
+  SyncWordListView();
+  ProgramData& d = program().data();
+  tbx::DeriveLearningWords(d.elements, &d.learning);
+  learningModel_->Reset();
+}
+
+void WordListWindow::RefreshStatisticsLabel() {
+  SyncWordListView();
+  const ProgramData& d = program().data();
+  Bezeichnung12->setText(ForLabel(firstLetters_.StatisticsText(d.learning)));
+}
 
 void WordListWindow::SelectSequence(int i) {
   ProgramData& d = program().data();
   if (i < 0 || i >= d.sequences.size()) return;
-  d.elements.clear();
-  for (const QString& e : ParseSequenceString(d.sequences.strings[i])) InsertSorted(&d.elements, e);
-  DeriveLearningWords(d.elements, &d.learning);
+  // The start-up calls this right after loading the settings and the word list.
+  SyncWordListView();
+  RefreshSequenceLists();
+  {
+    const QSignalBlocker block(Liste1);
+    Liste1->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+  }
+  // Showing the text is not typing: the elements come from the stored-text rule alone.
+  {
+    const QSignalBlocker block(Text1);
+    Text1->setText(d.sequences.strings.at(i));
+  }
+  ParseStoredSequence(d.sequences.strings.at(i));
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::ParseStoredSequence(const QString& text) {
+  program().data().elements = tbx::ParseStoredSequence(text);
+  RefreshElementList();
+}
+
+void WordListWindow::ParseTypedSequence() {
+  if (!tbx::ParseTypedSequence(Text1->text(), &program().data().elements)) return;
+  RefreshElementList();
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::PutElementsIntoText() {
+  // The elements as a sequence the user can go on editing; the element list itself stays.
+  const QSignalBlocker block(Text1);
+  Text1->setText(SequenceTextOf(program().data().elements));
+}
+
+int WordListWindow::SelectedWord() const {
+  const QModelIndexList rows = Liste3->selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+int WordListWindow::SelectedSequence() const {
+  const QList<QListWidgetItem*> items = Liste1->selectedItems();
+  return items.isEmpty() ? -1 : Liste1->row(items.first());
+}
+
+void WordListWindow::SelectWord(int row) {
+  const QModelIndex index = wordModel_->index(row, 0);
+  Liste3->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  // Scrolling to a row needs its place: lay out the whole list once, not batch by batch.
+  Liste3->setLayoutMode(QListView::SinglePass);
+  Liste3->doItemsLayout();
+  Liste3->scrollTo(index);
+  Liste3->setLayoutMode(QListView::Batched);
+}
+
+bool WordListWindow::CheckStorable(const QString& text, const QString& what, const QString& title) {
+  const QString bad = FirstUnstorableCharacter(text);
+  if (!bad.isEmpty()) {
+    program().dialogs().Message(
+        QStringLiteral("%1 enthält das Zeichen \"%2\", das nicht gespeichert werden kann.\r"
+                       "Bitte ohne dieses Zeichen eingeben.\r\r")
+            .arg(what, bad),
+        title, Buttons::Ok, Icon::None, Answer::Ok);
+    return false;
+  }
+  // Each entry is one line of its file; a line break would split it in two.
+  if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+    program().dialogs().Message(
+        QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title, Buttons::Ok,
+        Icon::None, Answer::Ok);
+    return false;
+  }
+  QByteArray bytes;
+  EncodeCp1252(text, &bytes);
+  const QString problem = LineProblem(bytes);
+  if (!problem.isEmpty()) {
+    program().dialogs().Message(
+        QStringLiteral("%1 kann nicht gespeichert werden: %2.\r\r").arg(what, problem), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return false;
+  }
+  return true;
+}
+
+bool WordListWindow::KeepUnreadableWordList(const QString& title) {
+  ProgramData& d = program().data();
+  if (!d.wordListUnreadable) return true;
+  const WriteResult kept = SetAsideUnreadableFile(QString::fromLatin1(kWordListFile));
+  if (!kept.ok) {
+    program().dialogs().Message(
+        QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(kept.reason), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return false;
+  }
+  d.wordListUnreadable = false;
+  return true;
+}
+
+bool WordListWindow::CheckSettingsWritable(const QString& title) {
+  if (!program().data().settingsUnreadable) return true;
+  program().dialogs().Message(
+      QStringLiteral("Die Datei %1 konnte beim Start nicht gelesen werden.\r"
+                     "Sie wird nicht überschrieben, damit die gespeicherten Silbenfolgen "
+                     "erhalten bleiben.\r\r")
+          .arg(QString::fromLatin1(kSettingsFile)),
+      title, Buttons::Ok, Icon::None, Answer::Ok);
+  return false;
+}
+
+void WordListWindow::AddWord() {
+  ProgramData& d = program().data();
+  const QString word =
+      program().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
+                                QStringLiteral("Wörterliste: Eingabe"), QString());
+  if (word.isEmpty()) return;
+  if (!CheckStorable(word, QStringLiteral("Das Wort"), word)) return;
+  const int existing = d.words.IndexOf(word);
+  if (existing >= 0) {
+    SelectWord(existing);
+    program().dialogs().Message(QStringLiteral("Das Wort ist schon vorhanden!\r\r"), word,
+                                Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  if (!KeepUnreadableWordList(word)) return;
+  const int row = d.words.Insert(word);
+  if (row < 0) {
+    program().dialogs().Message(
+        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"), word,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  const WriteResult written = SaveWordList(QString::fromLatin1(kWordListFile), d.words);
+  if (!written.ok) {
+    // Back to what the file holds before the user sees anything.
+    d.words.RemoveAt(row);
+    program().dialogs().Message(
+        QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason), word,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  wordModel_->RowInserted(row);
+  firstLetters_.Inserted(d.words, row);
+  SelectWord(row);
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::DeleteWord() {
+  ProgramData& d = program().data();
+  const int row = SelectedWord();
+  if (row < 0) return;
+  const QString word = d.words.at(row);
+  if (program().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
+                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
+    return;
+  }
+  if (!KeepUnreadableWordList(word)) return;
+  // The file is written first, without the entry: the list in memory changes only once the
+  // file holds the change, and equal-sorting entries keep their exact order.
+  QByteArray bytes = d.words.ToFileBytes();
+  qsizetype offset = 0;
+  for (int i = 0; i < row; ++i) offset += d.words.bytesAt(i).size() + 2;
+  bytes.remove(offset, d.words.bytesAt(row).size() + 2);
+  const WriteResult written = WriteFileBytes(QString::fromLatin1(kWordListFile), bytes);
+  if (!written.ok) {
+    program().dialogs().Message(
+        QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason), word,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  d.words.RemoveAt(row);
+  wordModel_->RowRemoved(row);
+  firstLetters_.Removed(row);
+  Liste3->selectionModel()->clearSelection();
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::SaveSequence() {
+  ProgramData& d = program().data();
+  const QString title = QStringLiteral("Liste sichern");
+  const int row = SelectedSequence();
+  const QString current = row >= 0 ? d.sequences.names.at(row) : QString();
+  if (!CheckSettingsWritable(title)) return;
+  const QString name =
+      program().dialogs().Input(QStringLiteral("Name für die Liste:"), title, current);
+  if (name.isEmpty()) return;
+  const QString text = Text1->text();
+  if (!CheckStorable(name, QStringLiteral("Der Name"), title)) return;
+  if (!CheckStorable(text, QStringLiteral("Die Silbenfolge"), title)) return;
+  const Sequences before = d.sequences;
+  if (row >= 0 && name == current) {
+    if (program().dialogs().Message(QStringLiteral("Vorhandene Silbenfolge ersetzen?"), current,
+                                    Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes) {
+      return;
+    }
+    d.sequences.strings[row] = text;
+  } else {
+    d.sequences.names.append(name);
+    d.sequences.strings.append(text);
+  }
+  const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
+  if (!written.ok) {
+    d.sequences = before;
+    program().dialogs().Message(
+        QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r").arg(written.reason), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  RefreshSequenceLists();
+}
+
+void WordListWindow::DeleteSequence() {
+  ProgramData& d = program().data();
+  const int row = SelectedSequence();
+  if (row < 0) return;
+  const QString name = d.sequences.names.at(row);
+  if (!CheckSettingsWritable(name)) return;
+  if (program().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
+                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
+    return;
+  }
+  const Sequences before = d.sequences;
+  d.sequences.names.removeAt(row);
+  d.sequences.strings.removeAt(row);
+  const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
+  if (!written.ok) {
+    d.sequences = before;
+    program().dialogs().Message(
+        QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r").arg(written.reason), name,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  {
+    const QSignalBlocker block(Liste1);
+    Liste1->setCurrentRow(-1);
+    Liste1->clearSelection();
+  }
+  RefreshSequenceLists();
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::PrintLearningWords() {
+  if (program().PrinterLockCheck()) return;
+  const QString title = QStringLiteral("Liste drucken");
+  Printer& printer = program().printer();
+  QString reason;
+  if (!printer.BeginDocument(&reason)) {
+    program().dialogs().Message(
+        QStringLiteral("Die Lernwörter können nicht gedruckt werden:\r%1\r\r").arg(reason), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  const ProgramData& d = program().data();
+  const int row = SelectedSequence();
+  printer.SetFont(QStringLiteral("Courier New"), 24);
+  printer.PrintLine(0, row >= 0 ? d.sequences.names.at(row) : QString());
+  printer.PrintLine(0, QString());
+  for (int i = 0; i < d.learning.size(); ++i) printer.PrintLine(kWordColumn, d.learning.at(i));
+  if (!printer.EndDocument(&reason)) {
+    program().dialogs().Message(
+        QStringLiteral("Der Druck der Lernwörter ist fehlgeschlagen:\r%1\r\r").arg(reason), title,
+        Buttons::Ok, Icon::None, Answer::Ok);
+  }
+}
+
+void WordListWindow::ShowSequenceHelp() {
+  program().dialogs().Message(
+      QStringLiteral("Geben Sie hier Ihre Silbenfolge mit einfachem\rTrennzeichen ein: z.B. "
+                     "a-e-i-o-u-k-l-spr-dr-gl-\r\rAuch am Ende muss ein Trennzeichen stehen!\r\r"),
+      QStringLiteral("Silbenfolge"), Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 }  // namespace tbx
