@@ -72,6 +72,14 @@ QString NoCandidatesMessage() {
       "ändern Sie die Merkmale oder laden Sie eine neue Liste!\r\r");
 }
 
+std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningWords& learning) {
+  std::vector<int> rows;
+  for (int i = 0; i < learning.size(); ++i) {
+    if (Passes(options, learning.bytesAt(i))) rows.push_back(i);
+  }
+  return rows;
+}
+
 WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWords& learning,
                                  Random& random) {
   WordSeriesResult result;
@@ -79,10 +87,7 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoLearningWords;
     return result;
   }
-  std::vector<int> candidates;
-  for (int i = 0; i < learning.size(); ++i) {
-    if (Passes(options, learning.bytesAt(i))) candidates.push_back(i);
-  }
+  const std::vector<int> candidates = WordCandidateRows(options, learning);
   const int n = int(candidates.size());
   result.modeLabel = n == 1 ? QStringLiteral(" 1 Wort")
                             : QLatin1Char(' ') + QString::number(n) + QStringLiteral(" Wörter");
