@@ -73,12 +73,6 @@ QString WordList::at(int i) const {
   return DecodeCp1252(bytesAt(i));
 }
 
-QByteArrayView WordList::bytesAt(int i) const {
-  if (i < 0 || i >= size()) return {};
-  const Entry& e = order_[size_t(i)];
-  return QByteArrayView(store_.constData() + e.offset, e.length);
-}
-
 int WordList::Insert(const QString& word) {
   QByteArray bytes;
   if (!EncodeCp1252(word, &bytes)) return -1;

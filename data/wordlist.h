@@ -57,6 +57,13 @@ class WordList {
   std::size_t garbage_ = 0;     // bytes of removed entries still in store_
 };
 
+// Inline: filters over a million words call it once per word.
+inline QByteArrayView WordList::bytesAt(int i) const {
+  if (i < 0 || i >= size()) return {};
+  const Entry& e = order_[size_t(i)];
+  return QByteArrayView(store_.constData() + e.offset, e.length);
+}
+
 // The learning words: the entries of a word list, in its order, that the element list can spell.
 class LearningWords {
  public:
