@@ -53,6 +53,10 @@ std::uint64_t BytesMask(QByteArrayView bytes) {
   return m;
 }
 
+std::uint8_t FirstByte(QByteArrayView bytes) {
+  return bytes.isEmpty() ? 0 : static_cast<std::uint8_t>(bytes.front());
+}
+
 int CompareKeys(QByteArrayView a, QByteArrayView b) {
   const std::size_t common = std::size_t(std::min(a.size(), b.size()));
   const int c = common ? std::memcmp(a.data(), b.data(), common) : 0;
@@ -102,6 +106,7 @@ int WordList::Insert(const QString& word) {
   store_.append(bytes);
   order_.insert(order_.begin() + lo, e);
   masks_.insert(masks_.begin() + lo, BytesMask(bytes));
+  firsts_.insert(firsts_.begin() + lo, FirstByte(bytes));
   return lo;
 }
 
@@ -110,6 +115,7 @@ void WordList::RemoveAt(int i) {
   garbage_ += order_[size_t(i)].length;
   order_.erase(order_.begin() + i);
   masks_.erase(masks_.begin() + i);
+  firsts_.erase(firsts_.begin() + i);
   if (order_.empty()) {
     Clear();
   } else if (garbage_ > 4096 && garbage_ > std::size_t(store_.size()) / 2) {
@@ -123,6 +129,8 @@ void WordList::Clear() {
   order_.shrink_to_fit();
   masks_.clear();
   masks_.shrink_to_fit();
+  firsts_.clear();
+  firsts_.shrink_to_fit();
   garbage_ = 0;
 }
 
@@ -255,6 +263,7 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   char* dst = store_.data();
   order_.resize(n);
   masks_.resize(n);
+  firsts_.resize(n);
   std::uint32_t offset = 0;
   // The words are fetched in list order from all over the file's bytes: asking for them a few
   // steps ahead keeps the memory busy instead of waiting for each one.
@@ -269,6 +278,7 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
     std::memcpy(dst + offset, line.data(), size_t(line.size()));
     order_[k] = Entry{offset, std::uint32_t(line.size())};
     masks_[k] = masks[position[k]];
+    firsts_[k] = FirstByte(line);
     offset += std::uint32_t(line.size());
   }
 }
@@ -326,7 +336,7 @@ QByteArray WordList::ToFileBytes() const {
 
 std::size_t WordList::MemoryBytes() const {
   return sizeof(*this) + std::size_t(store_.capacity()) + order_.capacity() * sizeof(Entry) +
-         masks_.capacity() * sizeof(std::uint64_t);
+         masks_.capacity() * sizeof(std::uint64_t) + firsts_.capacity();
 }
 
 QStringList LearningWords::ToStringList() const {

@@ -39,9 +39,7 @@ const std::array<FirstLetter, 256>& FirstLetters() {
 
 // An empty entry has no first character; like an empty text it equals both its case forms and
 // is found in every text, so it fails "groß", "klein" and "Mitlaut" and passes "Selbstlaut".
-bool Passes(const SeriesOptions& options, QByteArrayView word) {
-  const FirstLetter f = word.isEmpty() ? FirstLetter{true, true, true}
-                                       : FirstLetters()[static_cast<unsigned char>(word.at(0))];
+bool Passes(const SeriesOptions& options, const FirstLetter& f) {
   if (options.textCase == TextCase::Capital && f.equalsLower) return false;
   if (options.textCase == TextCase::Small && f.equalsUpper) return false;
   if (options.start == StartClass::Consonant && f.vowel) return false;
@@ -73,10 +71,21 @@ QString NoCandidatesMessage() {
 }
 
 std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningWords& learning) {
-  std::vector<int> rows;
-  for (int i = 0; i < learning.size(); ++i) {
-    if (Passes(options, learning.bytesAt(i))) rows.push_back(i);
+  // Whether a first byte passes, decided once per call; the loop then takes every word
+  // without a branch, since which words pass is as good as random for the processor.
+  std::array<std::uint8_t, 256> pass{};
+  for (int b = 0; b < 256; ++b) pass[size_t(b)] = Passes(options, FirstLetters()[size_t(b)]);
+  const bool emptyPasses = Passes(options, FirstLetter{true, true, true});
+  const int n = learning.size();
+  std::vector<int> rows(static_cast<std::size_t>(n));
+  std::size_t k = 0;
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t first = learning.firstByteAt(i);
+    rows[k] = i;
+    // The byte 0 stands for an empty entry as well as for a leading NUL.
+    k += first == 0 && learning.bytesAt(i).isEmpty() ? emptyPasses : pass[first];
   }
+  rows.resize(k);
   return rows;
 }
 
