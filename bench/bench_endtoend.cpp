@@ -168,12 +168,18 @@ void BM_KeystrokeText1(benchmark::State& state) {
   text->setText(typed);
   text->end(false);
   Settle();
+  const int before = s.program().data().learning.size();
   bool dash = true;
+  int withDash = -1;
   for (auto _ : state) {
     QTest::keyClick(text, dash ? Qt::Key_Minus : Qt::Key_Backspace);
     Settle();
+    if (dash) withDash = s.program().data().learning.size();
     dash = !dash;
   }
+  // Both counts, so that a keystroke that changed nothing shows.
+  state.counters["learning_without_dash"] = before;
+  state.counters["learning_with_dash"] = withDash;
   // The steps after this one find the sequence of the settings again.
   text->setText(QString::fromUtf8(kSequence));
   Settle();
