@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <vector>
 
 #include "data/random.h"
 #include "data/syllableengine.h"
@@ -20,10 +19,6 @@ struct WordSeriesResult {
   QString text;       // the series to show
   QString modeLabel;  // " 1 Wort" or " n Wörter"
 };
-
-// The learning words that the options "Textanfang" and "Erstbuchstabe" let through, as
-// positions in the learning-word list, in its order. Reads one byte per word.
-std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningWords& learning);
 
 // Filters the learning words by the options, draws a base word and builds the series.
 // Reseeds the generator from the clock after drawing the base word.

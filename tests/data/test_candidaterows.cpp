@@ -4,7 +4,7 @@
 
 #include "data/textfile.h"
 #include "data/wordlist.h"
-#include "data/wordseries.h"
+#include "data/wordcandidates.h"
 
 using namespace tbx;
 

@@ -1,0 +1,235 @@
+// The syllable list panel of the main window: building, collecting, clearing, copying, printing
+// and saving the list.
+#include "data/syllablelist.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "data/collation.h"
+#include "data/files.h"
+#include "data/textfile.h"
+#include "ui/main/mainwindow.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/printer.h"
+#include "ui/program.h"
+#include "ui/twips.h"
+
+namespace tbx {
+
+namespace {
+constexpr int kListLeft = 120;
+constexpr int kListTop = 960;
+constexpr int kProgressLeft = 720;
+constexpr int kProgressTop = 2280;
+// Printed lines start after the width of four characters.
+constexpr int kPrintColumn = 4;
+}  // namespace
+
+void MainWindow::BuildListPanel() {
+  Liste1 = new QListWidget(this);
+  Liste1->setObjectName(QStringLiteral("Liste1"));
+  QFont listFont(QStringLiteral("Courier New"));
+  listFont.setPointSizeF(13.5);
+  Liste1->setFont(listFont);
+  Liste1->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255,255,224); }"));
+  Liste1->setUniformItemSizes(true);
+  PlaceTw(Liste1, kParkedLeft, kListTop, 9135, 6645);
+
+  Bild19 = new QLabel(this);
+  Bild19->setObjectName(QStringLiteral("Bild19"));
+  Bild19->setTextFormat(Qt::PlainText);
+  Bild19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont progressFont(QStringLiteral("MS Sans Serif"));
+  progressFont.setPointSize(18);
+  Bild19->setFont(progressFont);
+  Bild19->setStyleSheet(
+      QStringLiteral("QLabel { background-color: rgb(255,255,224); color: rgb(255,0,0); border: "
+                     "1px solid black; }"));
+  PlaceTw(Bild19, kParkedLeft, kProgressTop, 7935, 1455);
+}
+
+bool MainWindow::IsSyllableListShown() const { return LeftTw(Liste1) == kListLeft; }
+
+QStringList MainWindow::SyllableListLines() const {
+  QStringList lines;
+  lines.reserve(Liste1->count());
+  for (int i = 0; i < Liste1->count(); ++i) lines << Liste1->item(i)->text();
+  return lines;
+}
+
+void MainWindow::ShowListPanel() {
+  MoveTw(Liste1, kListLeft, kListTop);
+  Liste1->raise();
+  if (LeftTw(Bild16) != kParkedLeft) Bild16->raise();
+  Bezeichnung9->raise();
+}
+
+void MainWindow::ParkListPanel() { MoveTw(Liste1, kParkedLeft, kListTop); }
+
+void MainWindow::SetProgressText(const QString& text) {
+  // The leading carriage return of the progress text stands as an empty first line.
+  QString shown = text;
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  Bild19->setText(shown);
+  // The build takes no input, so the box is painted at once rather than by the event loop.
+  if (Bild19->isVisible()) Bild19->repaint();
+}
+
+void MainWindow::ShowLineCount(int value) { Bezeichnung8->setText(QString::number(value)); }
+
+bool MainWindow::FillSyllableList() {
+  const int n = Bezeichnung8->text().toInt();
+  QStringList lines;
+  lines.reserve(n);
+  SetProgressText(QString());
+  MoveTw(Bild19, kProgressLeft, kProgressTop);
+  Bild19->raise();
+  for (int i = 1; i <= n; ++i) {
+    SetProgressText(QStringLiteral("\r Geduld, die Liste wird jetzt erstellt: Zeile %1").arg(i));
+    // Word mode without a matching word: its message was shown once; the list stays as it was
+    // instead of filling up with copies of the old display.
+    if (!GenerateSeries()) {
+      MoveTw(Bild19, kParkedLeft, kProgressTop);
+      return false;
+    }
+    lines << Bezeichnung1->text();
+  }
+  MoveTw(Bild19, kParkedLeft, kProgressTop);
+  if (Kontroll1->isChecked()) {
+    for (int k = 1; k <= lines.size(); ++k) lines[k - 1].prepend(LineNumberPrefix(k));
+  }
+  if (Kontroll2->isChecked()) {
+    for (QString& line : lines) line = ToUpperSimple(line);
+  }
+  Liste1->clear();
+  Liste1->addItems(lines);
+  ShowListPanel();
+  if (Liste1->count() > 0) {
+    Liste1->setCurrentRow(Liste1->count() - 1);
+    Liste1->scrollToBottom();
+  }
+  return true;
+}
+
+void MainWindow::BuildSyllableList() {
+  if (IsSyllableListShown()) {
+    ParkListPanel();
+    return;
+  }
+  FillSyllableList();
+}
+
+void MainWindow::CollectSeries() {
+  if (IsSyllableListShown()) {
+    ParkListPanel();
+    return;
+  }
+  ShowListPanel();
+  const QString prefix = Kontroll1->isChecked() ? LineNumberPrefix(Liste1->count() + 1) : QString();
+  Liste1->addItem(prefix + Bezeichnung1->text());
+  Liste1->scrollToBottom();
+  GenerateSeries();
+}
+
+void MainWindow::ClearSyllableList() {
+  Dialogs& dialogs = program().dialogs();
+  if (Liste1->count() == 0) {
+    dialogs.Message(QStringLiteral("Die Liste ist leer."), QStringLiteral("Liste löschen"));
+    return;
+  }
+  if (dialogs.Message(QStringLiteral("Liste mit Silben löschen?"),
+                      QStringLiteral("Tamborix: Löschen"), Buttons::YesNo, Icon::Question,
+                      Answer::No) == Answer::Yes) {
+    Liste1->clear();
+  }
+}
+
+void MainWindow::CopyListToClipboard() {
+  Dialogs& dialogs = program().dialogs();
+  if (!IsSyllableListShown()) {
+    dialogs.Message(QStringLiteral("Die Liste muss sichtbar sein!\r\r"),
+                    QStringLiteral("Silbenablage"));
+    return;
+  }
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(ClipboardText(SyllableListLines()));
+  dialogs.Message(QStringLiteral("Liste wurde in Ablage kopiert."),
+                  QStringLiteral("Liste kopieren"));
+}
+
+void MainWindow::PrintSyllableList() {
+  if (program().PrinterLockCheck()) return;
+  if (Liste1->count() == 0 && !FillSyllableList()) return;
+  Dialogs& dialogs = program().dialogs();
+  if (dialogs.Message(
+          QStringLiteral("Liste mit Silben ausdrucken?\r(  Pro Zeile 32 Textzeichen  )\r"),
+          QStringLiteral("Tamborix: Drucken"), Buttons::YesNo, Icon::Question,
+          Answer::No) != Answer::Yes) {
+    return;
+  }
+  const QStringList lines = SyllableListLines();
+  if (lines.isEmpty()) return;  // a list of no lines (n = 0 cannot be chosen) prints nothing
+  const int width = PrintWidth(lines.first());
+  Printer& printer = program().printer();
+  const QString title = QStringLiteral("Liste drucken");
+  const auto failed = [&dialogs, &title](const QString& reason) {
+    dialogs.Message(QStringLiteral("Die Liste konnte nicht gedruckt werden.\r%1\r").arg(reason),
+                    title);
+  };
+  QString reason;
+  if (!printer.BeginDocument(&reason)) {
+    failed(reason);
+    return;
+  }
+  printer.SetFont(QStringLiteral("Courier New"), 24);
+  printer.PrintLine(0, QString());
+  for (const QString& line : lines) {
+    printer.PrintLine(0, QString());
+    printer.PrintLine(kPrintColumn, line.left(width));
+  }
+  if (!printer.EndDocument(&reason)) {
+    failed(reason);
+    return;
+  }
+  dialogs.Message(QStringLiteral("Liste wird gedruckt ..."), title);
+}
+
+void MainWindow::SaveSyllableList() {
+  Dialogs& dialogs = program().dialogs();
+  const QString title = QStringLiteral("Liste speichern");
+  if (Liste1->count() == 0) {
+    dialogs.Message(QStringLiteral("Die Liste ist leer."), title);
+    return;
+  }
+  if (dialogs.Message(QStringLiteral("Liste mit Silben speichern?"),
+                      QStringLiteral("Tamborix: Speichern"), Buttons::YesNo, Icon::Question,
+                      Answer::No) != Answer::Yes) {
+    return;
+  }
+  const QStringList lines = SyllableListLines();
+  for (int i = 0; i < lines.size(); ++i) {
+    if (!FitsCodePage(lines[i])) {
+      dialogs.Message(QStringLiteral("Zeile %1 der Liste enthält ein Zeichen, das in der Datei "
+                                     "'TBXSILBE.TXT' nicht gespeichert werden kann.\r"
+                                     "Die Datei wurde nicht geschrieben.\r")
+                          .arg(i + 1),
+                      title);
+      return;
+    }
+  }
+  const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
+  if (!written.ok) {
+    dialogs.Message(
+        QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r").arg(written.reason),
+        title);
+    return;
+  }
+  dialogs.Message(QStringLiteral("Liste wurde als 'TBXSILBE.TXT' gespeichert."), title);
+}
+
+}  // namespace tbx
