@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -78,10 +79,9 @@ QStringList ListBoxInsertion(const QStringList& lines) {
   collator.setIgnorePunctuation(true);
   QStringList box;
   for (const QString& line : lines) {
-    const auto at = std::upper_bound(box.begin(), box.end(), line,
-                                     [&](const QString& a, const QString& b) {
-                                       return collator.compare(a, b) < 0;
-                                     });
+    const auto at = std::upper_bound(
+        box.begin(), box.end(), line,
+        [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     box.insert(at, line);
   }
   return box;

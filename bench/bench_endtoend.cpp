@@ -108,13 +108,17 @@ Session& Big() {
 
 void ShowWordListWindow(Program& p) {
   if (!p.wordListWindow()->isVisible()) p.OpenSecondaryWindow(p.wordListWindow());
-  WaitFor([&] { return p.wordListWindow()->windowHandle() && p.wordListWindow()->windowHandle()->isExposed(); });
+  WaitFor([&] {
+    return p.wordListWindow()->windowHandle() && p.wordListWindow()->windowHandle()->isExposed();
+  });
   Settle();
 }
 
 void ShowMainWindow(Program& p) {
   if (!p.mainWindow()->isVisible()) p.ReturnToMainWindow(p.wordListWindow());
-  WaitFor([&] { return p.mainWindow()->windowHandle() && p.mainWindow()->windowHandle()->isExposed(); });
+  WaitFor([&] {
+    return p.mainWindow()->windowHandle() && p.mainWindow()->windowHandle()->isExposed();
+  });
   Settle();
 }
 

@@ -56,7 +56,9 @@ bool WaitFor(const std::function<bool()>& done) {
   return true;
 }
 
-bool Exposed(QWidget* w) { return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed(); }
+bool Exposed(QWidget* w) {
+  return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+}
 
 // What the desktop program does before its first window: the toolkit's texts in German.
 void InstallGermanTexts(QApplication& app) {

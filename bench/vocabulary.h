@@ -12,16 +12,16 @@ namespace tbx::bench {
 inline QByteArray GenerateVocabulary(int count, std::uint64_t seed = 20261222) {
   // Syllable parts, spelled in Windows-1252 ("\xE4" is "ä", "\xDF" is "ß").
   static const char* const kOnsets[] = {
-      "",   "",    "",    "b",   "d",    "f",    "g",    "h",    "k",  "l",  "m",  "n",
-      "p",  "r",   "s",   "t",   "w",    "z",    "sch",  "st",   "sp", "br", "dr", "fr",
-      "gr", "kr",  "pr",  "tr",  "bl",   "fl",   "gl",   "kl",   "pl", "pf", "qu", "ch",
-      "j",  "v",   "schl", "schn", "schw", "str", "spr", "ge",   "be", "ver"};
+      "",   "",   "",     "b",    "d",    "f",   "g",   "h",  "k",  "l",  "m",  "n",
+      "p",  "r",  "s",    "t",    "w",    "z",   "sch", "st", "sp", "br", "dr", "fr",
+      "gr", "kr", "pr",   "tr",   "bl",   "fl",  "gl",  "kl", "pl", "pf", "qu", "ch",
+      "j",  "v",  "schl", "schn", "schw", "str", "spr", "ge", "be", "ver"};
   static const char* const kNuclei[] = {"a",  "e",  "i",  "o",    "u",    "a",    "e",
                                         "e",  "i",  "o",  "\xE4", "\xF6", "\xFC", "ei",
                                         "au", "eu", "ie", "a",    "e",    "u"};
-  static const char* const kCodas[] = {"",   "",   "",   "",   "n",  "r",  "l",    "s",
-                                       "t",  "m",  "ch", "ck", "nd", "ng", "st",   "tz",
-                                       "ns", "rt", "lt", "ft", "\xDF", "x", "ld", "mp"};
+  static const char* const kCodas[] = {"",   "",   "",   "",   "n",    "r",  "l",  "s",
+                                       "t",  "m",  "ch", "ck", "nd",   "ng", "st", "tz",
+                                       "ns", "rt", "lt", "ft", "\xDF", "x",  "ld", "mp"};
   constexpr int kOnsetCount = sizeof(kOnsets) / sizeof(kOnsets[0]);
   constexpr int kNucleusCount = sizeof(kNuclei) / sizeof(kNuclei[0]);
   constexpr int kCodaCount = sizeof(kCodas) / sizeof(kCodas[0]);
@@ -51,8 +51,10 @@ inline QByteArray GenerateVocabulary(int count, std::uint64_t seed = 20261222) {
     if (below(100) < 45) {
       // A noun: capital first letter, the umlauts of the code page included.
       unsigned char& c = reinterpret_cast<unsigned char&>(out[start]);
-      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-      else if (c == 0xE4 || c == 0xF6 || c == 0xFC) c = static_cast<unsigned char>(c - 32);
+      if (c >= 'a' && c <= 'z')
+        c = static_cast<unsigned char>(c - 32);
+      else if (c == 0xE4 || c == 0xF6 || c == 0xFC)
+        c = static_cast<unsigned char>(c - 32);
     }
     out.append("\r\n", 2);
   }

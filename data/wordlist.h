@@ -54,11 +54,11 @@ class WordList {
     std::uint32_t length;
   };
   void Compact();
-  QByteArray store_;            // all entries' bytes, back to back
-  std::vector<Entry> order_;    // entries in list order
+  QByteArray store_;                  // all entries' bytes, back to back
+  std::vector<Entry> order_;          // entries in list order
   std::vector<std::uint64_t> masks_;  // letter mask per entry, parallel to order_
   std::vector<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
-  std::size_t garbage_ = 0;     // bytes of removed entries still in store_
+  std::size_t garbage_ = 0;           // bytes of removed entries still in store_
 };
 
 // Inline: filters over a million words call it once per word.

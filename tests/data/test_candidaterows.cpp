@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "data/textfile.h"
-#include "data/wordlist.h"
 #include "data/wordcandidates.h"
+#include "data/wordlist.h"
 
 using namespace tbx;
 
@@ -75,8 +75,7 @@ void CandidateRowsTest::rowsArePositionsInTheLearningWords() {
   LearningWords learning(&list);
   // "Ba-by" lacks its "y": the rows count learning words, not words of the list.
   DeriveLearningWords(QStringList{"äpfelübrzigndabu"}, &learning);
-  QCOMPARE(learning.ToStringList(),
-           (QStringList{"Äp-fel", "e-lend", "über", "Ufer", "Zie-ge"}));
+  QCOMPARE(learning.ToStringList(), (QStringList{"Äp-fel", "e-lend", "über", "Ufer", "Zie-ge"}));
   SeriesOptions capitalVowel;
   capitalVowel.textCase = TextCase::Capital;
   capitalVowel.start = StartClass::Vowel;
