@@ -1,16 +1,19 @@
 // One start of the program as a fresh process, for bench/compare to time from outside, and the
 // empty window it is measured against.
 //
-//   bench_startup tamborix [--open-word-list]   the real program in the working directory, up to
+//   bench_startup tamborix [--open-word-list | --word-mode-mixed]
+//                                               the real program in the working directory, up to
 //                                               the first series shown; then it ends
 //   bench_startup empty                         an empty window shown and closed
 //
 // Both print "maxrss_kb <peak resident memory>" before they end. --open-word-list also shows
-// the word list window, whose lists hold the whole vocabulary, before measuring the memory.
+// the word list window, whose lists hold the whole vocabulary, before measuring the memory;
+// --word-mode-mixed shows two word series with "gemischt" in both filter frames.
 // Message boxes with only an OK button (a missing word list) are answered at once, as a user
 // would; the program runs on the test seams, so no box waits for a click.
 #include <sys/resource.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -83,7 +86,9 @@ int RunEmpty(QApplication&) {
   return 0;
 }
 
-int RunTamborix(QApplication& app, bool openWordList) {
+enum class After { Nothing, OpenWordList, WordModeMixed };
+
+int RunTamborix(QApplication& app, After after) {
   InstallGermanTexts(app);
   ScriptedDialogs dialogs;
   dialogs.autoOk = true;
@@ -110,7 +115,24 @@ int RunTamborix(QApplication& app, bool openWordList) {
     return 1;
   }
   Phase("first series on screen");
-  if (openWordList) {
+  if (after == After::WordModeMixed) {
+    // "gemischt" in both frames lets every learning word through: the most the main window
+    // ever holds as candidates of a word series.
+    for (const char* name : {"Option20", "Option21"}) {
+      if (auto* option = main->findChild<QAbstractButton*>(QString::fromLatin1(name))) option->click();
+    }
+    auto* words = main->findChild<QAbstractButton*>(QStringLiteral("Befehl3"));
+    auto* next = main->findChild<QAbstractButton*>(QStringLiteral("Befehl1"));
+    if (!words || !next) {
+      std::fprintf(stderr, "Befehl3 or Befehl1 not found\n");
+      return 1;
+    }
+    words->click();
+    next->click();
+    QCoreApplication::processEvents();
+    Phase("two word series shown");
+  }
+  if (after == After::OpenWordList) {
     program.OpenSecondaryWindow(program.wordListWindow());
     if (!WaitFor([&] { return Exposed(program.wordListWindow()); })) return 1;
     QCoreApplication::processEvents();
@@ -124,7 +146,7 @@ int RunTamborix(QApplication& app, bool openWordList) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_startup tamborix [--open-word-list] | empty\n");
+    std::fprintf(stderr, "usage: bench_startup tamborix [--open-word-list | --word-mode-mixed] | empty\n");
     return 2;
   }
   clock0.start();
@@ -132,6 +154,11 @@ int main(int argc, char** argv) {
   Phase("application");
   if (std::strcmp(argv[1], "empty") == 0) return RunEmpty(app);
   if (std::strcmp(argv[1], "tamborix") == 0)
-    return RunTamborix(app, argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0);
+  {
+    After after = After::Nothing;
+    if (argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0) after = After::OpenWordList;
+    if (argc > 2 && std::strcmp(argv[2], "--word-mode-mixed") == 0) after = After::WordModeMixed;
+    return RunTamborix(app, after);
+  }
   return 2;
 }
