@@ -31,6 +31,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/wordlist/listmodel.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -363,7 +364,7 @@ void MainWindow::BuildFontPanel() {
 
 void MainWindow::BuildDataLists() {
   ProgramData& d = program().data();
-  const auto view = [this](const char* name, int left, LiveListModel* model) {
+  const auto view = [this](const char* name, int left, QAbstractItemModel* model) {
     auto* v = new QListView(this);
     v->setObjectName(QString::fromLatin1(name));
     v->setUniformItemSizes(true);
@@ -374,7 +375,15 @@ void MainWindow::BuildDataLists() {
   };
   vowelModel_ = new LiveListModel(this, &d.pools.vowels);
   consonantModel_ = new LiveListModel(this, &d.pools.consonants);
-  candidateModel_ = new LiveListModel(this, &candidates_);
+  candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_.size()); },
+                                            [this](int r) {
+                                              const LearningWords& l = program().data().learning;
+                                              // Learning words that shrank since the
+                                              // last series leave empty rows until the next.
+                                              const int row = candidateRows_[size_t(r)];
+                                              return row < l.size() ? l.at(row) : QString();
+                                            },
+                                            this);
   Liste2 = view("Liste2", 120, vowelModel_);
   Liste3 = view("Liste3", 1440, consonantModel_);
   Liste5 = view("Liste5", 2760, candidateModel_);
@@ -532,8 +541,8 @@ void MainWindow::RefreshPools() {
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  candidates_ = WordCandidates(options, program().data().learning);
-  candidateModel_->Refresh();
+  candidateRows_ = WordCandidateRows(options, program().data().learning);
+  candidateModel_->Reset();
 }
 
 void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {
