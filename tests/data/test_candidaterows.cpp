@@ -14,6 +14,7 @@ class CandidateRowsTest : public QObject {
   void everyFirstCharacterDecidesAsItsLetter_data();
   void everyFirstCharacterDecidesAsItsLetter();
   void rowsArePositionsInTheLearningWords();
+  void firstBytesFollowInsertAndRemove();
 };
 
 void CandidateRowsTest::everyFirstCharacterDecidesAsItsLetter_data() {
@@ -84,6 +85,26 @@ void CandidateRowsTest::rowsArePositionsInTheLearningWords() {
   smallAny.textCase = TextCase::Small;
   smallAny.start = StartClass::Mixed;
   QCOMPARE(WordCandidateRows(smallAny, learning), (std::vector<int>{1, 2}));
+}
+
+void CandidateRowsTest::firstBytesFollowInsertAndRemove() {
+  // The first bytes are kept beside the entries; a change of the list must move them along.
+  WordList list;
+  list.Assign({"Ba-by", "zag-haft"});
+  list.Insert(QStringLiteral("Äp-fel"));  // sorts first
+  list.Insert(QStringLiteral("o-ben"));   // between
+  list.RemoveAt(list.IndexOf(QStringLiteral("Ba-by")));
+  LearningWords learning(&list);
+  DeriveLearningWords(QStringList{"abcdefghijklmnopqrstuvwxyzäöüß"}, &learning);
+  QCOMPARE(learning.ToStringList(), (QStringList{"Äp-fel", "o-ben", "zag-haft"}));
+  SeriesOptions capital;
+  capital.textCase = TextCase::Capital;
+  capital.start = StartClass::Mixed;
+  QCOMPARE(WordCandidateRows(capital, learning), (std::vector<int>{0}));
+  SeriesOptions smallConsonant;
+  smallConsonant.textCase = TextCase::Small;
+  smallConsonant.start = StartClass::Consonant;
+  QCOMPARE(WordCandidateRows(smallConsonant, learning), (std::vector<int>{2}));
 }
 
 QTEST_GUILESS_MAIN(CandidateRowsTest)
