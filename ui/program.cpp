@@ -28,8 +28,7 @@ void InstallGermanTexts() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto* translator = new QTranslator(qApp);
   if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                       QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
@@ -66,8 +65,6 @@ Program::~Program() {
 
 void Program::Build() {
   onQuit = [] { QCoreApplication::quit(); };
-  // The word list window holds the lists the main window's start-up fills, so it comes first.
-  wordList_ = new WordListWindow(*this);
   search_ = new SearchTraining(*this);
   glance_ = new GlanceTraining(*this);
   separation_ = new SeparationTraining(*this);
@@ -76,6 +73,11 @@ void Program::Build() {
   fonts_ = new FontsWindow(*this);
   info_ = new InfoWindow(*this);
   main_ = new MainWindow(*this);
+}
+
+WordListWindow* Program::wordListWindow() const {
+  if (!wordList_) wordList_ = new WordListWindow(const_cast<Program&>(*this));
+  return wordList_;
 }
 
 void Program::Start() {
@@ -137,12 +139,12 @@ QStringList Program::ProgramFonts() const {
 
 void Program::Quit() {
   quitting_ = true;
-  for (QWidget* w : {static_cast<QWidget*>(info_), static_cast<QWidget*>(fonts_),
-                     static_cast<QWidget*>(memory_), static_cast<QWidget*>(carpet_),
-                     static_cast<QWidget*>(separation_), static_cast<QWidget*>(glance_),
-                     static_cast<QWidget*>(search_), static_cast<QWidget*>(wordList_),
-                     static_cast<QWidget*>(main_)}) {
-    w->close();
+  for (QWidget* w :
+       {static_cast<QWidget*>(info_), static_cast<QWidget*>(fonts_), static_cast<QWidget*>(memory_),
+        static_cast<QWidget*>(carpet_), static_cast<QWidget*>(separation_),
+        static_cast<QWidget*>(glance_), static_cast<QWidget*>(search_),
+        static_cast<QWidget*>(wordList_), static_cast<QWidget*>(main_)}) {
+    if (w) w->close();
   }
   if (onQuit) onQuit();
 }

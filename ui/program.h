@@ -41,7 +41,8 @@ class Program {
   Printer& printer() { return *printer_; }
 
   MainWindow* mainWindow() const { return main_; }
-  WordListWindow* wordListWindow() const { return wordList_; }
+  // Built the first time it is asked for.
+  WordListWindow* wordListWindow() const;
   SearchTraining* searchTraining() const { return search_; }
   GlanceTraining* glanceTraining() const { return glance_; }
   SeparationTraining* separationTraining() const { return separation_; }
@@ -85,7 +86,7 @@ class Program {
   ProgramData data_;
 
   MainWindow* main_ = nullptr;
-  WordListWindow* wordList_ = nullptr;
+  mutable WordListWindow* wordList_ = nullptr;
   SearchTraining* search_ = nullptr;
   GlanceTraining* glance_ = nullptr;
   SeparationTraining* separation_ = nullptr;
