@@ -28,7 +28,8 @@ void InstallGermanTexts() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto* translator = new QTranslator(qApp);
   if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                       QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
@@ -76,6 +77,8 @@ void Program::Build() {
 }
 
 WordListWindow* Program::wordListWindow() const {
+  // Its lists are views of the program's data, so it can come when first needed: a start with
+  // the built-in list does not need it before the user opens it.
   if (!wordList_) wordList_ = new WordListWindow(const_cast<Program&>(*this));
   return wordList_;
 }
@@ -139,11 +142,11 @@ QStringList Program::ProgramFonts() const {
 
 void Program::Quit() {
   quitting_ = true;
-  for (QWidget* w :
-       {static_cast<QWidget*>(info_), static_cast<QWidget*>(fonts_), static_cast<QWidget*>(memory_),
-        static_cast<QWidget*>(carpet_), static_cast<QWidget*>(separation_),
-        static_cast<QWidget*>(glance_), static_cast<QWidget*>(search_),
-        static_cast<QWidget*>(wordList_), static_cast<QWidget*>(main_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(info_), static_cast<QWidget*>(fonts_),
+                     static_cast<QWidget*>(memory_), static_cast<QWidget*>(carpet_),
+                     static_cast<QWidget*>(separation_), static_cast<QWidget*>(glance_),
+                     static_cast<QWidget*>(search_), static_cast<QWidget*>(wordList_),
+                     static_cast<QWidget*>(main_)}) {
     if (w) w->close();
   }
   if (onQuit) onQuit();
