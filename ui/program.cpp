@@ -66,6 +66,8 @@ Program::~Program() {
 
 void Program::Build() {
   onQuit = [] { QCoreApplication::quit(); };
+  // The word list window holds the lists the main window's start-up fills, so it comes first.
+  wordList_ = new WordListWindow(*this);
   search_ = new SearchTraining(*this);
   glance_ = new GlanceTraining(*this);
   separation_ = new SeparationTraining(*this);
@@ -74,13 +76,6 @@ void Program::Build() {
   fonts_ = new FontsWindow(*this);
   info_ = new InfoWindow(*this);
   main_ = new MainWindow(*this);
-}
-
-WordListWindow* Program::wordListWindow() const {
-  // Its lists are views of the program's data, so it can come when first needed: a start with
-  // the built-in list does not need it before the user opens it.
-  if (!wordList_) wordList_ = new WordListWindow(const_cast<Program&>(*this));
-  return wordList_;
 }
 
 void Program::Start() {
@@ -147,7 +142,7 @@ void Program::Quit() {
                      static_cast<QWidget*>(separation_), static_cast<QWidget*>(glance_),
                      static_cast<QWidget*>(search_), static_cast<QWidget*>(wordList_),
                      static_cast<QWidget*>(main_)}) {
-    if (w) w->close();
+    w->close();
   }
   if (onQuit) onQuit();
 }

@@ -41,8 +41,7 @@ class Program {
   Printer& printer() { return *printer_; }
 
   MainWindow* mainWindow() const { return main_; }
-  // Built the first time it is asked for.
-  WordListWindow* wordListWindow() const;
+  WordListWindow* wordListWindow() const { return wordList_; }
   SearchTraining* searchTraining() const { return search_; }
   GlanceTraining* glanceTraining() const { return glance_; }
   SeparationTraining* separationTraining() const { return separation_; }
@@ -86,7 +85,7 @@ class Program {
   ProgramData data_;
 
   MainWindow* main_ = nullptr;
-  mutable WordListWindow* wordList_ = nullptr;
+  WordListWindow* wordList_ = nullptr;
   SearchTraining* search_ = nullptr;
   GlanceTraining* glance_ = nullptr;
   SeparationTraining* separation_ = nullptr;

@@ -31,7 +31,6 @@
 #include "ui/platform/dialogs.h"
 #include "ui/program.h"
 #include "ui/twips.h"
-#include "ui/wordlist/listmodel.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -364,7 +363,7 @@ void MainWindow::BuildFontPanel() {
 
 void MainWindow::BuildDataLists() {
   ProgramData& d = program().data();
-  const auto view = [this](const char* name, int left, QAbstractItemModel* model) {
+  const auto view = [this](const char* name, int left, LiveListModel* model) {
     auto* v = new QListView(this);
     v->setObjectName(QString::fromLatin1(name));
     v->setUniformItemSizes(true);
@@ -375,15 +374,7 @@ void MainWindow::BuildDataLists() {
   };
   vowelModel_ = new LiveListModel(this, &d.pools.vowels);
   consonantModel_ = new LiveListModel(this, &d.pools.consonants);
-  candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_.size()); },
-                                            [this](int r) {
-                                              const LearningWords& l = program().data().learning;
-                                              // Learning words that shrank since the
-                                              // last series leave empty rows until the next.
-                                              const int row = candidateRows_[size_t(r)];
-                                              return row < l.size() ? l.at(row) : QString();
-                                            },
-                                            this);
+  candidateModel_ = new LiveListModel(this, &candidates_);
   Liste2 = view("Liste2", 120, vowelModel_);
   Liste3 = view("Liste3", 1440, consonantModel_);
   Liste5 = view("Liste5", 2760, candidateModel_);
@@ -541,8 +532,8 @@ void MainWindow::RefreshPools() {
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  candidateRows_ = WordCandidateRows(options, program().data().learning);
-  candidateModel_->Reset();
+  candidates_ = WordCandidates(options, program().data().learning);
+  candidateModel_->Refresh();
 }
 
 void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {

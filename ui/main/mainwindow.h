@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QStringList>
-#include <vector>
 
 #include "data/syllableengine.h"
 #include "ui/programwindow.h"
@@ -21,9 +20,6 @@ class QScrollBar;
 namespace tbx {
 
 class LiveListModel;
-namespace wordlist {
-class ListModel;
-}
 class Figure;
 class Tile;
 
@@ -191,10 +187,8 @@ class MainWindow : public ProgramWindow {
   QListView* Liste5;  // candidate words of the last word series
   LiveListModel* vowelModel_;
   LiveListModel* consonantModel_;
-  wordlist::ListModel* candidateModel_;
-  // Positions of the candidates in the learning words: with a million candidates per series a
-  // copy of their texts would cost 100 MB and most of the time of each word series.
-  std::vector<int> candidateRows_;
+  LiveListModel* candidateModel_;
+  QStringList candidates_;
 };
 
 }  // namespace tbx
