@@ -1,12 +1,260 @@
-// The fonts window: the program font list and the printer lock.
+// The fonts window: the program font list beside the system's fonts, and the printer lock.
 #include "ui/fonts/fontswindow.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/files.h"
+#include "data/fontlist.h"
+#include "data/textfile.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/printer.h"
+#include "ui/platform/qtprinter.h"
 #include "ui/program.h"
+#include "ui/twips.h"
 
 namespace tbx {
 
-FontsWindow::FontsWindow(Program& program) : ProgramWindow(program, QStringLiteral("Form7"), QStringLiteral("Silbenschriften"), 9375, 7695) {}
+namespace {
 
-bool FontsWindow::PrinterLockCheck() { return false; }
+const QColor kBackground(224, 224, 224);
+const QColor kSampleBlue(0, 0, 192);
+const QString kSaveTitle = QStringLiteral("Schriften sichern");
+
+QLabel* MakeTile(QWidget* parent, const char* name, const QString& icon, const QString& tip) {
+  auto* tile = new QLabel(parent);
+  tile->setObjectName(QString::fromLatin1(name));
+  tile->setAlignment(Qt::AlignCenter);
+  tile->setPixmap(QIcon(icon).pixmap(32, 32));
+  tile->setToolTip(tip);
+  tile->setCursor(Qt::PointingHandCursor);
+  return tile;
+}
+
+QLabel* MakeSample(QWidget* parent, const char* name) {
+  auto* label = new QLabel(QStringLiteral("Beispieltext"), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignCenter);
+  label->setFrameShape(QFrame::Box);
+  label->setFrameShadow(QFrame::Plain);
+  QFont f = label->font();
+  f.setPointSize(18);
+  label->setFont(f);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, kSampleBlue);
+  label->setPalette(p);
+  return label;
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+}  // namespace
+
+FontsWindow::FontsWindow(Program& program)
+    : ProgramWindow(program, QStringLiteral("Form7"), QStringLiteral("Tamborix: Schriften"), 6135,
+                    4605) {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBackground);
+  setPalette(pal);
+
+  Figur2 = new QFrame(this);
+  Figur2->setObjectName(QStringLiteral("Figur2"));
+  Figur2->setFrameShape(QFrame::Box);
+  Figur2->setFrameShadow(QFrame::Plain);
+  Figur2->setLineWidth(1);
+  QPalette black = Figur2->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  Figur2->setPalette(black);
+  PlaceTw(Figur2, 120, 120, 5895, 735);
+
+  Bild1 =
+      MakeTile(this, "Bild1", QStringLiteral(":/icons/fonts/exit.svg"), QStringLiteral("Zurück"));
+  PlaceTw(Bild1, 240, 240, 495, 495);
+  Bild2 = MakeTile(this, "Bild2", QStringLiteral(":/icons/fonts/save.svg"),
+                   QStringLiteral("Schriften sichern"));
+  PlaceTw(Bild2, 960, 240, 495, 495);
+  Bild1->installEventFilter(this);
+  Bild2->installEventFilter(this);
+
+  Kontroll1 = new QCheckBox(QStringLiteral(" Den Drucker sperren"), this);
+  Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
+  Kontroll1->setChecked(true);  // every program start begins with the printer locked
+  PlaceTw(Kontroll1, 3360, 360, 2535, 255);
+
+  Bezeichnung5 = new QLabel(this);
+  Bezeichnung5->setObjectName(QStringLiteral("Bezeichnung5"));
+  QPalette red = Bezeichnung5->palette();
+  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  Bezeichnung5->setPalette(red);
+  PlaceTw(Bezeichnung5, 120, 960, 5895, 255);
+
+  Bezeichnung1 = new QLabel(QStringLiteral("Windows-Schriften:"), this);
+  Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
+  PlaceTw(Bezeichnung1, 120, 1320, 2655, 255);
+  Bezeichnung2 = new QLabel(QStringLiteral("Tamborix-Schriften:"), this);
+  Bezeichnung2->setObjectName(QStringLiteral("Bezeichnung2"));
+  PlaceTw(Bezeichnung2, 3360, 1320, 2655, 255);
+
+  Liste1 = MakeList(this, "Liste1");
+  PlaceTw(Liste1, 120, 1560, 2655, 2175);
+  Liste2 = MakeList(this, "Liste2");
+  PlaceTw(Liste2, 3360, 1560, 2655, 2175);
+
+  Befehl1 = new QPushButton(QStringLiteral(">>"), this);
+  Befehl1->setObjectName(QStringLiteral("Befehl1"));
+  PlaceTw(Befehl1, 2880, 2160, 375, 375);
+  Befehl2 = new QPushButton(QStringLiteral("<<"), this);
+  Befehl2->setObjectName(QStringLiteral("Befehl2"));
+  PlaceTw(Befehl2, 2880, 2760, 375, 375);
+
+  Bezeichnung3 = MakeSample(this, "Bezeichnung3");
+  PlaceTw(Bezeichnung3, 120, 3720, 2655, 615);
+  Bezeichnung4 = MakeSample(this, "Bezeichnung4");
+  PlaceTw(Bezeichnung4, 3360, 3720, 2655, 615);
+
+  Zeit1 = new QTimer(this);
+  Zeit1->setObjectName(QStringLiteral("Zeit1"));
+  Zeit1->setInterval(100);
+
+  connect(Zeit1, &QTimer::timeout, this, &FontsWindow::ReadSystemFonts);
+  connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] { ShowFontSample(Liste1); });
+  connect(Liste2, &QListWidget::itemSelectionChanged, this, [this] { ShowFontSample(Liste2); });
+  connect(Liste1, &QListWidget::itemClicked, this, [this] { ShowFontSample(Liste1); });
+  connect(Liste2, &QListWidget::itemClicked, this, [this] { ShowFontSample(Liste2); });
+  connect(Befehl1, &QPushButton::clicked, this, &FontsWindow::AddFont);
+  connect(Befehl2, &QPushButton::clicked, this, &FontsWindow::RemoveFont);
+}
+
+bool FontsWindow::PrinterLocked() const { return Kontroll1->isChecked(); }
+
+bool FontsWindow::PrinterLockCheck() {
+  if (!PrinterLocked()) return false;
+  program().dialogs().Message(
+      QStringLiteral("Der Drucker ist deaktiviert.\rUmstellung im Schriftmenü.\r\r"),
+      QStringLiteral("Druckerstatus"), Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
+}
+
+void FontsWindow::Activated() {
+  CentreOnScreen();
+  FillSorted(Liste2, program().ProgramFonts());
+  // The system's fonts can take a moment to list; the window shows itself with the notice first.
+  Zeit1->start();
+  Bezeichnung5->setText(QStringLiteral("Geduld, die Windows-Schriften werden eingelesen ..."));
+}
+
+void FontsWindow::ReadSystemFonts() {
+  Zeit1->stop();
+  FillSorted(Liste1, QtPrinter::WithoutFoundryDuplicates(program().printer().FontNames()));
+  Bezeichnung5->setText(QString());
+}
+
+void FontsWindow::ShowFontSample(QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  if (!item || !item->isSelected()) return;
+  QLabel* sample = list == Liste1 ? Bezeichnung3 : Bezeichnung4;
+  QFont f(item->text());
+  f.setPointSize(18);
+  sample->setFont(f);
+}
+
+void FontsWindow::AddFont() {
+  const QListWidgetItem* item = Liste1->currentItem();
+  if (!item || !item->isSelected()) return;
+  const QString name = item->text();
+  QStringList names = Names(Liste2);
+  if (names.count(name) != 0) return;
+  const QListWidgetItem* kept = Liste2->currentItem();
+  const QString keptName = kept && kept->isSelected() ? kept->text() : QString();
+  names << name;
+  FillSorted(Liste2, names);
+  if (!keptName.isEmpty()) {
+    const auto found = Liste2->findItems(keptName, Qt::MatchExactly);
+    if (!found.isEmpty()) Liste2->setCurrentItem(found.first());
+  }
+}
+
+void FontsWindow::RemoveFont() {
+  QListWidgetItem* item = Liste2->currentItem();
+  if (!item || !item->isSelected()) return;
+  delete Liste2->takeItem(Liste2->row(item));
+  Liste2->clearSelection();
+}
+
+void FontsWindow::SaveFontList() {
+  const QStringList names = Names(Liste2);
+  // A name the file's code page cannot hold would come back as a different font; the list is
+  // kept as it is so that the user can take that name out and save again.
+  for (const QString& name : names) {
+    if (!FitsCodePage(name)) {
+      program().dialogs().Message(
+          QStringLiteral("Die Schrift \"%1\" enthält Zeichen, die in der Datei %2 nicht "
+                         "gespeichert werden können.\rDie Schriften wurden nicht gespeichert.\r\r")
+              .arg(name, QString::fromLatin1(kFontListFile)),
+          kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
+      return;
+    }
+  }
+  const WriteResult written =
+      tbx::SaveFontList(QDir::current().filePath(QString::fromLatin1(kFontListFile)), names);
+  if (!written.ok) {
+    program().dialogs().Message(
+        QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r")
+            .arg(written.reason),
+        kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  program().dialogs().Message(QStringLiteral("Die Schriften wurden gespeichert.\r\r"), kSaveTitle,
+                              Buttons::Ok, Icon::None, Answer::Ok);
+}
+
+void FontsWindow::ExitFontsWindow() {
+  Zeit1->stop();
+  Bezeichnung5->setText(QString());
+  Liste1->clear();
+  program().ReturnToMainWindow(this);
+}
+
+void FontsWindow::CloseRequested() { ExitFontsWindow(); }
+
+bool FontsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Bild1 || watched == Bild2) && event->type() == QEvent::MouseButtonRelease) {
+    const auto* me = static_cast<QMouseEvent*>(event);
+    auto* tile = static_cast<QWidget*>(watched);
+    if (me->button() == Qt::LeftButton && tile->rect().contains(me->position().toPoint())) {
+      if (watched == Bild1)
+        ExitFontsWindow();
+      else
+        SaveFontList();
+      return true;
+    }
+  }
+  return ProgramWindow::eventFilter(watched, event);
+}
+
+QStringList FontsWindow::Names(const QListWidget* list) const {
+  QStringList names;
+  names.reserve(list->count());
+  for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
+  return names;
+}
+
+void FontsWindow::FillSorted(QListWidget* list, QStringList names) {
+  SortGerman(&names);
+  list->clear();
+  list->addItems(names);
+}
 
 }  // namespace tbx

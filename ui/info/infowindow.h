@@ -1,7 +1,10 @@
-// The information window with the program's credits.
+// The information window: the program's emblem, name and credits over the main window.
 #pragma once
 
 #include "ui/programwindow.h"
+
+class QFrame;
+class QLabel;
 
 namespace tbx {
 
@@ -10,6 +13,27 @@ class InfoWindow : public ProgramWindow {
  public:
   explicit InfoWindow(Program& program);
 
+  // Horizontally centred, one quarter of the free height down from the top of the screen.
+  void Loaded() override;
+  void CloseRequested() override;
+
+  // Click on Bild1 or Bezeichnung1: hides the window, the main window becomes active again.
+  void CloseInfoWindow();
+
+  // The two credits lines of Bezeichnung6 and the line of Bezeichnung7.
+  static QString CreditsText();
+  static QString MadeForText();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QFrame* Figur1;        // grey panel behind emblem and texts
+  QLabel* Bild1;         // the program's emblem; exit
+  QLabel* Bezeichnung2;  // "T a m b o r i x"
+  QLabel* Bezeichnung7;  // for whom the program was made
+  QLabel* Bezeichnung6;  // name, release and home page
+  QLabel* Bezeichnung1;  // "O k a y"; exit
 };
 
 }  // namespace tbx
