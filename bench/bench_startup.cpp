@@ -119,7 +119,8 @@ int RunTamborix(QApplication& app, After after) {
     // "gemischt" in both frames lets every learning word through: the most the main window
     // ever holds as candidates of a word series.
     for (const char* name : {"Option20", "Option21"}) {
-      if (auto* option = main->findChild<QAbstractButton*>(QString::fromLatin1(name))) option->click();
+      if (auto* option = main->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        option->click();
     }
     auto* words = main->findChild<QAbstractButton*>(QStringLiteral("Befehl3"));
     auto* next = main->findChild<QAbstractButton*>(QStringLiteral("Befehl1"));
@@ -146,15 +147,15 @@ int RunTamborix(QApplication& app, After after) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_startup tamborix [--open-word-list | --word-mode-mixed] | empty\n");
+    std::fprintf(stderr,
+                 "usage: bench_startup tamborix [--open-word-list | --word-mode-mixed] | empty\n");
     return 2;
   }
   clock0.start();
   QApplication app(argc, argv);
   Phase("application");
   if (std::strcmp(argv[1], "empty") == 0) return RunEmpty(app);
-  if (std::strcmp(argv[1], "tamborix") == 0)
-  {
+  if (std::strcmp(argv[1], "tamborix") == 0) {
     After after = After::Nothing;
     if (argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0) after = After::OpenWordList;
     if (argc > 2 && std::strcmp(argv[2], "--word-mode-mixed") == 0) after = After::WordModeMixed;
