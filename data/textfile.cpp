@@ -127,10 +127,14 @@ QString LineProblem(QByteArrayView cp1252) {
   if (cp1252.size() > kMaxLineLength) {
     return QStringLiteral("ein Eintrag ist länger als %1 Zeichen").arg(kMaxLineLength);
   }
-  for (char c : cp1252) {
-    if (c == '\0') return QStringLiteral("ein Eintrag enthält ein Nullzeichen");
-    if (c == '\n') return QStringLiteral("ein Eintrag enthält einen Zeilenumbruch");
-  }
+  // memchr: a save checks every word of the list.
+  const size_t n = size_t(cp1252.size());
+  if (n == 0) return QString();
+  const void* nul = std::memchr(cp1252.data(), '\0', n);
+  const void* lf = std::memchr(cp1252.data(), '\n', n);
+  // The first of the two names the problem, as reading would meet it.
+  if (nul && (!lf || nul < lf)) return QStringLiteral("ein Eintrag enthält ein Nullzeichen");
+  if (lf) return QStringLiteral("ein Eintrag enthält einen Zeilenumbruch");
   return QString();
 }
 

@@ -1,5 +1,9 @@
-// Filtering the learning words for a word series.
+// Filtering the learning words for a word series, by the first byte of each word.
 #include "data/wordcandidates.h"
+
+#include <array>
+
+#include "data/textfile.h"
 
 namespace tbx {
 
@@ -7,30 +11,68 @@ namespace {
 
 constexpr char16_t kVowelTestLetters[] = u"AEIOUÄÖÜaeiouäöü";
 
+// What the options look at in a word's first character, for every byte of the code page: the
+// filter runs over all learning words for every series, so it reads one byte per word instead
+// of decoding each word.
+struct FirstLetter {
+  bool equalsLower;
+  bool equalsUpper;
+  bool vowel;
+};
+
+const std::array<FirstLetter, 256>& FirstLetters() {
+  static const std::array<FirstLetter, 256> table = [] {
+    std::array<FirstLetter, 256> t{};
+    const QStringView vowels(kVowelTestLetters);
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      const QChar c = DecodeCp1252(QByteArrayView(&byte, 1)).at(0);
+      t[size_t(b)] = FirstLetter{c == c.toLower(), c == c.toUpper(), vowels.contains(c)};
+    }
+    return t;
+  }();
+  return table;
+}
+
 // An empty entry has no first character; like an empty text it equals both its case forms and
 // is found in every text, so it fails "groß", "klein" and "Mitlaut" and passes "Selbstlaut".
-bool Passes(const SeriesOptions& options, const QString& word) {
-  const QStringView vowels(kVowelTestLetters);
-  const bool empty = word.isEmpty();
-  const QChar c = empty ? QChar() : word.at(0);
-  const bool equalsLower = empty || c == c.toLower();
-  const bool equalsUpper = empty || c == c.toUpper();
-  const bool vowel = empty || vowels.contains(c);
-  if (options.textCase == TextCase::Capital && equalsLower) return false;
-  if (options.textCase == TextCase::Small && equalsUpper) return false;
-  if (options.start == StartClass::Consonant && vowel) return false;
-  if (options.start == StartClass::Vowel && !vowel) return false;
+constexpr FirstLetter kEmptyEntry{true, true, true};
+
+bool Passes(const SeriesOptions& options, const FirstLetter& f) {
+  if (options.textCase == TextCase::Capital && f.equalsLower) return false;
+  if (options.textCase == TextCase::Small && f.equalsUpper) return false;
+  if (options.start == StartClass::Consonant && f.vowel) return false;
+  if (options.start == StartClass::Vowel && !f.vowel) return false;
   return true;
 }
 
 }  // namespace
 
-QStringList WordCandidates(const SeriesOptions& options, const LearningWords& learning) {
-  QStringList out;
-  for (int i = 0; i < learning.size(); ++i) {
-    QString word = learning.at(i);
-    if (Passes(options, word)) out.append(std::move(word));
+std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningWords& learning) {
+  // Whether a first byte passes, decided once per call; the loop then takes every word
+  // without a branch, since which words pass is as good as random for the processor.
+  std::array<std::uint8_t, 256> pass{};
+  for (int b = 0; b < 256; ++b) pass[size_t(b)] = Passes(options, FirstLetters()[size_t(b)]);
+  const bool emptyPasses = Passes(options, kEmptyEntry);
+  const int n = learning.size();
+  std::vector<int> rows(static_cast<std::size_t>(n));
+  std::size_t k = 0;
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t first = learning.firstByteAt(i);
+    rows[k] = i;
+    // The byte 0 stands for an empty entry as well as for a leading NUL.
+    k += first == 0 && learning.bytesAt(i).isEmpty() ? emptyPasses : pass[first];
   }
+  rows.resize(k);
+  return rows;
+}
+
+QStringList WordCandidates(const SeriesOptions& options, const LearningWords& learning) {
+  // Only the words that pass become texts.
+  const std::vector<int> rows = WordCandidateRows(options, learning);
+  QStringList out;
+  out.reserve(qsizetype(rows.size()));
+  for (int row : rows) out.append(learning.at(row));
   return out;
 }
 

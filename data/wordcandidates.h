@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "data/syllableengine.h"
 #include "data/wordlist.h"
@@ -11,5 +12,7 @@ namespace tbx {
 // "groß"/"klein" test the case of the first character, "Mitlaut"/"Selbstlaut" whether it is one
 // of "AEIOUÄÖÜaeiouäöü"; "gemischt" filters nothing. The learning words keep their order.
 QStringList WordCandidates(const SeriesOptions& options, const LearningWords& learning);
+// The same, as positions in the learning-word list: reads one byte per word and makes no text.
+std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningWords& learning);
 
 }  // namespace tbx

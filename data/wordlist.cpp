@@ -53,6 +53,10 @@ std::uint64_t BytesMask(QByteArrayView bytes) {
   return m;
 }
 
+std::uint8_t FirstByte(QByteArrayView bytes) {
+  return bytes.isEmpty() ? 0 : static_cast<std::uint8_t>(bytes.front());
+}
+
 int CompareKeys(QByteArrayView a, QByteArrayView b) {
   const std::size_t common = std::size_t(std::min(a.size(), b.size()));
   const int c = common ? std::memcmp(a.data(), b.data(), common) : 0;
@@ -71,12 +75,6 @@ std::uint64_t LetterMask(const QString& text) {
 QString WordList::at(int i) const {
   if (i < 0 || i >= size()) return {};
   return DecodeCp1252(bytesAt(i));
-}
-
-QByteArrayView WordList::bytesAt(int i) const {
-  if (i < 0 || i >= size()) return {};
-  const Entry& e = order_[size_t(i)];
-  return QByteArrayView(store_.constData() + e.offset, e.length);
 }
 
 int WordList::Insert(const QString& word) {
@@ -108,6 +106,7 @@ int WordList::Insert(const QString& word) {
   store_.append(bytes);
   order_.insert(order_.begin() + lo, e);
   masks_.insert(masks_.begin() + lo, BytesMask(bytes));
+  firsts_.insert(firsts_.begin() + lo, FirstByte(bytes));
   return lo;
 }
 
@@ -116,6 +115,7 @@ void WordList::RemoveAt(int i) {
   garbage_ += order_[size_t(i)].length;
   order_.erase(order_.begin() + i);
   masks_.erase(masks_.begin() + i);
+  firsts_.erase(firsts_.begin() + i);
   if (order_.empty()) {
     Clear();
   } else if (garbage_ > 4096 && garbage_ > std::size_t(store_.size()) / 2) {
@@ -129,6 +129,8 @@ void WordList::Clear() {
   order_.shrink_to_fit();
   masks_.clear();
   masks_.shrink_to_fit();
+  firsts_.clear();
+  firsts_.shrink_to_fit();
   garbage_ = 0;
 }
 
@@ -203,9 +205,6 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   for (QByteArrayView l : lines) total += std::size_t(l.size());
   if (total > std::numeric_limits<std::uint32_t>::max()) return;
 
-  QByteArray store;
-  store.reserve(qsizetype(total));
-  std::vector<Entry> entries(n);
   // One key per word, all in one buffer.
   KeyBuffer keys(total + total / 4 + n);
   std::vector<std::size_t> keyEnd(n);
@@ -214,8 +213,6 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   for (std::size_t i = 0; i < n; ++i) {
     const QByteArrayView line = lines[i];
     masks[i] = BytesMask(line);
-    entries[i] = Entry{std::uint32_t(store.size()), std::uint32_t(line.size())};
-    store.append(line.data(), line.size());
     unsigned char* out = keys.Reserve(4 * std::size_t(line.size()) + 1);
     keys.Commit(WriteGermanSortKey(line, out));
     keyEnd[i] = keys.size();
@@ -230,9 +227,10 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   bool sorted = true;
   for (std::size_t i = 1; i < n && sorted; ++i) sorted = CompareKeys(keyOf(i - 1), keyOf(i)) <= 0;
 
+  // The list order as positions in the file.
+  std::vector<std::uint32_t> position(n);
   if (sorted) {
-    order_ = std::move(entries);
-    masks_ = std::move(masks);
+    for (std::size_t i = 0; i < n; ++i) position[i] = std::uint32_t(i);
   } else {
     // The first sixteen key bytes as two numbers settle almost every comparison; ties fall
     // back to the whole key and then to the input position, which makes the order stable.
@@ -256,16 +254,33 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
       if (c != 0) return c < 0;
       return a.index < b.index;
     });
-    order_.reserve(n);
-    masks_.reserve(n);
-    for (const Item& it : items) {
-      order_.push_back(entries[it.index]);
-      masks_.push_back(masks[it.index]);
-    }
+    for (std::size_t k = 0; k < n; ++k) position[k] = items[k].index;
   }
-  store_ = std::move(store);
-  // The bytes in list order, so that writing and scanning the list run through memory in order.
-  if (!sorted) Compact();
+
+  // The bytes are stored in list order, so that every pass over the list in its order (the
+  // filters of each series, the statistics, saving) reads memory front to back.
+  store_.resize(qsizetype(total));
+  char* dst = store_.data();
+  order_.resize(n);
+  masks_.resize(n);
+  firsts_.resize(n);
+  std::uint32_t offset = 0;
+  // The words are fetched in list order from all over the file's bytes: asking for them a few
+  // steps ahead keeps the memory busy instead of waiting for each one.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + 2 * kAhead < n) __builtin_prefetch(&lines[position[k + 2 * kAhead]]);
+    if (k + kAhead < n) {
+      __builtin_prefetch(lines[position[k + kAhead]].data());
+      __builtin_prefetch(&masks[position[k + kAhead]]);
+    }
+    const QByteArrayView line = lines[position[k]];
+    std::memcpy(dst + offset, line.data(), size_t(line.size()));
+    order_[k] = Entry{offset, std::uint32_t(line.size())};
+    masks_[k] = masks[position[k]];
+    firsts_[k] = FirstByte(line);
+    offset += std::uint32_t(line.size());
+  }
 }
 
 int WordList::IndexOf(const QString& word) const {
@@ -303,18 +318,25 @@ QStringList WordList::ToStringList() const {
 }
 
 QByteArray WordList::ToFileBytes() const {
-  QByteArray out;
-  out.reserve(store_.size() - qsizetype(garbage_) + 2 * qsizetype(order_.size()));
+  // Every word is saved after each change: copied straight into a buffer of the final size,
+  // as two appends per word of a million cost more than the copying itself.
+  std::size_t total = 0;
+  for (const Entry& e : order_) total += e.length + 2;
+  QByteArray out(qsizetype(total), Qt::Uninitialized);
+  char* p = out.data();
+  const char* store = store_.constData();
   for (const Entry& e : order_) {
-    out.append(store_.constData() + e.offset, e.length);
-    out.append("\r\n", 2);
+    std::memcpy(p, store + e.offset, e.length);
+    p += e.length;
+    *p++ = '\r';
+    *p++ = '\n';
   }
   return out;
 }
 
 std::size_t WordList::MemoryBytes() const {
   return sizeof(*this) + std::size_t(store_.capacity()) + order_.capacity() * sizeof(Entry) +
-         masks_.capacity() * sizeof(std::uint64_t);
+         masks_.capacity() * sizeof(std::uint64_t) + firsts_.capacity();
 }
 
 QStringList LearningWords::ToStringList() const {
@@ -340,6 +362,21 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
   }
   const std::uint64_t forbidden = ~allowedMask & ~kOtherLetterBit;
   const int n = words.size();
+  if (!allowsOther) {
+    // The usual case (elements come from the 30 letters): one mask test per word, written
+    // without a branch, because whether a word passes is as good as random for the processor.
+    const std::uint64_t reject = forbidden | kOtherLetterBit;
+    std::vector<int>& out = learning->indices_;
+    out.resize(std::size_t(n));
+    int* dst = out.data();
+    std::size_t k = 0;
+    for (int i = 0; i < n; ++i) {
+      dst[k] = i;
+      k += (words.maskAt(i) & reject) == 0;
+    }
+    out.resize(k);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     const std::uint64_t m = words.maskAt(i);
     if (m & forbidden) continue;

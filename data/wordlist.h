@@ -26,6 +26,9 @@ class WordList {
   QString at(int i) const;
   QByteArrayView bytesAt(int i) const;
   std::uint64_t maskAt(int i) const { return masks_[i]; }
+  // The first byte of entry i, 0 for an empty entry: the word series filter on it for every
+  // series, and one byte per word in a small array is read far faster than each word's text.
+  std::uint8_t firstByteAt(int i) const { return firsts_[size_t(i)]; }
 
   // Inserts at the sorted position, after entries that sort equal; returns the new index,
   // or -1 (nothing inserted) when the word does not fit the code page.
@@ -51,11 +54,19 @@ class WordList {
     std::uint32_t length;
   };
   void Compact();
-  QByteArray store_;            // all entries' bytes, back to back
-  std::vector<Entry> order_;    // entries in list order
+  QByteArray store_;                  // all entries' bytes, back to back
+  std::vector<Entry> order_;          // entries in list order
   std::vector<std::uint64_t> masks_;  // letter mask per entry, parallel to order_
-  std::size_t garbage_ = 0;     // bytes of removed entries still in store_
+  std::vector<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
+  std::size_t garbage_ = 0;           // bytes of removed entries still in store_
 };
+
+// Inline: filters over a million words call it once per word.
+inline QByteArrayView WordList::bytesAt(int i) const {
+  if (i < 0 || i >= size()) return {};
+  const Entry& e = order_[size_t(i)];
+  return QByteArrayView(store_.constData() + e.offset, e.length);
+}
 
 // The learning words: the entries of a word list, in its order, that the element list can spell.
 class LearningWords {
@@ -64,6 +75,9 @@ class LearningWords {
   int size() const { return static_cast<int>(indices_.size()); }
   bool isEmpty() const { return indices_.empty(); }
   QString at(int i) const { return words_->at(indices_[i]); }
+  // The Windows-1252 bytes of entry i, for filters that need no QString per word.
+  QByteArrayView bytesAt(int i) const { return words_->bytesAt(indices_[i]); }
+  std::uint8_t firstByteAt(int i) const { return words_->firstByteAt(indices_[i]); }
   // Position of entry i in the word list.
   int wordIndex(int i) const { return indices_[i]; }
   QStringList ToStringList() const;

@@ -1,6 +1,8 @@
 // The word series: a learning word followed by look-alike variants, or its beginnings.
 #include "data/wordseries.h"
 
+#include <vector>
+
 #include "data/collation.h"
 #include "data/wordcandidates.h"
 
@@ -40,7 +42,7 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoLearningWords;
     return result;
   }
-  const QStringList candidates = WordCandidates(options, learning);
+  const std::vector<int> candidates = WordCandidateRows(options, learning);
   const int n = int(candidates.size());
   result.modeLabel = n == 1 ? QStringLiteral(" 1 Wort")
                             : QLatin1Char(' ') + QString::number(n) + QStringLiteral(" Wörter");
@@ -48,7 +50,7 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoCandidates;
     return result;
   }
-  QString base = candidates.at(random.Index(n));
+  QString base = learning.at(candidates[size_t(random.Index(n))]);
   base.remove(QLatin1Char('-'));
   random.SeedFromClock();
 

@@ -66,17 +66,58 @@ Program::~Program() {
 
 void Program::Build() {
   onQuit = [] { QCoreApplication::quit(); };
-  // The word list window holds the lists the main window's start-up fills, so it comes first.
-  wordList_ = new WordListWindow(*this);
-  search_ = new SearchTraining(*this);
-  glance_ = new GlanceTraining(*this);
-  separation_ = new SeparationTraining(*this);
-  carpet_ = new SyllableCarpet(*this);
-  memory_ = new SyllableMemory(*this);
-  fonts_ = new FontsWindow(*this);
-  info_ = new InfoWindow(*this);
+  // Only the main window is needed for the first series. The others show views of the
+  // program's data and come when first opened or touched: building all of them before the
+  // first series would double the time to it.
   main_ = new MainWindow(*this);
 }
+
+namespace {
+
+template <typename W>
+W* BuiltOnce(W*& window, Program& program) {
+  if (!window) window = new W(program);
+  return window;
+}
+
+}  // namespace
+
+WordListWindow* Program::wordListWindow() const {
+  return BuiltOnce(wordList_, const_cast<Program&>(*this));
+}
+
+SearchTraining* Program::searchTraining() const {
+  const bool fresh = !search_;
+  BuiltOnce(search_, const_cast<Program&>(*this));
+  if (fresh && !syllableFont_.isEmpty()) search_->SetSyllableFont(syllableFont_);
+  return search_;
+}
+
+GlanceTraining* Program::glanceTraining() const {
+  const bool fresh = !glance_;
+  BuiltOnce(glance_, const_cast<Program&>(*this));
+  if (fresh && !syllableFont_.isEmpty()) glance_->SetSyllableFont(syllableFont_);
+  return glance_;
+}
+
+SeparationTraining* Program::separationTraining() const {
+  const bool fresh = !separation_;
+  BuiltOnce(separation_, const_cast<Program&>(*this));
+  if (fresh && !syllableFont_.isEmpty()) separation_->SetSyllableFont(syllableFont_);
+  return separation_;
+}
+
+SyllableCarpet* Program::syllableCarpet() const {
+  return BuiltOnce(carpet_, const_cast<Program&>(*this));
+}
+
+SyllableMemory* Program::syllableMemory() const {
+  return BuiltOnce(memory_, const_cast<Program&>(*this));
+}
+
+FontsWindow* Program::fontsWindow() const { return BuiltOnce(fonts_, const_cast<Program&>(*this)); }
+
+InfoWindow* Program::infoWindow() const { return BuiltOnce(info_, const_cast<Program&>(*this)); }
 
 void Program::Start() {
   main_->EnsureLoaded();
@@ -118,12 +159,14 @@ void Program::NoteActive(ProgramWindow* window) {
 }
 
 void Program::ApplySyllableFont(const QString& family) {
-  search_->SetSyllableFont(family);
-  glance_->SetSyllableFont(family);
-  separation_->SetSyllableFont(family);
+  syllableFont_ = family;
+  // Windows not built yet take it when they are.
+  if (search_) search_->SetSyllableFont(family);
+  if (glance_) glance_->SetSyllableFont(family);
+  if (separation_) separation_->SetSyllableFont(family);
 }
 
-bool Program::PrinterLockCheck() { return fonts_->PrinterLockCheck(); }
+bool Program::PrinterLockCheck() { return fontsWindow()->PrinterLockCheck(); }
 
 QStringList Program::ProgramFonts() const {
   QStringList names;
@@ -142,7 +185,7 @@ void Program::Quit() {
                      static_cast<QWidget*>(separation_), static_cast<QWidget*>(glance_),
                      static_cast<QWidget*>(search_), static_cast<QWidget*>(wordList_),
                      static_cast<QWidget*>(main_)}) {
-    w->close();
+    if (w) w->close();
   }
   if (onQuit) onQuit();
 }

@@ -41,14 +41,15 @@ class Program {
   Printer& printer() { return *printer_; }
 
   MainWindow* mainWindow() const { return main_; }
-  WordListWindow* wordListWindow() const { return wordList_; }
-  SearchTraining* searchTraining() const { return search_; }
-  GlanceTraining* glanceTraining() const { return glance_; }
-  SeparationTraining* separationTraining() const { return separation_; }
-  SyllableCarpet* syllableCarpet() const { return carpet_; }
-  SyllableMemory* syllableMemory() const { return memory_; }
-  FontsWindow* fontsWindow() const { return fonts_; }
-  InfoWindow* infoWindow() const { return info_; }
+  // The other windows are built, hidden, the first time they are asked for.
+  WordListWindow* wordListWindow() const;
+  SearchTraining* searchTraining() const;
+  GlanceTraining* glanceTraining() const;
+  SeparationTraining* separationTraining() const;
+  SyllableCarpet* syllableCarpet() const;
+  SyllableMemory* syllableMemory() const;
+  FontsWindow* fontsWindow() const;
+  InfoWindow* infoWindow() const;
 
   // Hides the main window and shows `window` non-modally; it becomes the active window.
   void OpenSecondaryWindow(ProgramWindow* window);
@@ -85,14 +86,16 @@ class Program {
   ProgramData data_;
 
   MainWindow* main_ = nullptr;
-  WordListWindow* wordList_ = nullptr;
-  SearchTraining* search_ = nullptr;
-  GlanceTraining* glance_ = nullptr;
-  SeparationTraining* separation_ = nullptr;
-  SyllableCarpet* carpet_ = nullptr;
-  SyllableMemory* memory_ = nullptr;
-  FontsWindow* fonts_ = nullptr;
-  InfoWindow* info_ = nullptr;
+  mutable WordListWindow* wordList_ = nullptr;
+  mutable SearchTraining* search_ = nullptr;
+  mutable GlanceTraining* glance_ = nullptr;
+  mutable SeparationTraining* separation_ = nullptr;
+  mutable SyllableCarpet* carpet_ = nullptr;
+  mutable SyllableMemory* memory_ = nullptr;
+  mutable FontsWindow* fonts_ = nullptr;
+  mutable InfoWindow* info_ = nullptr;
+  // The main window's chosen syllable font, for windows built after it was chosen.
+  QString syllableFont_;
 
   ProgramWindow* active_ = nullptr;
   bool quitting_ = false;

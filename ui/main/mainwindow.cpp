@@ -31,6 +31,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/wordlist/listmodel.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -113,15 +114,16 @@ void MainWindow::BuildTiles() {
   Bild14 = tile("Bild14", 8760, QStringLiteral("Wortlisten-Info"), P::Right, "statistics");
 
   Program& p = program();
-  const auto open = [this, &p](Tile* t, ProgramWindow* w) {
-    connect(t, &Tile::clicked, this, [&p, w] { p.OpenSecondaryWindow(w); });
+  // The window is asked for only when its tile is clicked, so that it is built then.
+  const auto open = [this, &p](Tile* t, auto window) {
+    connect(t, &Tile::clicked, this, [&p, window] { p.OpenSecondaryWindow((p.*window)()); });
   };
   connect(Bild1, &Tile::clicked, this, &MainWindow::ConfirmQuit);
-  open(Bild18, p.syllableCarpet());
-  open(Bild17, p.syllableMemory());
-  open(Bild11, p.glanceTraining());
-  open(Bild12, p.searchTraining());
-  open(Bild15, p.separationTraining());
+  open(Bild18, &Program::syllableCarpet);
+  open(Bild17, &Program::syllableMemory);
+  open(Bild11, &Program::glanceTraining);
+  open(Bild12, &Program::searchTraining);
+  open(Bild15, &Program::separationTraining);
   connect(Bild7, &Tile::clicked, this, &MainWindow::OpenWordListWindow);
   connect(Bild10, &Tile::clicked, this, &MainWindow::ToggleFontPanel);
   connect(Bild9, &Tile::clicked, this, &MainWindow::SaveSyllableList);
@@ -363,7 +365,7 @@ void MainWindow::BuildFontPanel() {
 
 void MainWindow::BuildDataLists() {
   ProgramData& d = program().data();
-  const auto view = [this](const char* name, int left, LiveListModel* model) {
+  const auto view = [this](const char* name, int left, QAbstractItemModel* model) {
     auto* v = new QListView(this);
     v->setObjectName(QString::fromLatin1(name));
     v->setUniformItemSizes(true);
@@ -374,7 +376,15 @@ void MainWindow::BuildDataLists() {
   };
   vowelModel_ = new LiveListModel(this, &d.pools.vowels);
   consonantModel_ = new LiveListModel(this, &d.pools.consonants);
-  candidateModel_ = new LiveListModel(this, &candidates_);
+  candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_.size()); },
+                                            [this](int r) {
+                                              const LearningWords& l = program().data().learning;
+                                              // Learning words that shrank since the
+                                              // last series leave empty rows until the next.
+                                              const int row = candidateRows_[size_t(r)];
+                                              return row < l.size() ? l.at(row) : QString();
+                                            },
+                                            this);
   Liste2 = view("Liste2", 120, vowelModel_);
   Liste3 = view("Liste3", 1440, consonantModel_);
   Liste5 = view("Liste5", 2760, candidateModel_);
@@ -532,8 +542,8 @@ void MainWindow::RefreshPools() {
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  candidates_ = WordCandidates(options, program().data().learning);
-  candidateModel_->Refresh();
+  candidateRows_ = WordCandidateRows(options, program().data().learning);
+  candidateModel_->Reset();
 }
 
 void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "data/syllableengine.h"
 #include "ui/programwindow.h"
@@ -20,6 +21,9 @@ class QScrollBar;
 namespace tbx {
 
 class LiveListModel;
+namespace wordlist {
+class ListModel;
+}
 class Figure;
 class Tile;
 
@@ -187,8 +191,10 @@ class MainWindow : public ProgramWindow {
   QListView* Liste5;  // candidate words of the last word series
   LiveListModel* vowelModel_;
   LiveListModel* consonantModel_;
-  LiveListModel* candidateModel_;
-  QStringList candidates_;
+  wordlist::ListModel* candidateModel_;
+  // Positions of the candidates in the learning words: with a million candidates per series a
+  // copy of their texts would cost 100 MB and most of the time of each word series.
+  std::vector<int> candidateRows_;
 };
 
 }  // namespace tbx

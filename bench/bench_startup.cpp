@@ -1,0 +1,165 @@
+// One start of the program as a fresh process, for bench/compare to time from outside, and the
+// empty window it is measured against.
+//
+//   bench_startup tamborix [--open-word-list | --word-mode-mixed]
+//                                               the real program in the working directory, up to
+//                                               the first series shown; then it ends
+//   bench_startup empty                         an empty window shown and closed
+//
+// Both print "maxrss_kb <peak resident memory>" before they end. --open-word-list also shows
+// the word list window, whose lists hold the whole vocabulary, before measuring the memory;
+// --word-mode-mixed shows two word series with "gemischt" in both filter frames.
+// Message boxes with only an OK button (a missing word list) are answered at once, as a user
+// would; the program runs on the test seams, so no box waits for a click.
+#include <sys/resource.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "ui/main/mainwindow.h"
+#include "ui/platform/testseams.h"
+#include "ui/program.h"
+#include "ui/wordlist/wordlistwindow.h"
+
+using namespace tbx;
+
+namespace {
+
+// TBX_BENCH_PHASES=1 prints how long each step of the start took, for finding where it goes.
+QElapsedTimer clock0;
+void Phase(const char* what) {
+  static const bool on = qEnvironmentVariableIsSet("TBX_BENCH_PHASES");
+  if (on) std::fprintf(stderr, "%-28s %7.2f ms\n", what, double(clock0.nsecsElapsed()) / 1e6);
+}
+
+long PeakRssKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// Runs the event loop until `done` holds or ten seconds have passed.
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > 10000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+bool Exposed(QWidget* w) {
+  return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
+// What the desktop program does before its first window: the toolkit's texts in German.
+void InstallGermanTexts(QApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
+int RunEmpty(QApplication&) {
+  QWidget w;
+  w.resize(640, 480);
+  w.setWindowTitle(QStringLiteral("Leer"));
+  w.show();
+  if (!WaitFor([&] { return Exposed(&w); })) return 1;
+  Phase("window on screen");
+  w.close();
+  QCoreApplication::processEvents();
+  std::printf("maxrss_kb %ld\n", PeakRssKb());
+  return 0;
+}
+
+enum class After { Nothing, OpenWordList, WordModeMixed };
+
+int RunTamborix(QApplication& app, After after) {
+  InstallGermanTexts(app);
+  ScriptedDialogs dialogs;
+  dialogs.autoOk = true;
+  int unexpected = 0;
+  dialogs.onUnexpected = [&](const DialogRecord& r) {
+    ++unexpected;
+    std::fprintf(stderr, "unexpected box: %s\n", qPrintable(r.text));
+  };
+  RecordingPrinter printer;
+  Phase("German texts installed");
+  Program program(dialogs, printer);
+  Phase("windows built");
+  program.onQuit = [] {};
+  program.Start();
+  Phase("start-up run");
+  MainWindow* main = program.mainWindow();
+  auto* series = main->findChild<QLabel*>(QStringLiteral("Bezeichnung1"));
+  if (!series) {
+    std::fprintf(stderr, "Bezeichnung1 not found\n");
+    return 1;
+  }
+  if (!WaitFor([&] { return Exposed(main) && !series->text().isEmpty(); })) {
+    std::fprintf(stderr, "no series shown\n");
+    return 1;
+  }
+  Phase("first series on screen");
+  if (after == After::WordModeMixed) {
+    // "gemischt" in both frames lets every learning word through: the most the main window
+    // ever holds as candidates of a word series.
+    for (const char* name : {"Option20", "Option21"}) {
+      if (auto* option = main->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        option->click();
+    }
+    auto* words = main->findChild<QAbstractButton*>(QStringLiteral("Befehl3"));
+    auto* next = main->findChild<QAbstractButton*>(QStringLiteral("Befehl1"));
+    if (!words || !next) {
+      std::fprintf(stderr, "Befehl3 or Befehl1 not found\n");
+      return 1;
+    }
+    words->click();
+    next->click();
+    QCoreApplication::processEvents();
+    Phase("two word series shown");
+  }
+  if (after == After::OpenWordList) {
+    program.OpenSecondaryWindow(program.wordListWindow());
+    if (!WaitFor([&] { return Exposed(program.wordListWindow()); })) return 1;
+    QCoreApplication::processEvents();
+  }
+  std::printf("maxrss_kb %ld\n", PeakRssKb());
+  program.Quit();
+  return unexpected ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr,
+                 "usage: bench_startup tamborix [--open-word-list | --word-mode-mixed] | empty\n");
+    return 2;
+  }
+  clock0.start();
+  QApplication app(argc, argv);
+  Phase("application");
+  if (std::strcmp(argv[1], "empty") == 0) return RunEmpty(app);
+  if (std::strcmp(argv[1], "tamborix") == 0) {
+    After after = After::Nothing;
+    if (argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0) after = After::OpenWordList;
+    if (argc > 2 && std::strcmp(argv[2], "--word-mode-mixed") == 0) after = After::WordModeMixed;
+    return RunTamborix(app, after);
+  }
+  return 2;
+}
