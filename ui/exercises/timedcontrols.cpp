@@ -56,6 +56,17 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QString& iconPath, 
   return pic;
 }
 
+QScrollBar* MakeSlider(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       int minimum, int maximum, int step, int value) {
+  auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
+  PlaceTw(bar, left, top, width, height);
+  bar->setRange(minimum, maximum);
+  bar->setSingleStep(step);
+  bar->setPageStep(step);
+  bar->setValue(value);
+  return bar;
+}
+
 void Colour(QLabel* label, const QColor& text, const QColor& background) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, text);

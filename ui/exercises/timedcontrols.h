@@ -1,6 +1,8 @@
 // Controls the search and glance trainings share: clickable labels and tiles, plain shapes.
 #pragma once
 
+#include <QScrollBar>
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -42,6 +44,9 @@ class ShapeBox : public QWidget {
 // Builds a control with its design name, placed in twips.
 ClickLabel* MakeTile(QWidget* parent, const char* name, const QString& iconPath, int left, int top);
 QLabel* MakePicture(QWidget* parent, const char* name, const QString& iconPath, int left, int top);
+// A horizontal slider whose arrows and trough both move it by `step`.
+QScrollBar* MakeSlider(QWidget* parent, const char* name, int left, int top, int width, int height,
+                       int minimum, int maximum, int step, int value);
 template <typename T>
 T* Named(T* w, const char* name) {
   w->setObjectName(QString::fromLatin1(name));

@@ -59,22 +59,12 @@ GlanceTraining::GlanceTraining(Program& program)
   PlaceTw(Bezeichnung17, 4560, 240, 495, 255);
   Bezeichnung1 =
       WhiteOnBlack(this, "Bezeichnung1", QString(), 5040, 240, 1935, 255, Qt::AlignHCenter);
-  HBildlauf1 = Named(new QScrollBar(Qt::Horizontal, this), "HBildlauf1");
-  PlaceTw(HBildlauf1, 5040, 480, 1935, 255);
-  HBildlauf1->setRange(10, 100);
-  HBildlauf1->setSingleStep(1);
-  HBildlauf1->setPageStep(1);
-  HBildlauf1->setValue(25);
+  HBildlauf1 = MakeSlider(this, "HBildlauf1", 5040, 480, 1935, 255, 10, 100, 1, 25);
   Bezeichnung14 =
       WhiteOnBlack(this, "Bezeichnung14", QString(), 7080, 240, 1095, 255, Qt::AlignHCenter);
   Bezeichnung15 = WhiteOnBlack(this, "Bezeichnung15", QStringLiteral("2 Laute"), 8160, 240, 735,
                                255, Qt::AlignLeft);
-  HBildlauf2 = Named(new QScrollBar(Qt::Horizontal, this), "HBildlauf2");
-  PlaceTw(HBildlauf2, 7080, 480, 1815, 255);
-  HBildlauf2->setRange(2, 7);
-  HBildlauf2->setSingleStep(1);
-  HBildlauf2->setPageStep(1);
-  HBildlauf2->setValue(2);
+  HBildlauf2 = MakeSlider(this, "HBildlauf2", 7080, 480, 1815, 255, 2, 7, 1, 2);
 
   Bezeichnung18 = Named(new QLabel(this), "Bezeichnung18");
   PlaceTw(Bezeichnung18, 120, 960, 8895, 255);

@@ -63,22 +63,12 @@ SearchTraining::SearchTraining(Program& program)
   Bezeichnung14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Bezeichnung16 = WhiteOnBlack(this, "Bezeichnung16", QStringLiteral("schnell    -    langsam"),
                                5040, 240, 1935, 255, Qt::AlignHCenter);
-  HBildlauf2 = Named(new QScrollBar(Qt::Horizontal, this), "HBildlauf2");
-  PlaceTw(HBildlauf2, 5040, 480, 1935, 255);
-  HBildlauf2->setRange(100, 1000);
-  HBildlauf2->setSingleStep(10);
-  HBildlauf2->setPageStep(10);
-  HBildlauf2->setValue(100);
+  HBildlauf2 = MakeSlider(this, "HBildlauf2", 5040, 480, 1935, 255, 100, 1000, 10, 100);
   Bezeichnung15 = WhiteOnBlack(this, "Bezeichnung15", QStringLiteral("Silbenfolge:"), 7080, 240,
                                1095, 255, Qt::AlignLeft);
   Bezeichnung12 = WhiteOnBlack(this, "Bezeichnung12", QStringLiteral("2 Laute"), 8160, 240, 735,
                                255, Qt::AlignLeft);
-  HBildlauf1 = Named(new QScrollBar(Qt::Horizontal, this), "HBildlauf1");
-  PlaceTw(HBildlauf1, 7080, 480, 1815, 255);
-  HBildlauf1->setRange(2, 7);
-  HBildlauf1->setSingleStep(1);
-  HBildlauf1->setPageStep(1);
-  HBildlauf1->setValue(2);
+  HBildlauf1 = MakeSlider(this, "HBildlauf1", 7080, 480, 1815, 255, 2, 7, 1, 2);
 
   Bezeichnung17 = Named(new QLabel(this), "Bezeichnung17");
   PlaceTw(Bezeichnung17, 120, 960, 8895, 255);
