@@ -8,7 +8,9 @@
 #include "support/pdftools.h"
 #include "support/testsupport.h"
 #include "ui/platform/qtprinter.h"
+#include "ui/platform/testseams.h"
 #include "ui/worksheet/worksheet.h"
+#include "ui/worksheet/worksheetactions.h"
 
 using namespace tbx;
 
@@ -72,6 +74,8 @@ class WorksheetTest : public QObject {
   void classicLookMatchesThePrintedList();
   void unwritableFileIsRefusedAndNothingIsLeft();
   void previewShowsTheSamePages();
+  void actionsSaveInTheChosenLayout();
+  void actionsRefuseAndReport();
 };
 
 void WorksheetTest::childrensSheetHasHeaderPagesAndLines_data() {
@@ -210,6 +214,78 @@ void WorksheetTest::previewShowsTheSamePages() {
   QTRY_COMPARE(view->pageCount(), w.pages);
   preview->close();
   QTRY_VERIFY(preview.isNull());
+}
+
+void WorksheetTest::actionsSaveInTheChosenLayout() {
+  test::WorkDir dir;
+  Preferences prefs;
+  QVERIFY(!prefs.SetLayout(WorksheetLayout::Children));
+  ScriptedDialogs dialogs;
+  dialogs.ExpectAnswer(Answer::Ok);
+  WorksheetActions actions(
+      prefs, dialogs, [] { return Sheet(12); }, nullptr);
+  QString suggested;
+  actions.SetPathChooser([&](const QString& s) {
+    suggested = s;
+    return dir.path() + "/Blatt";  // the ending is added
+  });
+  actions.SavePdf();
+  QCOMPARE(suggested, QDir(dir.path()).filePath("Silbenliste.pdf"));
+  QCOMPARE(dialogs.records.size(), 1);
+  QVERIFY2(dialogs.records[0].text.contains("Blatt.pdf' gespeichert (2 Seiten)"),
+           qPrintable(dialogs.records[0].text));
+  QVERIFY(test::PdfPages(dir.path() + "/Blatt.pdf").join("").contains("Name: Anna"));
+
+  QWidget* shown = nullptr;
+  actions.SetPreviewRunner([&](QWidget* preview) {
+    shown = preview;
+    preview->close();
+  });
+  actions.Preview();
+  QVERIFY(qobject_cast<QPrintPreviewDialog*>(shown));
+}
+
+void WorksheetTest::actionsRefuseAndReport() {
+  test::WorkDir dir;
+  Preferences prefs;
+  ScriptedDialogs dialogs;
+  int sheets = 0;
+  Worksheet sheet = Sheet(0);
+  WorksheetActions actions(
+      prefs, dialogs,
+      [&] {
+        ++sheets;
+        return sheet;
+      },
+      nullptr);
+  int asked = 0;
+  QString answer;
+  actions.SetPathChooser([&](const QString&) {
+    ++asked;
+    return answer;
+  });
+  // An empty list is refused before any question.
+  dialogs.ExpectAnswer(Answer::Ok);
+  dialogs.ExpectAnswer(Answer::Ok);
+  actions.SavePdf();
+  actions.Preview();
+  QCOMPARE(asked, 0);
+  QCOMPARE(dialogs.records.size(), 2);
+  QCOMPARE(dialogs.records[0].text, QStringLiteral("Die Liste ist leer."));
+  // Cancel writes nothing and says nothing.
+  sheet = Sheet(3);
+  actions.SavePdf();
+  QCOMPARE(dialogs.records.size(), 2);
+  // A folder that cannot be written is reported with the file's name.
+  dir.Write("blocked", "x");
+  answer = dir.path() + "/blocked/Blatt.pdf";
+  dialogs.ExpectAnswer(Answer::Ok);
+  actions.SavePdf();
+  QCOMPARE(dialogs.records.size(), 3);
+  QVERIFY(dialogs.records[2].text.startsWith("Das Arbeitsblatt wurde nicht gespeichert.\r"));
+  QVERIFY(dialogs.records[2].text.contains("Blatt.pdf"));
+  QVERIFY(dialogs.unexpected.isEmpty());
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"blocked"});
 }
 
 QTEST_MAIN(WorksheetTest)
