@@ -27,7 +27,7 @@
 #include <functional>
 
 #include "ui/main/mainwindow.h"
-#include "ui/platform/testseams.h"
+#include "support/testseams.h"
 #include "ui/program.h"
 #include "ui/wordlist/wordlistwindow.h"
 
