@@ -28,10 +28,14 @@ ModalGuard::ModalGuard(int ms) : timer_(new QTimer) {
   timer_->setInterval(ms);
   QObject::connect(timer_, &QTimer::timeout, [this] {
     if (QWidget* w = QApplication::activeModalWidget()) {
-      if (auto* box = qobject_cast<QMessageBox*>(w)) closed << box->text();
-      else closed << w->windowTitle();
-      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-      else w->close();
+      if (auto* box = qobject_cast<QMessageBox*>(w))
+        closed << box->text();
+      else
+        closed << w->windowTitle();
+      if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+      else
+        w->close();
     }
   });
   timer_->start();
