@@ -92,3 +92,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${TBXDEB_DEPENDS}")
 set(CPACK_GENERATOR DEB)
 include(CPack)
+
+# The command-line test runs the built program: it is told where the program is, and building the
+# test builds the program. Deferred, because the tests are defined after this file is read.
+function(tbx_commandline_test_runs_program)
+  if(TARGET test_commandline)
+    add_dependencies(test_commandline tamborix)
+    target_compile_definitions(test_commandline PRIVATE TBX_PROGRAM_PATH="$<TARGET_FILE:tamborix>")
+  endif()
+endfunction()
+cmake_language(DEFER CALL tbx_commandline_test_runs_program)

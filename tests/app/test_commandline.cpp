@@ -23,7 +23,11 @@ struct Result {
 QString ProgramPath() {
   const QString fromEnv = qEnvironmentVariable("TBX_PROGRAM");
   if (!fromEnv.isEmpty()) return fromEnv;
+#ifdef TBX_PROGRAM_PATH
+  return QStringLiteral(TBX_PROGRAM_PATH);
+#else
   return QCoreApplication::applicationDirPath() + QStringLiteral("/tamborix");
+#endif
 }
 
 // An environment with no display at all: a program that tries to open a window there aborts,
