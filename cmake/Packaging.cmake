@@ -18,7 +18,7 @@ configure_file(${TBXDIST_SOURCE}/tamborix.metainfo.xml.in
 configure_file(${TBXDIST_SOURCE}/tamborix.1.in ${TBXDIST}/tamborix.1 @ONLY)
 
 # The window's own icon is the application icon; the desktop gets it as drawn and as pixels for
-# menus that do not scale vector icons. Rendered when packaging, so `scripts/run.sh` stays fast.
+# menus that do not scale vector icons.
 set(TBXDIST_ICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/tamborix.svg)
 find_program(TBX_RSVG_CONVERT rsvg-convert)
 find_program(TBX_GZIP gzip)
@@ -26,20 +26,22 @@ set(TBXDIST_FILES ${TBXDIST}/tamborix.1.gz)
 add_custom_command(OUTPUT ${TBXDIST}/tamborix.1.gz
   COMMAND ${TBX_GZIP} -9nc ${TBXDIST}/tamborix.1 > ${TBXDIST}/tamborix.1.gz
   DEPENDS ${TBXDIST}/tamborix.1 VERBATIM)
-foreach(size 48 128)
-  set(png ${TBXDIST}/icons/${size}/${TAMBORIX_APP_ID}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${TBXDIST}/icons/${size}
-    COMMAND ${TBX_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${TBXDIST_ICON}
-    DEPENDS ${TBXDIST_ICON} VERBATIM)
-  list(APPEND TBXDIST_FILES ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
-# Built with the program by `cmake --build` (all), not by `--target tamborix`.
-add_custom_target(tbxdist ALL DEPENDS ${TBXDIST_FILES})
-if(NOT TBX_RSVG_CONVERT)
-  message(WARNING "rsvg-convert (librsvg2-bin) is missing: the icons cannot be rendered")
+if(TBX_RSVG_CONVERT)
+  foreach(size 48 128)
+    set(png ${TBXDIST}/icons/${size}/${TAMBORIX_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${TBXDIST}/icons/${size}
+      COMMAND ${TBX_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${TBXDIST_ICON}
+      DEPENDS ${TBXDIST_ICON} VERBATIM)
+    list(APPEND TBXDIST_FILES ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+else()
+  message(WARNING "rsvg-convert (librsvg2-bin) is missing: the package gets no PNG icons")
 endif()
+# Part of the full build and of the package, not of `--target tamborix`: `scripts/run.sh` stays
+# fast.
+add_custom_target(tbxdist ALL DEPENDS ${TBXDIST_FILES})
 
 install(TARGETS tamborix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${TBXDIST}/${TAMBORIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
