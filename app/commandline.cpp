@@ -7,11 +7,10 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
-#ifndef TAMBORIX_VERSION
-#define TAMBORIX_VERSION "0"
-#endif
-#ifndef TAMBORIX_APP_ID
-#define TAMBORIX_APP_ID "org.tamborix.Tamborix"
+// Both come from CMake (cmake/Packaging.cmake), so the program, its package and its desktop
+// files always agree.
+#if !defined(TAMBORIX_VERSION) || !defined(TAMBORIX_APP_ID)
+#error "TAMBORIX_VERSION and TAMBORIX_APP_ID must be defined by the build"
 #endif
 
 namespace tbx::cli {
