@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "support/testseams.h"
 #include "support/testsupport.h"
-#include "ui/platform/testseams.h"
 #include "ui/settings/settingsentry.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/widgets/syllabletext.h"
