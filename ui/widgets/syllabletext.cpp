@@ -269,4 +269,15 @@ void SyllableLabel::paintEvent(QPaintEvent* event) {
                     palette().color(foregroundRole()));
 }
 
+void FollowMarking(Preferences& preferences, SyllableLabel* label) {
+  label->SetMarking(MarkingStyle::FromPreferences(preferences));
+  QObject::connect(&preferences, &Preferences::changed, label,
+                   [&preferences, label](const QString& key) {
+                     if (key == Preferences::kMarking || key == Preferences::kFirstColour ||
+                         key == Preferences::kSecondColour) {
+                       label->SetMarking(MarkingStyle::FromPreferences(preferences));
+                     }
+                   });
+}
+
 }  // namespace tbx

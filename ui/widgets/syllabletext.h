@@ -89,4 +89,7 @@ class SyllableLabel : public QLabel {
   MarkingStyle style_;
 };
 
+// Gives the label the marking stored now and again whenever the teacher changes it.
+void FollowMarking(Preferences& preferences, SyllableLabel* label);
+
 }  // namespace tbx
