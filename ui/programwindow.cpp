@@ -5,14 +5,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
-ProgramWindow::ProgramWindow(Program& program, const QString& name, const QString& caption,
+ProgramWindow::ProgramWindow(WindowHost& host, const QString& name, const QString& caption,
                              int widthTw, int heightTw)
-    : QWidget(nullptr), program_(program) {
+    : QWidget(nullptr), host_(host) {
   setObjectName(name);
   setWindowTitle(caption);
   setFixedSize(Tw(widthTw), Tw(heightTw));
@@ -28,7 +28,7 @@ void ProgramWindow::CentreOnScreen() {
   move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
 }
 
-void ProgramWindow::CloseRequested() { program_.ReturnToMainWindow(this); }
+void ProgramWindow::CloseRequested() { host_.Return(this); }
 
 void ProgramWindow::EnsureLoaded() {
   if (loaded_) return;
@@ -37,7 +37,7 @@ void ProgramWindow::EnsureLoaded() {
 }
 
 bool ProgramWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) program_.NoteActive(this);
+  if (e->type() == QEvent::WindowActivate) host_.NoteActive(this);
   return QWidget::event(e);
 }
 
@@ -47,7 +47,7 @@ void ProgramWindow::showEvent(QShowEvent* e) {
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* e) {
-  if (program_.IsQuitting()) {
+  if (host_.IsQuitting()) {
     e->accept();
     return;
   }

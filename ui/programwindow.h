@@ -1,20 +1,21 @@
-// Base of every window of the program: the loaded step, the shared activation hook and the frame's close.
+// Base of every window of the program: the loaded step, the shared activation hook and the frame's
+// close.
 #pragma once
 
 #include <QWidget>
 
 namespace tbx {
 
-class Program;
+class WindowHost;
 
 class ProgramWindow : public QWidget {
   Q_OBJECT
  public:
   // Client area in twips; the window keeps that size.
-  ProgramWindow(Program& program, const QString& name, const QString& caption, int widthTw,
+  ProgramWindow(WindowHost& host, const QString& name, const QString& caption, int widthTw,
                 int heightTw);
 
-  Program& program() const { return program_; }
+  WindowHost& host() const { return host_; }
 
   // Runs every time this window becomes the program's active window coming from another of the
   // program's windows. A message box of the window closing does not count.
@@ -35,7 +36,7 @@ class ProgramWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  Program& program_;
+  WindowHost& host_;
   bool loaded_ = false;
 };
 
