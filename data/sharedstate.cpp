@@ -16,12 +16,6 @@ void SharedState::SetPrinterLocked(bool locked) {
   emit printerLockChanged(locked);
 }
 
-// Announced even when unchanged: reading the file again is news to the lists that show it.
-void SharedState::SetProgramFonts(const QStringList& names) {
-  programFonts_ = names;
-  emit programFontsChanged(programFonts_);
-}
-
 void SharedState::SetSyllableLines(const QStringList& lines) {
   syllableLines_ = lines;
   emit syllableLinesChanged(0);

@@ -326,11 +326,10 @@ void MainWindow::BuildFontPanel() {
   PlaceTw(Liste4, 120, 120, 1695, 2430);
   connect(Liste4, &QListWidget::itemSelectionChanged, this, &MainWindow::ApplyChosenFont);
   connect(Liste4, &QListWidget::itemClicked, this, &MainWindow::ApplyChosenFont);
-  connect(&host().state(), &SharedState::programFontsChanged, this,
-          [this](const QStringList& names) {
-            Liste4->clear();
-            Liste4->addItems(names);
-          });
+  connect(&host().data().fonts, &FontListStore::changed, this, [this](const QStringList& names) {
+    Liste4->clear();
+    Liste4->addItems(names);
+  });
 
   Figur1 = new Figure(Bild16, QStringLiteral("Figur1"), frameGrey, QColor(), 2);
   PlaceTw(Figur1, 1875, 75, 2025, 1545);
@@ -395,7 +394,7 @@ void MainWindow::Loaded() {
   ProgramData& d = host().data();
   Dialogs& dialogs = host().dialogs();
 
-  const SettingsLoad settings = LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
+  const SettingsLoad settings = d.sequenceStore.Load();
   switch (settings.status) {
     case SettingsLoad::Status::Created:
       if (settings.reason.isEmpty()) {
@@ -409,7 +408,6 @@ void MainWindow::Loaded() {
       }
       break;
     case SettingsLoad::Status::Failed:
-      d.settingsUnreadable = true;
       dialogs.Message(QStringLiteral("Die Silbenfolgen konnten nicht geladen werden.\r%1\r"
                                      "Die Datei 'TBXSILBE.INI' bleibt unverändert.\r")
                           .arg(settings.reason),
@@ -424,9 +422,8 @@ void MainWindow::Loaded() {
   RefreshPools();
   ParseFirstSequence(d.sequences, &d.elements);
 
-  const WordListLoad words = tbx::LoadWordList(QString::fromLatin1(kWordListFile), &d.words);
+  const WordListLoad words = d.wordStore.Load();
   if (!words.ok) {
-    d.wordListUnreadable = QFile::exists(QString::fromLatin1(kWordListFile));
     dialogs.Message(WordListRepairMessage(), QStringLiteral("Wörterliste"));
   } else if (d.sequences.size() > 0) {
     ChooseSequence(&d, 0);
@@ -441,6 +438,7 @@ void MainWindow::Activated() {
   // The word list window may have refilled the pools.
   RefreshPools();
   GenerateSeries();
+  // The font list is read again on every return: the file may have been changed outside.
   LoadFontList();
 }
 
@@ -456,8 +454,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 QString MainWindow::UserName() const { return host().state().userName(); }
 
 void MainWindow::LoadFontList() {
-  const FontListLoad fonts = tbx::LoadFontList(QString::fromLatin1(kFontListFile));
-  host().state().SetProgramFonts(fonts.names);
+  const FontListLoad fonts = host().data().fonts.Load();
   if (!fonts.failure.isEmpty()) {
     host().dialogs().Message(QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
                                             "Angeboten werden die eingebauten Schriften.\r")
@@ -546,6 +543,8 @@ void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {
   (this->*fill)();
   RefreshPools();
   GenerateSeries();
+  // The font list is read again on every return: the file may have been changed outside.
+  LoadFontList();
 }
 
 void MainWindow::FillAllLetters() { FillPoolsAllLetters(&host().data().pools); }
