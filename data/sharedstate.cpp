@@ -16,6 +16,12 @@ void SharedState::SetPrinterLocked(bool locked) {
   emit printerLockChanged(locked);
 }
 
+void SharedState::SetSheetLength(int lines) {
+  if (lines == sheetLength_) return;
+  sheetLength_ = lines;
+  emit sheetLengthChanged(lines);
+}
+
 void SharedState::SetSyllableLines(const QStringList& lines) {
   syllableLines_ = lines;
   emit syllableLinesChanged(0);

@@ -22,6 +22,10 @@ class SharedState : public QObject {
   bool printerLocked() const { return printerLocked_; }
   void SetPrinterLocked(bool locked);
 
+  // How many lines a new syllable sheet gets, 1 to 50.
+  int sheetLength() const { return sheetLength_; }
+  void SetSheetLength(int lines);
+
   // The lines of the syllable sheet, in their order.
   const QStringList& syllableLines() const { return syllableLines_; }
   int syllableLineCount() const { return int(syllableLines_.size()); }
@@ -45,6 +49,7 @@ class SharedState : public QObject {
   void syllableLinesChanged(int appended);
   void syllableFontChanged(const QString& family);
   void sequenceSelected(int i);
+  void sheetLengthChanged(int lines);
 
  private:
   QString userName_ = QStringLiteral("Freund und Gast");
@@ -52,6 +57,7 @@ class SharedState : public QObject {
   QStringList syllableLines_;
   QString syllableFont_;
   int selectedSequence_ = -1;
+  int sheetLength_ = 20;
 };
 
 }  // namespace tbx

@@ -275,7 +275,7 @@ void MainWindow::BuildOptionFrames() {
   Bezeichnung7 = new QLabel(QStringLiteral("Listeneinträge:"), this);
   Bezeichnung7->setObjectName(QStringLiteral("Bezeichnung7"));
   PlaceTw(Bezeichnung7, 3720, 7200, 1575, 255);
-  Bezeichnung8 = new QLabel(QStringLiteral("20"), this);
+  Bezeichnung8 = new QLabel(QString::number(host().state().sheetLength()), this);
   Bezeichnung8->setObjectName(QStringLiteral("Bezeichnung8"));
   Bezeichnung8->setTextFormat(Qt::PlainText);
   Bezeichnung8->setAlignment(Qt::AlignCenter);
@@ -285,10 +285,11 @@ void MainWindow::BuildOptionFrames() {
   HBildlauf1 = new QScrollBar(Qt::Horizontal, this);
   HBildlauf1->setObjectName(QStringLiteral("HBildlauf1"));
   HBildlauf1->setRange(1, 50);
-  HBildlauf1->setValue(20);
+  HBildlauf1->setValue(host().state().sheetLength());
   HBildlauf1->setTracking(true);
   PlaceTw(HBildlauf1, 5895, 7200, 1695, 255);
-  connect(HBildlauf1, &QScrollBar::valueChanged, this, &MainWindow::ShowLineCount);
+  connect(HBildlauf1, &QScrollBar::valueChanged, &host().state(), &SharedState::SetSheetLength);
+  connect(&host().state(), &SharedState::sheetLengthChanged, this, &MainWindow::ShowLineCount);
 
   Figur5 = new Figure(this, QStringLiteral("Figur5"), darkGrey);
   PlaceTw(Figur5, 7800, 7080, 1455, 495);
