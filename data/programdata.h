@@ -5,6 +5,7 @@
 
 #include "data/random.h"
 #include "data/settings.h"
+#include "data/sharedstate.h"
 #include "data/syllableengine.h"
 #include "data/wordlist.h"
 
@@ -17,6 +18,7 @@ struct ProgramData {
   QStringList elements;            // Liste2 of Form2, sorted
   Pools pools;                     // Liste2 and Liste3 of Form1
   Random random;
+  SharedState state;  // what several windows show of one thing
   // Set at start-up when TBXSILBE.INI exists but could not be read: rewriting it from the
   // (incomplete) lists would destroy what is stored.
   bool settingsUnreadable = false;
@@ -24,5 +26,9 @@ struct ProgramData {
   // for it: the first rewrite keeps the unreadable file aside instead of replacing it.
   bool wordListUnreadable = false;
 };
+
+// Sequence i becomes the chosen one: its stored text gives the elements, and they the learning
+// words. The word list window shows the choice.
+void ChooseSequence(ProgramData* data, int i);
 
 }  // namespace tbx

@@ -5,15 +5,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/program.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
-ProgramWindow::ProgramWindow(Program& program, const QString& name, const QString& caption,
+ProgramWindow::ProgramWindow(WindowHost& host, const QString& name, const QString& caption,
                              int widthTw, int heightTw)
-    : QWidget(nullptr), program_(program) {
+    : QWidget(nullptr), host_(host) {
   setObjectName(name);
   setWindowTitle(caption);
   setFixedSize(Tw(widthTw), Tw(heightTw));
@@ -53,7 +53,7 @@ void ProgramWindow::CentreOnScreen() {
   frameMayChange_ = !isVisible() || frame == size();
 }
 
-void ProgramWindow::CloseRequested() { program_.ReturnToMainWindow(this); }
+void ProgramWindow::CloseRequested() { host_.Return(this); }
 
 void ProgramWindow::EnsureLoaded() {
   if (loaded_) return;
@@ -62,7 +62,7 @@ void ProgramWindow::EnsureLoaded() {
 }
 
 bool ProgramWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) program_.NoteActive(this);
+  if (e->type() == QEvent::WindowActivate) host_.NoteActive(this);
   const bool handled = QWidget::event(e);
   // The window manager adds its frame after the first showing; centre once more when it came.
   if (frameMayChange_ && isVisible() &&
@@ -85,7 +85,7 @@ void ProgramWindow::showEvent(QShowEvent* e) {
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* e) {
-  if (program_.IsQuitting()) {
+  if (host_.IsQuitting()) {
     e->accept();
     return;
   }

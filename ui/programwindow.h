@@ -9,7 +9,7 @@
 
 namespace tbx {
 
-class Program;
+class WindowHost;
 
 // Where a window's frame stands when it is centred on `screen`.
 QPoint CentredFrameTopLeft(const QRect& screen, const QSize& frame);
@@ -19,10 +19,10 @@ class ProgramWindow : public QWidget {
  public:
   // Client area in twips; the window keeps that size. It starts on the window grey with the form
   // font ("MS Sans Serif" 8.25 points).
-  ProgramWindow(Program& program, const QString& name, const QString& caption, int widthTw,
+  ProgramWindow(WindowHost& host, const QString& name, const QString& caption, int widthTw,
                 int heightTw);
 
-  Program& program() const { return program_; }
+  WindowHost& host() const { return host_; }
 
   // Runs every time this window becomes the program's active window coming from another of the
   // program's windows. A message box of the window closing does not count.
@@ -49,7 +49,7 @@ class ProgramWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  Program& program_;
+  WindowHost& host_;
   bool loaded_ = false;
   // The frame size the last centring used, while the real frame may still arrive.
   QSize centredFrame_;

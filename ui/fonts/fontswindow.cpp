@@ -16,8 +16,8 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
 #include "ui/platform/qtprinter.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -61,8 +61,8 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-FontsWindow::FontsWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form7"), QStringLiteral("Tamborix: Schriften"), 6135,
+FontsWindow::FontsWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form7"), QStringLiteral("Tamborix: Schriften"), 6135,
                     4605) {
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -90,7 +90,9 @@ FontsWindow::FontsWindow(Program& program)
 
   Kontroll1 = new QCheckBox(QStringLiteral(" Den Drucker sperren"), this);
   Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
-  Kontroll1->setChecked(true);  // every program start begins with the printer locked
+  Kontroll1->setChecked(host.state().printerLocked());
+  connect(Kontroll1, &QCheckBox::toggled, &host.state(), &SharedState::SetPrinterLocked);
+  connect(&host.state(), &SharedState::printerLockChanged, Kontroll1, &QCheckBox::setChecked);
   PlaceTw(Kontroll1, 3360, 360, 2535, 255);
 
   Bezeichnung5 = new QLabel(this);
@@ -137,19 +139,13 @@ FontsWindow::FontsWindow(Program& program)
   connect(Befehl2, &QPushButton::clicked, this, &FontsWindow::RemoveFont);
 }
 
-bool FontsWindow::PrinterLocked() const { return Kontroll1->isChecked(); }
+bool FontsWindow::PrinterLocked() const { return host().state().printerLocked(); }
 
-bool FontsWindow::PrinterLockCheck() {
-  if (!PrinterLocked()) return false;
-  program().dialogs().Message(
-      QStringLiteral("Der Drucker ist deaktiviert.\rUmstellung im Schriftmenü.\r\r"),
-      QStringLiteral("Druckerstatus"), Buttons::Ok, Icon::None, Answer::Ok);
-  return true;
-}
+bool FontsWindow::PrinterLockCheck() { return host().PrinterLockCheck(); }
 
 void FontsWindow::Activated() {
   CentreOnScreen();
-  FillSorted(Liste2, program().ProgramFonts());
+  FillSorted(Liste2, host().state().programFonts());
   // The system's fonts can take a moment to list; the window shows itself with the notice first.
   Zeit1->start();
   Bezeichnung5->setText(QStringLiteral("Geduld, die Windows-Schriften werden eingelesen ..."));
@@ -157,7 +153,7 @@ void FontsWindow::Activated() {
 
 void FontsWindow::ReadSystemFonts() {
   Zeit1->stop();
-  FillSorted(Liste1, QtPrinter::WithoutFoundryDuplicates(program().printer().FontNames()));
+  FillSorted(Liste1, QtPrinter::WithoutFoundryDuplicates(host().printer().FontNames()));
   Bezeichnung5->setText(QString());
 }
 
@@ -199,7 +195,7 @@ void FontsWindow::SaveFontList() {
   // kept as it is so that the user can take that name out and save again.
   for (const QString& name : names) {
     if (!FitsCodePage(name)) {
-      program().dialogs().Message(
+      host().dialogs().Message(
           QStringLiteral("Die Schrift \"%1\" enthält Zeichen, die in der Datei %2 nicht "
                          "gespeichert werden können.\rDie Schriften wurden nicht gespeichert.\r\r")
               .arg(name, QString::fromLatin1(kFontListFile)),
@@ -210,21 +206,21 @@ void FontsWindow::SaveFontList() {
   const WriteResult written =
       tbx::SaveFontList(QDir::current().filePath(QString::fromLatin1(kFontListFile)), names);
   if (!written.ok) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r")
             .arg(written.reason),
         kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  program().dialogs().Message(QStringLiteral("Die Schriften wurden gespeichert.\r\r"), kSaveTitle,
-                              Buttons::Ok, Icon::None, Answer::Ok);
+  host().dialogs().Message(QStringLiteral("Die Schriften wurden gespeichert.\r\r"), kSaveTitle,
+                           Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 void FontsWindow::ExitFontsWindow() {
   Zeit1->stop();
   Bezeichnung5->setText(QString());
   Liste1->clear();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void FontsWindow::CloseRequested() { ExitFontsWindow(); }

@@ -15,7 +15,7 @@ namespace tbx {
 class FontsWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit FontsWindow(Program& program);
+  explicit FontsWindow(WindowHost& host);
 
   // True while printing is refused; the refusal message has then been shown.
   bool PrinterLockCheck();

@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 #ifndef TAMBORIX_VERSION
 #define TAMBORIX_VERSION "0"
@@ -54,9 +54,8 @@ QString InfoWindow::MadeForText() {
   return QStringLiteral("Gemacht für Kinder, die lesen und schreiben lernen.\n");
 }
 
-InfoWindow::InfoWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("TBXLABEL"), QStringLiteral("Programm-Info"), 3495,
-                    3375) {
+InfoWindow::InfoWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("TBXLABEL"), QStringLiteral("Programm-Info"), 3495, 3375) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kBackground);
@@ -106,7 +105,7 @@ void InfoWindow::Loaded() {
 
 void InfoWindow::CloseInfoWindow() {
   hide();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void InfoWindow::CloseRequested() { CloseInfoWindow(); }

@@ -11,7 +11,7 @@ namespace tbx {
 class InfoWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit InfoWindow(Program& program);
+  explicit InfoWindow(WindowHost& host);
 
   // Horizontally centred, one quarter of the free height down from the top of the screen.
   void Loaded() override;

@@ -20,19 +20,11 @@
 #include "data/wordcandidates.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
-#include "ui/exercises/carpet/syllablecarpet.h"
-#include "ui/exercises/glance/glancetraining.h"
-#include "ui/exercises/memory/syllablememory.h"
-#include "ui/exercises/search/searchtraining.h"
-#include "ui/exercises/separation/separationtraining.h"
-#include "ui/fonts/fontswindow.h"
-#include "ui/info/infowindow.h"
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
-#include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
 
@@ -60,8 +52,8 @@ QString Rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r)
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form1"), QStringLiteral("Tamborix"), 9375, 7695) {
+MainWindow::MainWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form1"), QStringLiteral("Tamborix"), 9375, 7695) {
   QFont base(QStringLiteral("MS Sans Serif"));
   base.setPointSizeF(8.25);
   setFont(base);
@@ -113,17 +105,16 @@ void MainWindow::BuildTiles() {
   Bild5 = tile("Bild5", 8280, QStringLiteral("Programm-Info"), P::Right, "info");
   Bild14 = tile("Bild14", 8760, QStringLiteral("Wortlisten-Info"), P::Right, "statistics");
 
-  Program& p = program();
-  // The window is asked for only when its tile is clicked, so that it is built then.
-  const auto open = [this, &p](Tile* t, auto window) {
-    connect(t, &Tile::clicked, this, [&p, window] { p.OpenSecondaryWindow((p.*window)()); });
+  // The window is built only when its tile is clicked.
+  const auto open = [this](Tile* t, WindowId id) {
+    connect(t, &Tile::clicked, this, [this, id] { host().Open(id); });
   };
   connect(Bild1, &Tile::clicked, this, &MainWindow::ConfirmQuit);
-  open(Bild18, &Program::syllableCarpet);
-  open(Bild17, &Program::syllableMemory);
-  open(Bild11, &Program::glanceTraining);
-  open(Bild12, &Program::searchTraining);
-  open(Bild15, &Program::separationTraining);
+  open(Bild18, WindowId::Carpet);
+  open(Bild17, WindowId::Memory);
+  open(Bild11, WindowId::Glance);
+  open(Bild12, WindowId::Search);
+  open(Bild15, WindowId::Separation);
   connect(Bild7, &Tile::clicked, this, &MainWindow::OpenWordListWindow);
   connect(Bild10, &Tile::clicked, this, &MainWindow::ToggleFontPanel);
   connect(Bild9, &Tile::clicked, this, &MainWindow::SaveSyllableList);
@@ -133,7 +124,7 @@ void MainWindow::BuildTiles() {
   connect(Bild4, &Tile::clicked, this, &MainWindow::CopyListToClipboard);
   connect(Bild3, &Tile::clicked, this, &MainWindow::ClearSyllableList);
   connect(Bild13, &Tile::clicked, this, &MainWindow::AskUserName);
-  connect(Bild5, &Tile::clicked, this, [&p] { p.ShowOnTop(p.infoWindow()); });
+  open(Bild5, WindowId::Info);
   connect(Bild14, &Tile::clicked, this, &MainWindow::ShowLearningWordStatistics);
 
   Bezeichnung9 = new QLabel(QStringLiteral("       "), this);
@@ -158,7 +149,7 @@ void MainWindow::BuildSeriesArea() {
       QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
   PlaceTw(Bezeichnung11, 120, 960, 2295, 375);
 
-  Bezeichnung10 = new QLabel(QStringLiteral("Freund und Gast"), this);
+  Bezeichnung10 = new QLabel(this);
   Bezeichnung10->setObjectName(QStringLiteral("Bezeichnung10"));
   Bezeichnung10->setTextFormat(Qt::PlainText);
   Bezeichnung10->setFont(SizedFont(font(), 12));
@@ -166,6 +157,8 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung10->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
   PlaceTw(Bezeichnung10, 4560, 960, 4695, 375);
+  Bezeichnung10->setText(host().state().userName());
+  connect(&host().state(), &SharedState::userNameChanged, Bezeichnung10, &QLabel::setText);
 
   Bezeichnung1 = new QLabel(QStringLiteral("?"), this);
   Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
@@ -333,6 +326,11 @@ void MainWindow::BuildFontPanel() {
   PlaceTw(Liste4, 120, 120, 1695, 2430);
   connect(Liste4, &QListWidget::itemSelectionChanged, this, &MainWindow::ApplyChosenFont);
   connect(Liste4, &QListWidget::itemClicked, this, &MainWindow::ApplyChosenFont);
+  connect(&host().state(), &SharedState::programFontsChanged, this,
+          [this](const QStringList& names) {
+            Liste4->clear();
+            Liste4->addItems(names);
+          });
 
   Figur1 = new Figure(Bild16, QStringLiteral("Figur1"), frameGrey, QColor(), 2);
   PlaceTw(Figur1, 1875, 75, 2025, 1545);
@@ -364,7 +362,7 @@ void MainWindow::BuildFontPanel() {
 }
 
 void MainWindow::BuildDataLists() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const auto view = [this](const char* name, int left, QAbstractItemModel* model) {
     auto* v = new QListView(this);
     v->setObjectName(QString::fromLatin1(name));
@@ -378,7 +376,7 @@ void MainWindow::BuildDataLists() {
   consonantModel_ = new LiveListModel(this, &d.pools.consonants);
   candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_.size()); },
                                             [this](int r) {
-                                              const LearningWords& l = program().data().learning;
+                                              const LearningWords& l = host().data().learning;
                                               // Learning words that shrank since the
                                               // last series leave empty rows until the next.
                                               const int row = candidateRows_[size_t(r)];
@@ -394,8 +392,8 @@ void MainWindow::BuildDataLists() {
 
 void MainWindow::Loaded() {
   CentreOnScreen();
-  ProgramData& d = program().data();
-  Dialogs& dialogs = program().dialogs();
+  ProgramData& d = host().data();
+  Dialogs& dialogs = host().dialogs();
 
   const SettingsLoad settings = LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
   switch (settings.status) {
@@ -431,7 +429,7 @@ void MainWindow::Loaded() {
     d.wordListUnreadable = QFile::exists(QString::fromLatin1(kWordListFile));
     dialogs.Message(WordListRepairMessage(), QStringLiteral("Wörterliste"));
   } else if (d.sequences.size() > 0) {
-    program().wordListWindow()->SelectSequence(0);
+    ChooseSequence(&d, 0);
   }
 
   LoadFontList();
@@ -452,21 +450,19 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   ProgramWindow::closeEvent(e);
   // Quitting from inside the frame's close cannot close this window a second time; let this
   // close go through instead.
-  if (program().IsQuitting()) e->accept();
+  if (host().IsQuitting()) e->accept();
 }
 
-QString MainWindow::UserName() const { return Bezeichnung10->text(); }
+QString MainWindow::UserName() const { return host().state().userName(); }
 
 void MainWindow::LoadFontList() {
   const FontListLoad fonts = tbx::LoadFontList(QString::fromLatin1(kFontListFile));
-  Liste4->clear();
-  Liste4->addItems(fonts.names);
+  host().state().SetProgramFonts(fonts.names);
   if (!fonts.failure.isEmpty()) {
-    program().dialogs().Message(
-        QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
-                       "Angeboten werden die eingebauten Schriften.\r")
-            .arg(fonts.failure),
-        QStringLiteral("Silbenschriften"));
+    host().dialogs().Message(QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
+                                            "Angeboten werden die eingebauten Schriften.\r")
+                                 .arg(fonts.failure),
+                             QStringLiteral("Silbenschriften"));
   }
 }
 
@@ -496,7 +492,7 @@ SeriesOptions MainWindow::ReadOptions() const {
 bool MainWindow::IsWordMode() const { return Befehl1->text() == kWordModeCaption; }
 
 bool MainWindow::GenerateSeries() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const SeriesOptions options = ReadOptions();
   if (IsWordMode()) {
     RefreshCandidates(options);
@@ -507,7 +503,7 @@ bool MainWindow::GenerateSeries() {
         return true;
       case WordSeriesResult::Status::NoCandidates:
         Bezeichnung11->setText(r.modeLabel);
-        program().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
+        host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
         return false;
       case WordSeriesResult::Status::Built:
         Bezeichnung11->setText(r.modeLabel);
@@ -542,7 +538,7 @@ void MainWindow::RefreshPools() {
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  candidateRows_ = WordCandidateRows(options, program().data().learning);
+  candidateRows_ = WordCandidateRows(options, host().data().learning);
   candidateModel_->Reset();
 }
 
@@ -552,15 +548,15 @@ void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {
   GenerateSeries();
 }
 
-void MainWindow::FillAllLetters() { FillPoolsAllLetters(&program().data().pools); }
+void MainWindow::FillAllLetters() { FillPoolsAllLetters(&host().data().pools); }
 
 void MainWindow::FillFromSequence() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   FillPoolsFromSequence(d.elements, &d.pools);
 }
 
 void MainWindow::FillRandom() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   FillPoolsRandom(d.random, &d.pools);
 }
 
@@ -590,7 +586,7 @@ void MainWindow::ApplyChosenFont() {
     f.setFamily(family);
     l->setFont(f);
   }
-  program().ApplySyllableFont(family);
+  host().state().SetSyllableFont(family);
 }
 
 void MainWindow::ApplyFontSize(int size) {
@@ -603,7 +599,7 @@ void MainWindow::ApplyFontSize(int size) {
 
 void MainWindow::OpenFontsWindow() {
   ToggleFontPanel();
-  program().OpenSecondaryWindow(program().fontsWindow());
+  host().Open(WindowId::Fonts);
 }
 
 // ---- tiles, caption, name, quitting ----
@@ -640,26 +636,28 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainWindow::ConfirmQuit() {
-  const Answer a = program().dialogs().Message(QStringLiteral("Bist du dir wirklich sicher?"),
-                                               QStringLiteral("Tamborix beenden"), Buttons::YesNo,
-                                               Icon::Question, Answer::No);
-  if (a == Answer::Yes) program().Quit();
+  const Answer a = host().dialogs().Message(QStringLiteral("Bist du dir wirklich sicher?"),
+                                            QStringLiteral("Tamborix beenden"), Buttons::YesNo,
+                                            Icon::Question, Answer::No);
+  if (a == Answer::Yes) host().Quit();
 }
 
 void MainWindow::AskUserName() {
   const QString name =
-      program().dialogs().Input(QStringLiteral("Benutzername:"), kStartTitle, QString());
-  if (!name.isEmpty()) Bezeichnung10->setText(name);
+      host().dialogs().Input(QStringLiteral("Benutzername:"), kStartTitle, QString());
+  if (!name.isEmpty()) host().state().SetUserName(name);
 }
 
 void MainWindow::ShowLearningWordStatistics() {
-  program().dialogs().Message(LearningWordStatisticsText(program().data().learning),
-                              QStringLiteral("Lernwörterliste"));
+  host().dialogs().Message(LearningWordStatisticsText(host().data().learning),
+                           QStringLiteral("Lernwörterliste"));
 }
 
 void MainWindow::OpenWordListWindow() {
-  // The word list window parses the first sequence into its element list, then opens.
-  program().wordListWindow()->OpenFromMainWindow();
+  // The word list window shows the first sequence's elements.
+  ProgramData& d = host().data();
+  ParseFirstSequence(d.sequences, &d.elements);
+  host().Open(WindowId::WordList);
 }
 
 }  // namespace tbx

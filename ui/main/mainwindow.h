@@ -33,7 +33,7 @@ inline constexpr int kParkedLeft = 9720;
 class MainWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(Program& program);
+  explicit MainWindow(WindowHost& host);
 
   void Loaded() override;     // StartMainWindow
   void Activated() override;  // ActivateMainWindow

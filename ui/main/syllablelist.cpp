@@ -15,8 +15,8 @@
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -136,7 +136,7 @@ void MainWindow::CollectSeries() {
 }
 
 void MainWindow::ClearSyllableList() {
-  Dialogs& dialogs = program().dialogs();
+  Dialogs& dialogs = host().dialogs();
   if (Liste1->count() == 0) {
     dialogs.Message(QStringLiteral("Die Liste ist leer."), QStringLiteral("Liste löschen"));
     return;
@@ -149,7 +149,7 @@ void MainWindow::ClearSyllableList() {
 }
 
 void MainWindow::CopyListToClipboard() {
-  Dialogs& dialogs = program().dialogs();
+  Dialogs& dialogs = host().dialogs();
   if (!IsSyllableListShown()) {
     dialogs.Message(QStringLiteral("Die Liste muss sichtbar sein!\r\r"),
                     QStringLiteral("Silbenablage"));
@@ -163,9 +163,9 @@ void MainWindow::CopyListToClipboard() {
 }
 
 void MainWindow::PrintSyllableList() {
-  if (program().PrinterLockCheck()) return;
+  if (host().PrinterLockCheck()) return;
   if (Liste1->count() == 0 && !FillSyllableList()) return;
-  Dialogs& dialogs = program().dialogs();
+  Dialogs& dialogs = host().dialogs();
   if (dialogs.Message(
           QStringLiteral("Liste mit Silben ausdrucken?\r(  Pro Zeile 32 Textzeichen  )\r"),
           QStringLiteral("Tamborix: Drucken"), Buttons::YesNo, Icon::Question,
@@ -175,7 +175,7 @@ void MainWindow::PrintSyllableList() {
   const QStringList lines = SyllableListLines();
   if (lines.isEmpty()) return;  // a list of no lines (n = 0 cannot be chosen) prints nothing
   const int width = PrintWidth(lines.first());
-  Printer& printer = program().printer();
+  Printer& printer = host().printer();
   const QString title = QStringLiteral("Liste drucken");
   const auto failed = [&dialogs, &title](const QString& reason) {
     dialogs.Message(QStringLiteral("Die Liste konnte nicht gedruckt werden.\r%1\r").arg(reason),
@@ -200,7 +200,7 @@ void MainWindow::PrintSyllableList() {
 }
 
 void MainWindow::SaveSyllableList() {
-  Dialogs& dialogs = program().dialogs();
+  Dialogs& dialogs = host().dialogs();
   const QString title = QStringLiteral("Liste speichern");
   if (Liste1->count() == 0) {
     dialogs.Message(QStringLiteral("Die Liste ist leer."), title);

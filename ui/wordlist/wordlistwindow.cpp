@@ -17,8 +17,8 @@
 #include "data/wordlistlogic.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
 #include "ui/wordlist/tilelabel.h"
 
@@ -75,10 +75,12 @@ QFont ListFont() {
 
 }  // namespace
 
-WordListWindow::WordListWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
+WordListWindow::WordListWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
                     6975) {
   BuildControls();
+  // Built after the start-up chose a sequence: show that choice.
+  ShowChosenSequence(host.state().selectedSequence());
 }
 
 TileLabel* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
@@ -106,7 +108,7 @@ TileLabel* WordListWindow::MakeCaption(const char* name, int left, int top, cons
 
 void WordListWindow::BuildControls() {
   Fill(this, Qt::white);
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
 
   // The shapes first, so that everything else lies on top of them.
   Figur4 = new QFrame(this);
@@ -250,9 +252,9 @@ void WordListWindow::BuildControls() {
 }
 
 void WordListWindow::OpenFromMainWindow() {
-  ParseFirstSequence(program().data().sequences, &program().data().elements);
+  ParseFirstSequence(host().data().sequences, &host().data().elements);
   RefreshElementList();
-  program().OpenSecondaryWindow(this);
+  host().Open(WindowId::WordList);
 }
 
 void WordListWindow::Activated() {
@@ -267,20 +269,20 @@ void WordListWindow::Activated() {
 void WordListWindow::CloseRequested() { CloseWordListWindow(); }
 
 void WordListWindow::CloseWordListWindow() {
-  FillPoolsByWholeEntry(program().data().elements, &program().data().pools);
-  program().ReturnToMainWindow(this);
+  FillPoolsByWholeEntry(host().data().elements, &host().data().pools);
+  host().Return(this);
 }
 
 void WordListWindow::SyncWordListView() {
-  if (wordModel_->InSync() && firstLetters_.size() == program().data().words.size()) return;
+  if (wordModel_->InSync() && firstLetters_.size() == host().data().words.size()) return;
   wordModel_->Reset();
-  firstLetters_.Rebuild(program().data().words);
+  firstLetters_.Rebuild(host().data().words);
 }
 
 void WordListWindow::RefreshSequenceLists() {
   // The start-up fills the sequences after this window was built; compare before refilling so
   // that the selection survives.
-  const Sequences& s = program().data().sequences;
+  const Sequences& s = host().data().sequences;
   bool same = Liste1->count() == s.size() && Liste5->count() == s.size();
   for (int i = 0; same && i < s.size(); ++i) {
     same = Liste1->item(i)->text() == s.names.at(i) && Liste5->item(i)->text() == s.strings.at(i);
@@ -297,49 +299,53 @@ void WordListWindow::RefreshSequenceLists() {
 
 void WordListWindow::RefreshElementList() {
   Liste2->clear();
-  Liste2->addItems(program().data().elements);
+  Liste2->addItems(host().data().elements);
 }
 
 void WordListWindow::DeriveLearningWords() {
   SyncWordListView();
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   tbx::DeriveLearningWords(d.elements, &d.learning);
   learningModel_->Reset();
 }
 
 void WordListWindow::RefreshStatisticsLabel() {
   SyncWordListView();
-  const ProgramData& d = program().data();
+  const ProgramData& d = host().data();
   Bezeichnung12->setText(ForLabel(firstLetters_.StatisticsText(d.learning)));
 }
 
 void WordListWindow::SelectSequence(int i) {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   if (i < 0 || i >= d.sequences.size()) return;
-  // The start-up calls this right after loading the settings and the word list.
   SyncWordListView();
   RefreshSequenceLists();
+  ShowChosenSequence(i);
+  tbx::ChooseSequence(&d, i);
+  RefreshElementList();
+  learningModel_->Reset();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::ShowChosenSequence(int i) {
+  const Sequences& s = host().data().sequences;
+  if (i < 0 || i >= s.size() || i >= Liste1->count()) return;
   {
     const QSignalBlocker block(Liste1);
     Liste1->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
   }
   // Showing the text is not typing: the elements come from the stored-text rule alone.
-  {
-    const QSignalBlocker block(Text1);
-    Text1->setText(d.sequences.strings.at(i));
-  }
-  ParseStoredSequence(d.sequences.strings.at(i));
-  DeriveLearningWords();
-  RefreshStatisticsLabel();
+  const QSignalBlocker block(Text1);
+  Text1->setText(s.strings.at(i));
 }
 
 void WordListWindow::ParseStoredSequence(const QString& text) {
-  program().data().elements = tbx::ParseStoredSequence(text);
+  host().data().elements = tbx::ParseStoredSequence(text);
   RefreshElementList();
 }
 
 void WordListWindow::ParseTypedSequence() {
-  if (!tbx::ParseTypedSequence(Text1->text(), &program().data().elements)) return;
+  if (!tbx::ParseTypedSequence(Text1->text(), &host().data().elements)) return;
   RefreshElementList();
   DeriveLearningWords();
   RefreshStatisticsLabel();
@@ -348,7 +354,7 @@ void WordListWindow::ParseTypedSequence() {
 void WordListWindow::PutElementsIntoText() {
   // The elements as a sequence the user can go on editing; the element list itself stays.
   const QSignalBlocker block(Text1);
-  Text1->setText(SequenceTextOf(program().data().elements));
+  Text1->setText(SequenceTextOf(host().data().elements));
 }
 
 int WordListWindow::SelectedWord() const {
@@ -374,7 +380,7 @@ void WordListWindow::SelectWord(int row) {
 bool WordListWindow::CheckStorable(const QString& text, const QString& what, const QString& title) {
   const QString bad = FirstUnstorableCharacter(text);
   if (!bad.isEmpty()) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("%1 enthält das Zeichen \"%2\", das nicht gespeichert werden kann.\r"
                        "Bitte ohne dieses Zeichen eingeben.\r\r")
             .arg(what, bad),
@@ -383,7 +389,7 @@ bool WordListWindow::CheckStorable(const QString& text, const QString& what, con
   }
   // Each entry is one line of its file; a line break would split it in two.
   if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title, Buttons::Ok,
         Icon::None, Answer::Ok);
     return false;
@@ -392,7 +398,7 @@ bool WordListWindow::CheckStorable(const QString& text, const QString& what, con
   EncodeCp1252(text, &bytes);
   const QString problem = LineProblem(bytes);
   if (!problem.isEmpty()) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("%1 kann nicht gespeichert werden: %2.\r\r").arg(what, problem), title,
         Buttons::Ok, Icon::None, Answer::Ok);
     return false;
@@ -401,11 +407,11 @@ bool WordListWindow::CheckStorable(const QString& text, const QString& what, con
 }
 
 bool WordListWindow::KeepUnreadableWordList(const QString& title) {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   if (!d.wordListUnreadable) return true;
   const WriteResult kept = SetAsideUnreadableFile(QString::fromLatin1(kWordListFile));
   if (!kept.ok) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(kept.reason), title,
         Buttons::Ok, Icon::None, Answer::Ok);
     return false;
@@ -415,8 +421,8 @@ bool WordListWindow::KeepUnreadableWordList(const QString& title) {
 }
 
 bool WordListWindow::CheckSettingsWritable(const QString& title) {
-  if (!program().data().settingsUnreadable) return true;
-  program().dialogs().Message(
+  if (!host().data().settingsUnreadable) return true;
+  host().dialogs().Message(
       QStringLiteral("Die Datei %1 konnte beim Start nicht gelesen werden.\r"
                      "Sie wird nicht überschrieben, damit die gespeicherten Silbenfolgen "
                      "erhalten bleiben.\r\r")
@@ -426,23 +432,23 @@ bool WordListWindow::CheckSettingsWritable(const QString& title) {
 }
 
 void WordListWindow::AddWord() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const QString word =
-      program().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
-                                QStringLiteral("Wörterliste: Eingabe"), QString());
+      host().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
+                             QStringLiteral("Wörterliste: Eingabe"), QString());
   if (word.isEmpty()) return;
   if (!CheckStorable(word, QStringLiteral("Das Wort"), word)) return;
   const int existing = d.words.IndexOf(word);
   if (existing >= 0) {
     SelectWord(existing);
-    program().dialogs().Message(QStringLiteral("Das Wort ist schon vorhanden!\r\r"), word,
-                                Buttons::Ok, Icon::None, Answer::Ok);
+    host().dialogs().Message(QStringLiteral("Das Wort ist schon vorhanden!\r\r"), word, Buttons::Ok,
+                             Icon::None, Answer::Ok);
     return;
   }
   if (!KeepUnreadableWordList(word)) return;
   const int row = d.words.Insert(word);
   if (row < 0) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"), word,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
@@ -451,7 +457,7 @@ void WordListWindow::AddWord() {
   if (!written.ok) {
     // Back to what the file holds before the user sees anything.
     d.words.RemoveAt(row);
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason), word,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
@@ -464,12 +470,12 @@ void WordListWindow::AddWord() {
 }
 
 void WordListWindow::DeleteWord() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const int row = SelectedWord();
   if (row < 0) return;
   const QString word = d.words.at(row);
-  if (program().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
-                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
+  if (host().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
+                               Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
   if (!KeepUnreadableWordList(word)) return;
@@ -481,7 +487,7 @@ void WordListWindow::DeleteWord() {
   bytes.remove(offset, d.words.bytesAt(row).size() + 2);
   const WriteResult written = WriteFileBytes(QString::fromLatin1(kWordListFile), bytes);
   if (!written.ok) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason), word,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
@@ -495,21 +501,21 @@ void WordListWindow::DeleteWord() {
 }
 
 void WordListWindow::SaveSequence() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const QString title = QStringLiteral("Liste sichern");
   const int row = SelectedSequence();
   const QString current = row >= 0 ? d.sequences.names.at(row) : QString();
   if (!CheckSettingsWritable(title)) return;
   const QString name =
-      program().dialogs().Input(QStringLiteral("Name für die Liste:"), title, current);
+      host().dialogs().Input(QStringLiteral("Name für die Liste:"), title, current);
   if (name.isEmpty()) return;
   const QString text = Text1->text();
   if (!CheckStorable(name, QStringLiteral("Der Name"), title)) return;
   if (!CheckStorable(text, QStringLiteral("Die Silbenfolge"), title)) return;
   const Sequences before = d.sequences;
   if (row >= 0 && name == current) {
-    if (program().dialogs().Message(QStringLiteral("Vorhandene Silbenfolge ersetzen?"), current,
-                                    Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes) {
+    if (host().dialogs().Message(QStringLiteral("Vorhandene Silbenfolge ersetzen?"), current,
+                                 Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes) {
       return;
     }
     d.sequences.strings[row] = text;
@@ -520,7 +526,7 @@ void WordListWindow::SaveSequence() {
   const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
   if (!written.ok) {
     d.sequences = before;
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r").arg(written.reason), title,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
@@ -529,13 +535,13 @@ void WordListWindow::SaveSequence() {
 }
 
 void WordListWindow::DeleteSequence() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const int row = SelectedSequence();
   if (row < 0) return;
   const QString name = d.sequences.names.at(row);
   if (!CheckSettingsWritable(name)) return;
-  if (program().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
-                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
+  if (host().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
+                               Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
   const Sequences before = d.sequences;
@@ -544,7 +550,7 @@ void WordListWindow::DeleteSequence() {
   const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
   if (!written.ok) {
     d.sequences = before;
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r").arg(written.reason), name,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
@@ -560,31 +566,31 @@ void WordListWindow::DeleteSequence() {
 }
 
 void WordListWindow::PrintLearningWords() {
-  if (program().PrinterLockCheck()) return;
+  if (host().PrinterLockCheck()) return;
   const QString title = QStringLiteral("Liste drucken");
-  Printer& printer = program().printer();
+  Printer& printer = host().printer();
   QString reason;
   if (!printer.BeginDocument(&reason)) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Die Lernwörter können nicht gedruckt werden:\r%1\r\r").arg(reason), title,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  const ProgramData& d = program().data();
+  const ProgramData& d = host().data();
   const int row = SelectedSequence();
   printer.SetFont(QStringLiteral("Courier New"), 24);
   printer.PrintLine(0, row >= 0 ? d.sequences.names.at(row) : QString());
   printer.PrintLine(0, QString());
   for (int i = 0; i < d.learning.size(); ++i) printer.PrintLine(kWordColumn, d.learning.at(i));
   if (!printer.EndDocument(&reason)) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Der Druck der Lernwörter ist fehlgeschlagen:\r%1\r\r").arg(reason), title,
         Buttons::Ok, Icon::None, Answer::Ok);
   }
 }
 
 void WordListWindow::ShowSequenceHelp() {
-  program().dialogs().Message(
+  host().dialogs().Message(
       QStringLiteral("Geben Sie hier Ihre Silbenfolge mit einfachem\rTrennzeichen ein: z.B. "
                      "a-e-i-o-u-k-l-spr-dr-gl-\r\rAuch am Ende muss ein Trennzeichen stehen!\r\r"),
       QStringLiteral("Silbenfolge"), Buttons::Ok, Icon::None, Answer::Ok);

@@ -22,7 +22,7 @@ class TileLabel;
 class WordListWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit WordListWindow(Program& program);
+  explicit WordListWindow(WindowHost& host);
 
   // The tile "Silbenwahl" of the main window: the first sequence's elements, then this window.
   void OpenFromMainWindow();
@@ -56,6 +56,8 @@ class WordListWindow : public ProgramWindow {
   // Liste1/Liste5 from the stored sequences, Liste2 from the element list.
   void RefreshSequenceLists();
   void RefreshElementList();
+  // Liste1's selection and Text1 for sequence i, without parsing it.
+  void ShowChosenSequence(int i);
   // Liste3 again when the word list was loaded behind the window's back (start-up).
   void SyncWordListView();
   void PutElementsIntoText();

@@ -6,8 +6,8 @@
 
 #include "ui/exercises/boards/boardcontrols.h"
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -26,9 +26,9 @@ int ToTwips(qreal px) { return qRound(px * 15.0); }
 
 }  // namespace
 
-SyllableCarpet::SyllableCarpet(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form6"), QStringLiteral("Tamborix: Silbenteppich"),
-                    10230, 6570) {
+SyllableCarpet::SyllableCarpet(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form6"), QStringLiteral("Tamborix: Silbenteppich"), 10230,
+                    6570) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, boards::WindowGrey());
@@ -69,22 +69,22 @@ SyllableCarpet::SyllableCarpet(Program& program)
 }
 
 void SyllableCarpet::Activated() {
-  board_.RefillPool(program().data().words);
+  board_.RefillPool(host().data().words);
   NextCarpetWord();
 }
 
 void SyllableCarpet::CloseRequested() { Exit(); }
 
-void SyllableCarpet::Exit() { program().ReturnToMainWindow(this); }
+void SyllableCarpet::Exit() { host().Return(this); }
 
 void SyllableCarpet::NextCarpetWord() {
-  program().data().random.SeedFromClock();
-  const bool laid = board_.NextWord(program().data().words, program().data().random);
+  host().data().random.SeedFromClock();
+  const bool laid = board_.NextWord(host().data().words, host().data().random);
   update();
   if (!laid) {
     Bezeichnung1->setText(QString());
-    program().dialogs().Message(QStringLiteral("In der Wörterliste steht kein Wort.\r"),
-                                QStringLiteral("Silbenteppich"));
+    host().dialogs().Message(QStringLiteral("In der Wörterliste steht kein Wort.\r"),
+                             QStringLiteral("Silbenteppich"));
     return;
   }
   QString letters = board_.word();
@@ -103,8 +103,8 @@ void SyllableCarpet::CarpetClick(int xTw, int yTw) {
   if (result == CarpetBoard::Click::Ignored) return;
   update(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
   if (result == CarpetBoard::Click::Solved) {
-    program().dialogs().Message(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
-                                QStringLiteral("Silbenteppich"));
+    host().dialogs().Message(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
+                             QStringLiteral("Silbenteppich"));
     NextCarpetWord();
   }
 }

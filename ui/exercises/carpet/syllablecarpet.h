@@ -14,7 +14,7 @@ class BoardTile;
 class SyllableCarpet : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit SyllableCarpet(Program& program);
+  explicit SyllableCarpet(WindowHost& host);
 
   void Activated() override;
   void CloseRequested() override;

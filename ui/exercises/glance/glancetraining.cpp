@@ -2,8 +2,8 @@
 #include "ui/exercises/glance/glancetraining.h"
 
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -29,9 +29,9 @@ QLabel* WhiteOnBlack(QWidget* parent, const char* name, const QString& text, int
 
 }  // namespace
 
-GlanceTraining::GlanceTraining(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form4"), QStringLiteral("Tamborix: Blicktraining"),
-                    9150, 5310) {
+GlanceTraining::GlanceTraining(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form4"), QStringLiteral("Tamborix: Blicktraining"), 9150,
+                    5310) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kLightGrey);
   setPalette(pal);
@@ -104,6 +104,9 @@ GlanceTraining::GlanceTraining(Program& program)
   connect(HBildlauf2, &QScrollBar::valueChanged, this,
           [this](int v) { Bezeichnung15->setText(QString::number(v) + QStringLiteral(" Laute")); });
   connect(Zeit1, &QTimer::timeout, this, &GlanceTraining::GlanceTimerTick);
+  // The font chosen in the main window, now and whenever it changes.
+  if (!host.state().syllableFont().isEmpty()) SetSyllableFont(host.state().syllableFont());
+  connect(&host.state(), &SharedState::syllableFontChanged, this, &GlanceTraining::SetSyllableFont);
 }
 
 void GlanceTraining::SetSyllableFont(const QString& family) {
@@ -126,7 +129,7 @@ void GlanceTraining::Activated() {
 
 void GlanceTraining::CloseRequested() {
   Zeit1->stop();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void GlanceTraining::SpeedSliderChanged(int value) {
@@ -153,16 +156,16 @@ void GlanceTraining::StartMode(ExerciseMode mode) {
 }
 
 void GlanceTraining::BuildGlanceTurn() {
-  ProgramData& data = program().data();
+  ProgramData& data = host().data();
   data.random.SeedFromClock();
   const auto status =
       session_.BuildTurn(HBildlauf2->value(), data.pools, data.learning, data.random);
   if (status != CandidateResult::Status::Built) {
     StopGlance();
-    program().dialogs().Message(status == CandidateResult::Status::NoLearningWords
-                                    ? NoLearningWordsMessage()
-                                    : NoUsableLearningWordMessage(),
-                                CandidateMessageTitle(), Buttons::Ok, Icon::None, Answer::Ok);
+    host().dialogs().Message(status == CandidateResult::Status::NoLearningWords
+                                 ? NoLearningWordsMessage()
+                                 : NoUsableLearningWordMessage(),
+                             CandidateMessageTitle(), Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
   ShowFields();
@@ -170,7 +173,7 @@ void GlanceTraining::BuildGlanceTurn() {
 }
 
 void GlanceTraining::FlashTarget() {
-  session_.FlashTarget(program().data().random);
+  session_.FlashTarget(host().data().random);
   Bezeichnung2->setText(session_.flashText());
   Zeit1->start();
 }
@@ -185,8 +188,8 @@ void GlanceTraining::CheckGlanceAnswer(const QString& clickedText) {
   const auto outcome = session_.Judge(clickedText);
   if (outcome == GlanceSession::Outcome::Ignored) return;
   if (outcome == GlanceSession::Outcome::Right) {
-    program().dialogs().Message(QStringLiteral("Gut gemacht, weiter so!\r"), kTitle, Buttons::Ok,
-                                Icon::None, Answer::Ok);
+    host().dialogs().Message(QStringLiteral("Gut gemacht, weiter so!\r"), kTitle, Buttons::Ok,
+                             Icon::None, Answer::Ok);
     session_.CountRight();
     ShowCounters();
     BuildGlanceTurn();
@@ -195,8 +198,8 @@ void GlanceTraining::CheckGlanceAnswer(const QString& clickedText) {
   session_.CountWrong();
   ShowCounters();
   const Answer again =
-      program().dialogs().Message(QStringLiteral("Das ist leider falsch!\rNochmal probieren?"),
-                                  kTitle, Buttons::YesNo, Icon::Question, Answer::No);
+      host().dialogs().Message(QStringLiteral("Das ist leider falsch!\rNochmal probieren?"), kTitle,
+                               Buttons::YesNo, Icon::Question, Answer::No);
   if (again != Answer::Yes) {
     BuildGlanceTurn();
     return;

@@ -15,7 +15,7 @@ namespace tbx {
 class GlanceTraining : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit GlanceTraining(Program& program);
+  explicit GlanceTraining(WindowHost& host);
   // The font chosen in the main window, for Bezeichnung2; kept while the window is hidden.
   void SetSyllableFont(const QString& family);
 

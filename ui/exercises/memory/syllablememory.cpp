@@ -2,10 +2,9 @@
 #include "ui/exercises/memory/syllablememory.h"
 
 #include "ui/exercises/boards/boardcontrols.h"
-#include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -26,8 +25,8 @@ QString IconPath(const char* name) {
 
 }  // namespace
 
-SyllableMemory::SyllableMemory(Program& program)
-    : ProgramWindow(program, QStringLiteral("memo"), QStringLiteral("Tamborix: Silbenmemory"), 6495,
+SyllableMemory::SyllableMemory(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("memo"), QStringLiteral("Tamborix: Silbenmemory"), 6495,
                     6030) {
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -65,7 +64,7 @@ SyllableMemory::SyllableMemory(Program& program)
 }
 
 void SyllableMemory::Activated() {
-  Bezeichnung19->setText(program().mainWindow()->UserName());
+  Bezeichnung19->setText(host().state().userName());
   ResetCards();
   NewMemoryBoard();
 }
@@ -74,18 +73,18 @@ void SyllableMemory::CloseRequested() { Exit(); }
 
 void SyllableMemory::Exit() {
   board_.Clear();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void SyllableMemory::ShowHelp() {
-  program().dialogs().Message(QStringLiteral("Immer zwei Felder bilden ein Silbenpaar, klicke\r"
-                                             "die Einzelfelder an und suche so Silbenpaare!"),
-                              QStringLiteral("TBX-Silbenmemory"));
+  host().dialogs().Message(QStringLiteral("Immer zwei Felder bilden ein Silbenpaar, klicke\r"
+                                          "die Einzelfelder an und suche so Silbenpaare!"),
+                           QStringLiteral("TBX-Silbenmemory"));
 }
 
 void SyllableMemory::NewMemoryBoard() {
-  program().data().random.SeedFromClock();
-  board_.Deal(program().data().random);
+  host().data().random.SeedFromClock();
+  board_.Deal(host().data().random);
 }
 
 void SyllableMemory::ResetCards() {
@@ -101,8 +100,8 @@ void SyllableMemory::CardClicked(int card) {
 }
 
 void SyllableMemory::FinishBoard() {
-  program().dialogs().Message(QStringLiteral("Prima, du hast es geschafft!\r"),
-                              QStringLiteral("Memory"));
+  host().dialogs().Message(QStringLiteral("Prima, du hast es geschafft!\r"),
+                           QStringLiteral("Memory"));
   ResetCards();
   NewMemoryBoard();
 }

@@ -17,7 +17,7 @@ class BoardTile;
 class SyllableMemory : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit SyllableMemory(Program& program);
+  explicit SyllableMemory(WindowHost& host);
 
   void Activated() override;
   void CloseRequested() override;

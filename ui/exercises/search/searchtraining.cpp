@@ -2,8 +2,8 @@
 #include "ui/exercises/search/searchtraining.h"
 
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -28,9 +28,9 @@ QLabel* WhiteOnBlack(QWidget* parent, const char* name, const QString& text, int
 
 }  // namespace
 
-SearchTraining::SearchTraining(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form3"), QStringLiteral("Tamborix: Suchtraining"),
-                    9120, 5295) {
+SearchTraining::SearchTraining(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form3"), QStringLiteral("Tamborix: Suchtraining"), 9120,
+                    5295) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kLightGrey);
   setPalette(pal);
@@ -107,6 +107,9 @@ SearchTraining::SearchTraining(Program& program)
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &SearchTraining::SoundSliderChanged);
   connect(HBildlauf2, &QScrollBar::valueChanged, this, [this](int v) { Zeit1->setInterval(v); });
   connect(Zeit1, &QTimer::timeout, this, &SearchTraining::SearchTimerTick);
+  // The font chosen in the main window, now and whenever it changes.
+  if (!host.state().syllableFont().isEmpty()) SetSyllableFont(host.state().syllableFont());
+  connect(&host.state(), &SharedState::syllableFontChanged, this, &SearchTraining::SetSyllableFont);
 }
 
 void SearchTraining::SetSyllableFont(const QString& family) {
@@ -133,7 +136,7 @@ void SearchTraining::CloseRequested() {
   session_.Stop();
   ShowBar();
   ShowFields();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void SearchTraining::StopSearch() {
@@ -160,7 +163,7 @@ void SearchTraining::SoundSliderChanged(int value) {
 }
 
 void SearchTraining::BuildSearchTurn() {
-  ProgramData& data = program().data();
+  ProgramData& data = host().data();
   data.random.SeedFromClock();
   const auto status =
       session_.BuildTurn(HBildlauf1->value(), data.pools, data.learning, data.random);
@@ -204,7 +207,7 @@ void SearchTraining::SearchTimerTick() {
 void SearchTraining::Say(const QString& text, const QString& title) {
   const bool running = Zeit1->isActive();
   Zeit1->stop();
-  program().dialogs().Message(text, title, Buttons::Ok, Icon::None, Answer::Ok);
+  host().dialogs().Message(text, title, Buttons::Ok, Icon::None, Answer::Ok);
   if (running) Zeit1->start();
 }
 

@@ -15,7 +15,7 @@ namespace tbx {
 class SearchTraining : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit SearchTraining(Program& program);
+  explicit SearchTraining(WindowHost& host);
   // The font chosen in the main window, for Bezeichnung11; kept while the window is hidden.
   void SetSyllableFont(const QString& family);
 

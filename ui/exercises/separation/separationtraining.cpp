@@ -6,8 +6,8 @@
 #include "ui/exercises/boards/boardcontrols.h"
 #include "ui/exercises/separation/wordbox.h"
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -28,8 +28,8 @@ QString IconPath(const char* name) {
 
 }  // namespace
 
-SeparationTraining::SeparationTraining(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form5"), QStringLiteral("Tamborix: Silbentrennung"),
+SeparationTraining::SeparationTraining(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form5"), QStringLiteral("Tamborix: Silbentrennung"),
                     11160, 2790) {
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -93,6 +93,10 @@ SeparationTraining::SeparationTraining(Program& program)
   connect(Bezeichnung1, &BoardLabel::clicked, this, &SeparationTraining::ContinueSeparation);
   connect(Bild2, &WordBox::pressedAt, this, &SeparationTraining::SeparationClick);
   connect(Bild2, &WordBox::movedTo, Bild2, &WordBox::MoveCursor);
+  // The font chosen in the main window, now and whenever it changes.
+  if (!host.state().syllableFont().isEmpty()) SetSyllableFont(host.state().syllableFont());
+  connect(&host.state(), &SharedState::syllableFontChanged, this,
+          &SeparationTraining::SetSyllableFont);
 }
 
 void SeparationTraining::SetSyllableFont(const QString& family) {
@@ -107,7 +111,7 @@ void SeparationTraining::Activated() {
   QFont f = Bild2->font();
   f.setPointSize(32);
   Bild2->setFont(f);
-  board_.RefillPool(program().data().words);
+  board_.RefillPool(host().data().words);
   measuringFont_.setFamily(Bild2->font().family());
   continue_ = true;
   ContinueSeparation();
@@ -117,7 +121,7 @@ void SeparationTraining::CloseRequested() { Exit(); }
 
 void SeparationTraining::Exit() {
   board_.ClearPool();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void SeparationTraining::ContinueSeparation() {
@@ -139,13 +143,13 @@ void SeparationTraining::NextSeparationWord() {
   Bild2->ClearBox();
   // After a failed draw the next try starts from the whole list, like a fresh activation: the child
   // has not worked through anything that a refill message could speak of.
-  if (noWord_) board_.RefillPool(program().data().words);
+  if (noWord_) board_.RefillPool(host().data().words);
   noWord_ = false;
-  switch (board_.NextWord(program().data().words, program().data().random)) {
+  switch (board_.NextWord(host().data().words, host().data().random)) {
     case SeparationBoard::Draw::Drawn:
       break;
     case SeparationBoard::Draw::DrawnAfterRefill:
-      program().dialogs().Message(
+      host().dialogs().Message(
           QStringLiteral(
               "Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r"),
           QStringLiteral("Silbentrennung"));
@@ -156,7 +160,7 @@ void SeparationTraining::NextSeparationWord() {
       noWord_ = true;
       Bild2->SetCursorVisible(false);
       Bezeichnung1->setText(QStringLiteral("Keine Wörter zum Trennen vorhanden."));
-      program().dialogs().Message(
+      host().dialogs().Message(
           QStringLiteral("In der Wörterliste steht kein Wort,\rdas du hier trennen kannst.\r"),
           QStringLiteral("Silbentrennung"));
       continue_ = true;
@@ -174,8 +178,8 @@ void SeparationTraining::SeparationClick(int xTw) {
   if (!board_.HasWord()) return;
   const SeparationBoard::Click result = board_.ClickAt(xTw);
   if (result == SeparationBoard::Click::Outside) {
-    program().dialogs().Message(QStringLiteral("Du muss im Wort klicken!\r"),
-                                QStringLiteral("Trennstelle"));
+    host().dialogs().Message(QStringLiteral("Du muss im Wort klicken!\r"),
+                             QStringLiteral("Trennstelle"));
     return;
   }
   LayOutAttempt();
@@ -201,12 +205,12 @@ void SeparationTraining::ShowSolution() {
 }
 
 void SeparationTraining::ShowHelp() {
-  program().dialogs().Message(QStringLiteral("Du kannst auf das Fragezeichen klicken, dann\r"
-                                             "wird dir die Zahl der Trennungen angezeigt.\r"
-                                             "Wenn du dann noch auf diesen Text klickst,\r"
-                                             "so wird dir auch die komplette Lösung gezeigt.\r"
-                                             "Das kostet dich aber immer einen Minuspunkt.\r"),
-                              QStringLiteral("Trennstellen"));
+  host().dialogs().Message(QStringLiteral("Du kannst auf das Fragezeichen klicken, dann\r"
+                                          "wird dir die Zahl der Trennungen angezeigt.\r"
+                                          "Wenn du dann noch auf diesen Text klickst,\r"
+                                          "so wird dir auch die komplette Lösung gezeigt.\r"
+                                          "Das kostet dich aber immer einen Minuspunkt.\r"),
+                           QStringLiteral("Trennstellen"));
 }
 
 void SeparationTraining::ShowCounters() {

@@ -18,7 +18,7 @@ class BoardTile;
 class SeparationTraining : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit SeparationTraining(Program& program);
+  explicit SeparationTraining(WindowHost& host);
 
   // The font chosen in the main window, for the word box Bild2. May come before the first showing.
   void SetSyllableFont(const QString& family);
