@@ -12,6 +12,16 @@ Tile* MakeTile(QWidget* parent, const TileRow& row) {
   return tile;
 }
 
+QLabel* MakePicture(QWidget* parent, const TileRow& row) {
+  auto* pic = new QLabel(parent);
+  pic->setObjectName(QString::fromLatin1(row.name));
+  PlaceTw(pic, row.left, row.top, row.width, row.height);
+  pic->setAlignment(Qt::AlignCenter);
+  pic->setPixmap(IconPixmap(QString::fromUtf8(row.icon)));
+  if (row.caption) pic->setAccessibleName(QString::fromUtf8(row.caption));
+  return pic;
+}
+
 Shape* MakeShape(QWidget* parent, const ShapeRow& row) {
   auto* shape =
       new Shape(parent, QString::fromLatin1(row.name), row.border, row.fill, row.borderWidth);

@@ -39,6 +39,8 @@ struct ShapeRow {
 
 Tile* MakeTile(QWidget* parent, const TileRow& row);
 Shape* MakeShape(QWidget* parent, const ShapeRow& row);
+// A picture that only shows its icon: no action, not in the Tab order.
+QLabel* MakePicture(QWidget* parent, const TileRow& row);
 // A plain label with its design name, placed in twips.
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const QString& text = QString());

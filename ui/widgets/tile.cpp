@@ -34,19 +34,23 @@ void Tile::SetCaption(const QString& caption) {
   setToolTip(caption);
 }
 
-void Tile::SetIcon(const QString& iconPath) {
-  iconPath_ = iconPath;
+QPixmap IconPixmap(const QString& iconPath, bool* ok) {
   QSvgRenderer renderer(iconPath);
-  hasIcon_ = renderer.isValid();
   const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   QPixmap pm(QSize(kIconSize, kIconSize) * dpr);
   pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::transparent);
-  if (hasIcon_) {
+  if (renderer.isValid()) {
     QPainter painter(&pm);
     renderer.render(&painter, QRectF(0, 0, kIconSize, kIconSize));
   }
-  setPixmap(pm);
+  if (ok) *ok = renderer.isValid();
+  return pm;
+}
+
+void Tile::SetIcon(const QString& iconPath) {
+  iconPath_ = iconPath;
+  setPixmap(IconPixmap(iconPath, &hasIcon_));
 }
 
 void Tile::SetColours(const QColor& text, const QColor& background) {

@@ -9,6 +9,10 @@
 
 namespace tbx::widgets {
 
+// A 32 x 32 icon from an SVG of the resources, at the screen's resolution; transparent when the
+// file cannot be read (`ok` tells).
+QPixmap IconPixmap(const QString& iconPath, bool* ok = nullptr);
+
 class Tile : public QLabel {
   Q_OBJECT
  public:
