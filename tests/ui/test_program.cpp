@@ -51,7 +51,8 @@ void ProgramTest::navigationActivatesEachWindowOnce() {
   QVERIFY(probe.isVisible());
   QVERIFY(!p.mainWindow()->isVisible());
   QCOMPARE(probe.activations, 1);
-  QCOMPARE(probe.x(), (probe.screen()->geometry().width() - probe.width()) / 2);
+  QCOMPARE(probe.frameGeometry().x(),
+           (probe.screen()->geometry().width() - probe.frameGeometry().width()) / 2);
   // The window system reporting the same activation again changes nothing.
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&probe, &activate);
