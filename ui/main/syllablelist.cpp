@@ -16,6 +16,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
 
 namespace tbx {
@@ -35,7 +36,8 @@ void MainWindow::BuildListPanel() {
   QFont listFont(QStringLiteral("Courier New"));
   listFont.setPointSizeF(13.5);
   Liste1->setFont(listFont);
-  Liste1->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255,255,224); }"));
+  Liste1->setStyleSheet(
+      QStringLiteral("QListWidget { background-color: %1; }").arg(palette::kPaperYellow.name()));
   Liste1->setUniformItemSizes(true);
   PlaceTw(Liste1, kParkedLeft, kListTop, 9135, 6645);
   // The list shows the sheet of the shared state; every change of the sheet goes there.
@@ -57,8 +59,8 @@ void MainWindow::BuildListPanel() {
   progressFont.setPointSize(18);
   Bild19->setFont(progressFont);
   Bild19->setStyleSheet(
-      QStringLiteral("QLabel { background-color: rgb(255,255,224); color: rgb(255,0,0); border: "
-                     "1px solid black; }"));
+      QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
+          .arg(palette::kPaperYellow.name(), palette::kRed.name()));
   PlaceTw(Bild19, kParkedLeft, kProgressTop, 7935, 1455);
 }
 
