@@ -7,10 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QSignalBlocker>
-#include <QSvgRenderer>
 
 #include "data/files.h"
 #include "data/settings.h"
@@ -19,24 +16,28 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
 #include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
-#include "ui/wordlist/tilelabel.h"
 
 namespace tbx {
 
 using wordlist::ListModel;
-using wordlist::TileLabel;
+
+using widgets::Tile;
 
 namespace {
 
-const QColor kPink(255, 192, 192);
-const QColor kAqua(128, 255, 255);
-const QColor kLightOrange(255, 224, 192);
-const QColor kYellow(255, 255, 128);
-const QColor kLightGreen(192, 255, 192);
-const QColor kCyan(0, 255, 255);
-const QColor kLightGrey(192, 192, 192);
+using palette::kAqua;
+using palette::kCyan;
+using palette::kLightGreen;
+using palette::kLightOrange;
+using palette::kPink;
+using palette::kTileGrey;
+// The sequence tile, the element list and the sequence box.
+const QColor& kYellow = palette::kSoftYellow;
 
 // The printer seam counts columns from 0 at the left margin; the learning words start at the
 // fifth column, four columns in.
@@ -55,17 +56,6 @@ void Fill(QWidget* w, const QColor& colour, QPalette::ColorRole role = QPalette:
   p.setColor(role, colour);
   w->setPalette(p);
   w->setAutoFillBackground(true);
-}
-
-QPixmap IconPixmap(const QString& name) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(QStringLiteral(":/icons/wordlist/%1.svg").arg(name));
-  if (renderer.isValid()) {
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-  }
-  return pixmap;
 }
 
 QFont ListFont() {
@@ -100,26 +90,27 @@ WordListWindow::WordListWindow(WindowHost& host)
   connect(&d.sequenceStore, &SequenceStore::changed, this, &WordListWindow::RefreshSequenceLists);
 }
 
-TileLabel* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
-                                    const QColor& colour) {
-  auto* tile = new TileLabel(this);
-  tile->setObjectName(QString::fromLatin1(name));
+Tile* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
+                               const QString& caption, const QColor& colour) {
+  auto* tile = new Tile(this, QString::fromLatin1(name), caption,
+                        QStringLiteral(":/icons/wordlist/%1.svg").arg(icon));
+  // The caption label beside the tile says what it does; no tooltip says it again.
+  tile->setToolTip(QString());
   PlaceTw(tile, left, top, 495, 495);
-  tile->setPixmap(IconPixmap(icon));
-  tile->setAlignment(Qt::AlignCenter);
   tile->setCursor(Qt::PointingHandCursor);
-  Fill(tile, colour);
+  tile->SetColours(Qt::black, colour);
   return tile;
 }
 
-TileLabel* WordListWindow::MakeCaption(const char* name, int left, int top, const QString& text,
-                                       const QColor& colour) {
-  auto* label = new TileLabel(text, this);
-  label->setObjectName(QString::fromLatin1(name));
+Tile* WordListWindow::MakeCaption(const char* name, int left, int top, const QString& text,
+                                  const QColor& colour) {
+  auto* label = new Tile(this, QString::fromLatin1(name));
+  label->setText(text);
   PlaceTw(label, left, top, 855, 495);
-  label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  Fill(label, colour);
+  label->SetColours(Qt::black, colour);
+  // The tile beside it takes the keyboard; one stop per action is enough.
+  label->setFocusPolicy(Qt::NoFocus);
   return label;
 }
 
@@ -128,36 +119,31 @@ void WordListWindow::BuildControls() {
   ProgramData& d = host().data();
 
   // The shapes first, so that everything else lies on top of them.
-  Figur4 = new QFrame(this);
-  Figur4->setObjectName(QStringLiteral("Figur4"));
+  Figur4 = new widgets::Shape(this, QStringLiteral("Figur4"), QColor(), kTileGrey);
   PlaceTw(Figur4, 0, 0, 8775, 735);
-  Fill(Figur4, kLightGrey);
-  Figur3 = new QFrame(this);
-  Figur3->setObjectName(QStringLiteral("Figur3"));
+  Figur3 = new widgets::Shape(this, QStringLiteral("Figur3"), QColor(), kTileGrey);
   PlaceTw(Figur3, 0, 6240, 8775, 735);
-  Fill(Figur3, kLightGrey);
-  Figur2 = new QFrame(this);
-  Figur2->setObjectName(QStringLiteral("Figur2"));
+  Figur2 = new widgets::Shape(this, QStringLiteral("Figur2"), kTileGrey);
   PlaceTw(Figur2, 0, 720, 8775, 5535);
-  Figur2->setFrameShape(QFrame::Box);
-  {
-    QPalette p = Figur2->palette();
-    p.setColor(QPalette::WindowText, kLightGrey);
-    Figur2->setPalette(p);
-  }
 
-  Bild1 = MakeTile("Bild1", 120, 120, QStringLiteral("cross"), kPink);
+  Bild1 =
+      MakeTile("Bild1", 120, 120, QStringLiteral("cross"), QStringLiteral("Modul beenden"), kPink);
   Bezeichnung8 = MakeCaption("Bezeichnung8", 600, 120, QStringLiteral("Modul beenden"), kPink);
-  Bild4 = MakeTile("Bild4", 1560, 120, QStringLiteral("floppy"), kAqua);
+  Bild4 = MakeTile("Bild4", 1560, 120, QStringLiteral("floppy"), QStringLiteral("Liste sichern"),
+                   kAqua);
   Bezeichnung4 = MakeCaption("Bezeichnung4", 2040, 120, QStringLiteral("Liste sichern"), kAqua);
-  Bild11 = MakeTile("Bild11", 3000, 120, QStringLiteral("wastebasket"), kAqua);
+  Bild11 = MakeTile("Bild11", 3000, 120, QStringLiteral("wastebasket"),
+                    QStringLiteral("Liste löschen"), kAqua);
   Bezeichnung10 = MakeCaption("Bezeichnung10", 3480, 120, QStringLiteral("Liste löschen"), kAqua);
-  Bild3 = MakeTile("Bild3", 4440, 120, QStringLiteral("printer"), kAqua);
+  Bild3 = MakeTile("Bild3", 4440, 120, QStringLiteral("printer"), QStringLiteral("Liste drucken"),
+                   kAqua);
   Bezeichnung11 = MakeCaption("Bezeichnung11", 4920, 120, QStringLiteral("Liste drucken"), kAqua);
-  Bild10 = MakeTile("Bild10", 5880, 120, QStringLiteral("pencil"), kLightOrange);
+  Bild10 = MakeTile("Bild10", 5880, 120, QStringLiteral("pencil"), QStringLiteral("Wort eingeben"),
+                    kLightOrange);
   Bezeichnung6 =
       MakeCaption("Bezeichnung6", 6360, 120, QStringLiteral("Wort eingeben"), kLightOrange);
-  Bild2 = MakeTile("Bild2", 7320, 120, QStringLiteral("eraser"), kLightOrange);
+  Bild2 = MakeTile("Bild2", 7320, 120, QStringLiteral("eraser"), QStringLiteral("Wort löschen"),
+                   kLightOrange);
   Bezeichnung7 =
       MakeCaption("Bezeichnung7", 7800, 120, QStringLiteral("Wort löschen"), kLightOrange);
 
@@ -223,7 +209,8 @@ void WordListWindow::BuildControls() {
   Bezeichnung12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Fill(Bezeichnung12, kLightGreen);
 
-  Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"), kYellow);
+  Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"),
+                   QStringLiteral("Silben eingeben"), kYellow);
   Bezeichnung9 = MakeCaption("Bezeichnung9", 600, 6360, QStringLiteral("Silben eingeben"), kYellow);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -239,21 +226,21 @@ void WordListWindow::BuildControls() {
   Liste5->setObjectName(QStringLiteral("Liste5"));
   PlaceTw(Liste5, 9000, 1080, 1095, 1095);
 
-  connect(Bild1, &TileLabel::clicked, this, &WordListWindow::CloseWordListWindow);
-  connect(Bezeichnung8, &TileLabel::clicked, this, &WordListWindow::CloseWordListWindow);
-  connect(Bild4, &TileLabel::clicked, this, &WordListWindow::SaveSequence);
-  connect(Bezeichnung4, &TileLabel::clicked, this, &WordListWindow::SaveSequence);
-  connect(Bild11, &TileLabel::clicked, this, &WordListWindow::DeleteSequence);
-  connect(Bezeichnung10, &TileLabel::clicked, this, &WordListWindow::DeleteSequence);
-  connect(Bild3, &TileLabel::clicked, this, &WordListWindow::PrintLearningWords);
+  connect(Bild1, &Tile::clicked, this, &WordListWindow::CloseWordListWindow);
+  connect(Bezeichnung8, &Tile::clicked, this, &WordListWindow::CloseWordListWindow);
+  connect(Bild4, &Tile::clicked, this, &WordListWindow::SaveSequence);
+  connect(Bezeichnung4, &Tile::clicked, this, &WordListWindow::SaveSequence);
+  connect(Bild11, &Tile::clicked, this, &WordListWindow::DeleteSequence);
+  connect(Bezeichnung10, &Tile::clicked, this, &WordListWindow::DeleteSequence);
+  connect(Bild3, &Tile::clicked, this, &WordListWindow::PrintLearningWords);
   // Every other caption acts for its tile; a user expects the same of this one.
-  connect(Bezeichnung11, &TileLabel::clicked, this, &WordListWindow::PrintLearningWords);
-  connect(Bild10, &TileLabel::clicked, this, &WordListWindow::AddWord);
-  connect(Bezeichnung6, &TileLabel::clicked, this, &WordListWindow::AddWord);
-  connect(Bild2, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
-  connect(Bezeichnung7, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
-  connect(Bild5, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
-  connect(Bezeichnung9, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
+  connect(Bezeichnung11, &Tile::clicked, this, &WordListWindow::PrintLearningWords);
+  connect(Bild10, &Tile::clicked, this, &WordListWindow::AddWord);
+  connect(Bezeichnung6, &Tile::clicked, this, &WordListWindow::AddWord);
+  connect(Bild2, &Tile::clicked, this, &WordListWindow::DeleteWord);
+  connect(Bezeichnung7, &Tile::clicked, this, &WordListWindow::DeleteWord);
+  connect(Bild5, &Tile::clicked, this, &WordListWindow::ShowSequenceHelp);
+  connect(Bezeichnung9, &Tile::clicked, this, &WordListWindow::ShowSequenceHelp);
   // A name becoming selected, by mouse or keys; selecting from code blocks this and calls
   // SelectSequence itself.
   connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] {
