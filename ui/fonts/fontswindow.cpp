@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,25 +16,17 @@
 #include "ui/platform/printer.h"
 #include "ui/platform/qtprinter.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
 #include "ui/windowhost.h"
 
 namespace tbx {
 
 namespace {
 
-const QColor kBackground(224, 224, 224);
-const QColor kSampleBlue(0, 0, 192);
 const QString kSaveTitle = QStringLiteral("Schriften sichern");
-
-QLabel* MakeTile(QWidget* parent, const char* name, const QString& icon, const QString& tip) {
-  auto* tile = new QLabel(parent);
-  tile->setObjectName(QString::fromLatin1(name));
-  tile->setAlignment(Qt::AlignCenter);
-  tile->setPixmap(QIcon(icon).pixmap(32, 32));
-  tile->setToolTip(tip);
-  tile->setCursor(Qt::PointingHandCursor);
-  return tile;
-}
 
 QLabel* MakeSample(QWidget* parent, const char* name) {
   auto* label = new QLabel(QStringLiteral("Beispieltext"), parent);
@@ -47,7 +38,7 @@ QLabel* MakeSample(QWidget* parent, const char* name) {
   f.setPointSize(18);
   label->setFont(f);
   QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kSampleBlue);
+  p.setColor(QPalette::WindowText, palette::kWordBlue);
   label->setPalette(p);
   return label;
 }
@@ -64,29 +55,14 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 FontsWindow::FontsWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("Form7"), QStringLiteral("Tamborix: Schriften"), 6135,
                     4605) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
-  setPalette(pal);
-
-  Figur2 = new QFrame(this);
-  Figur2->setObjectName(QStringLiteral("Figur2"));
-  Figur2->setFrameShape(QFrame::Box);
-  Figur2->setFrameShadow(QFrame::Plain);
-  Figur2->setLineWidth(1);
-  QPalette black = Figur2->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  Figur2->setPalette(black);
+  Figur2 = new widgets::Shape(this, QStringLiteral("Figur2"), Qt::black);
   PlaceTw(Figur2, 120, 120, 5895, 735);
 
-  Bild1 =
-      MakeTile(this, "Bild1", QStringLiteral(":/icons/fonts/exit.svg"), QStringLiteral("Zurück"));
-  PlaceTw(Bild1, 240, 240, 495, 495);
-  Bild2 = MakeTile(this, "Bild2", QStringLiteral(":/icons/fonts/save.svg"),
-                   QStringLiteral("Schriften sichern"));
-  PlaceTw(Bild2, 960, 240, 495, 495);
-  Bild1->installEventFilter(this);
-  Bild2->installEventFilter(this);
+  Bild1 = widgets::MakeTile(this, {"Bild1", 240, 240, ":/icons/fonts/exit.svg", "Zurück"});
+  Bild2 =
+      widgets::MakeTile(this, {"Bild2", 960, 240, ":/icons/fonts/save.svg", "Schriften sichern"});
+  connect(Bild1, &widgets::Tile::clicked, this, &FontsWindow::ExitFontsWindow);
+  connect(Bild2, &widgets::Tile::clicked, this, &FontsWindow::SaveFontList);
 
   Kontroll1 = new QCheckBox(QStringLiteral(" Den Drucker sperren"), this);
   Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
@@ -98,7 +74,7 @@ FontsWindow::FontsWindow(WindowHost& host)
   Bezeichnung5 = new QLabel(this);
   Bezeichnung5->setObjectName(QStringLiteral("Bezeichnung5"));
   QPalette red = Bezeichnung5->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  red.setColor(QPalette::WindowText, palette::kRed);
   Bezeichnung5->setPalette(red);
   PlaceTw(Bezeichnung5, 120, 960, 5895, 255);
 
@@ -205,21 +181,6 @@ void FontsWindow::ExitFontsWindow() {
 }
 
 void FontsWindow::CloseRequested() { ExitFontsWindow(); }
-
-bool FontsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == Bild1 || watched == Bild2) && event->type() == QEvent::MouseButtonRelease) {
-    const auto* me = static_cast<QMouseEvent*>(event);
-    auto* tile = static_cast<QWidget*>(watched);
-    if (me->button() == Qt::LeftButton && tile->rect().contains(me->position().toPoint())) {
-      if (watched == Bild1)
-        ExitFontsWindow();
-      else
-        SaveFontList();
-      return true;
-    }
-  }
-  return ProgramWindow::eventFilter(watched, event);
-}
 
 QStringList FontsWindow::Names(const QListWidget* list) const {
   QStringList names;
