@@ -1,4 +1,5 @@
 // Everything the program holds while it runs; owned by Program and handed to the windows.
+// Windows read the lists here and change them through the stores only.
 #pragma once
 
 #include <QStringList>
@@ -6,6 +7,7 @@
 #include "data/random.h"
 #include "data/settings.h"
 #include "data/sharedstate.h"
+#include "data/stores.h"
 #include "data/syllableengine.h"
 #include "data/wordlist.h"
 
@@ -25,6 +27,11 @@ struct ProgramData {
   // Set at start-up when TBXSILBE.LST exists but could not be read and the built-in list stands in
   // for it: the first rewrite keeps the unreadable file aside instead of replacing it.
   bool wordListUnreadable = false;
+
+  // The only writers of the lists above and of the font list; they announce every change.
+  WordListStore wordStore{&words, &wordListUnreadable};
+  SequenceStore sequenceStore{&sequences, &settingsUnreadable};
+  FontListStore fonts;
 };
 
 // Sequence i becomes the chosen one: its stored text gives the elements, and they the learning

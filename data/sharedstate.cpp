@@ -16,10 +16,10 @@ void SharedState::SetPrinterLocked(bool locked) {
   emit printerLockChanged(locked);
 }
 
-// Announced even when unchanged: reading the file again is news to the lists that show it.
-void SharedState::SetProgramFonts(const QStringList& names) {
-  programFonts_ = names;
-  emit programFontsChanged(programFonts_);
+void SharedState::SetSheetLength(int lines) {
+  if (lines == sheetLength_) return;
+  sheetLength_ = lines;
+  emit sheetLengthChanged(lines);
 }
 
 void SharedState::SetSyllableLines(const QStringList& lines) {

@@ -1,5 +1,5 @@
-// What several windows show of one thing: the user's name, the printer lock, the program's font
-// list, the syllable sheet and the chosen syllable font. Windows show it and write it here;
+// What several windows show of one thing: the user's name, the printer lock, the chosen sequence,
+// the syllable sheet and the chosen syllable font. Windows show it and write it here;
 // every change is announced so that the other windows follow without asking each other.
 #pragma once
 
@@ -22,9 +22,9 @@ class SharedState : public QObject {
   bool printerLocked() const { return printerLocked_; }
   void SetPrinterLocked(bool locked);
 
-  // The program's font list, in German order.
-  const QStringList& programFonts() const { return programFonts_; }
-  void SetProgramFonts(const QStringList& names);
+  // How many lines a new syllable sheet gets, 1 to 50.
+  int sheetLength() const { return sheetLength_; }
+  void SetSheetLength(int lines);
 
   // The lines of the syllable sheet, in their order.
   const QStringList& syllableLines() const { return syllableLines_; }
@@ -45,19 +45,19 @@ class SharedState : public QObject {
  signals:
   void userNameChanged(const QString& name);
   void printerLockChanged(bool locked);
-  void programFontsChanged(const QStringList& names);
   // `appended` lines were added at the end; 0 when the sheet was replaced or cleared.
   void syllableLinesChanged(int appended);
   void syllableFontChanged(const QString& family);
   void sequenceSelected(int i);
+  void sheetLengthChanged(int lines);
 
  private:
   QString userName_ = QStringLiteral("Freund und Gast");
   bool printerLocked_ = true;
-  QStringList programFonts_;
   QStringList syllableLines_;
   QString syllableFont_;
   int selectedSequence_ = -1;
+  int sheetLength_ = 20;
 };
 
 }  // namespace tbx

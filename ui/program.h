@@ -78,7 +78,7 @@ class Program : public QObject, public WindowHost {
   // The font chosen in the main window reaches every window that shows syllables.
   void ApplySyllableFont(const QString& family) { data_.state.SetSyllableFont(family); }
   // The program font list, in its order.
-  QStringList ProgramFonts() const { return data_.state.programFonts(); }
+  QStringList ProgramFonts() const { return data_.fonts.names(); }
 
   // What Quit() does after closing the windows; QCoreApplication::quit by default.
   std::function<void()> onQuit;

@@ -145,7 +145,7 @@ bool FontsWindow::PrinterLockCheck() { return host().PrinterLockCheck(); }
 
 void FontsWindow::Activated() {
   CentreOnScreen();
-  FillSorted(Liste2, host().state().programFonts());
+  FillSorted(Liste2, host().data().fonts.names());
   // The system's fonts can take a moment to list; the window shows itself with the notice first.
   Zeit1->start();
   Bezeichnung5->setText(QStringLiteral("Geduld, die Windows-Schriften werden eingelesen ..."));
@@ -190,30 +190,11 @@ void FontsWindow::RemoveFont() {
 }
 
 void FontsWindow::SaveFontList() {
-  const QStringList names = Names(Liste2);
-  // A name the file's code page cannot hold would come back as a different font; the list is
-  // kept as it is so that the user can take that name out and save again.
-  for (const QString& name : names) {
-    if (!FitsCodePage(name)) {
-      host().dialogs().Message(
-          QStringLiteral("Die Schrift \"%1\" enthält Zeichen, die in der Datei %2 nicht "
-                         "gespeichert werden können.\rDie Schriften wurden nicht gespeichert.\r\r")
-              .arg(name, QString::fromLatin1(kFontListFile)),
-          kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
-      return;
-    }
-  }
-  const WriteResult written =
-      tbx::SaveFontList(QDir::current().filePath(QString::fromLatin1(kFontListFile)), names);
-  if (!written.ok) {
-    host().dialogs().Message(
-        QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r")
-            .arg(written.reason),
-        kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  host().dialogs().Message(QStringLiteral("Die Schriften wurden gespeichert.\r\r"), kSaveTitle,
-                           Buttons::Ok, Icon::None, Answer::Ok);
+  // A refused list stays as it is, so that the user can take the offending name out.
+  const WriteResult written = host().data().fonts.Replace(Names(Liste2));
+  host().dialogs().Message(
+      written.ok ? QStringLiteral("Die Schriften wurden gespeichert.\r\r") : written.reason,
+      kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 void FontsWindow::ExitFontsWindow() {

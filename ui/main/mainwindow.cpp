@@ -23,6 +23,7 @@
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
 
@@ -48,19 +49,14 @@ QFont SizedFont(const QFont& base, qreal points, const QString& family = QString
   return f;
 }
 
-QString Rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+QString Css(const QColor& c) {
+  return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 }  // namespace
 
 MainWindow::MainWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("Form1"), QStringLiteral("Tamborix"), 9375, 7695) {
-  QFont base(QStringLiteral("MS Sans Serif"));
-  base.setPointSizeF(8.25);
-  setFont(base);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(pal);
-  setAutoFillBackground(true);
   // The pointer over the bare window hides the tile caption.
   setMouseTracking(true);
 
@@ -74,16 +70,19 @@ MainWindow::MainWindow(WindowHost& host)
 }
 
 void MainWindow::BuildTiles() {
-  Figur6 = new Figure(this, QStringLiteral("Figur6"), Qt::white, QColor(192, 192, 192));
+  Figur6 = new Figure(this, QStringLiteral("Figur6"), Qt::white, palette::kTileGrey);
   PlaceTw(Figur6, 0, 0, 9375, 855);
   Figur6->lower();
 
   const auto tile = [this](const char* name, int left, const QString& caption,
                            CaptionPlacement placement, const char* icon) {
-    auto* t = new Tile(this, QString::fromLatin1(name), caption, placement,
+    auto* t = new Tile(this, QString::fromLatin1(name), caption,
                        QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)));
+    t->SetColours(Qt::black, palette::kTileGrey);
+    // The yellow caption below the band says what a tile does; a tooltip would say it twice.
+    t->setToolTip(QString());
     PlaceTw(t, left, kTileTop, kTileSize, kTileSize);
-    connect(t, &Tile::hovered, this, [this, t] { ShowTileCaption(t); });
+    connect(t, &Tile::hovered, this, [this, t, placement] { ShowTileCaption(t, placement); });
     return t;
   };
   using P = CaptionPlacement;
@@ -132,7 +131,7 @@ void MainWindow::BuildTiles() {
   Bezeichnung9->setTextFormat(Qt::PlainText);
   Bezeichnung9->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; "
                                              "border: 1px solid black; padding: 0px 1px; }")
-                                  .arg(Rgb(255, 255, 128)));
+                                  .arg(Css(palette::kSoftYellow)));
   MoveTw(Bezeichnung9, 120, kCaptionTop);
   Bezeichnung9->adjustSize();
   Bezeichnung9->hide();
@@ -140,7 +139,7 @@ void MainWindow::BuildTiles() {
 }
 
 void MainWindow::BuildSeriesArea() {
-  const QString navy = Rgb(0, 0, 128);
+  const QString navy = Css(palette::kNavy);
   Bezeichnung11 = new QLabel(QStringLiteral("Silben"), this);
   Bezeichnung11->setObjectName(QStringLiteral("Bezeichnung11"));
   Bezeichnung11->setTextFormat(Qt::PlainText);
@@ -168,7 +167,7 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung1->setWordWrap(true);
   Bezeichnung1->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
-          .arg(navy, Rgb(0, 255, 255)));
+          .arg(navy, Css(palette::kCyan)));
   PlaceTw(Bezeichnung1, 120, 1320, 9135, 3255);
 
   const QFont buttonFont = SizedFont(font(), 12);
@@ -263,7 +262,7 @@ void MainWindow::BuildOptionFrames() {
   Rahmen7->raise();
 
   // The bottom strip with the options of the syllable list.
-  const QColor darkGrey(128, 128, 128);
+  const QColor& darkGrey = palette::kFrameGrey;
   Figur2 = new Figure(this, QStringLiteral("Figur2"), darkGrey);
   PlaceTw(Figur2, 120, 7080, 3375, 495);
   Kontroll1 = new QCheckBox(QStringLiteral(" Nummerierung bei Wortliste"), this);
@@ -275,20 +274,21 @@ void MainWindow::BuildOptionFrames() {
   Bezeichnung7 = new QLabel(QStringLiteral("Listeneinträge:"), this);
   Bezeichnung7->setObjectName(QStringLiteral("Bezeichnung7"));
   PlaceTw(Bezeichnung7, 3720, 7200, 1575, 255);
-  Bezeichnung8 = new QLabel(QStringLiteral("20"), this);
+  Bezeichnung8 = new QLabel(QString::number(host().state().sheetLength()), this);
   Bezeichnung8->setObjectName(QStringLiteral("Bezeichnung8"));
   Bezeichnung8->setTextFormat(Qt::PlainText);
   Bezeichnung8->setAlignment(Qt::AlignCenter);
-  Bezeichnung8->setStyleSheet(
-      QStringLiteral("QLabel { color: %1; border: 1px solid black; }").arg(Rgb(0, 0, 192)));
+  Bezeichnung8->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid black; }")
+                                  .arg(Css(palette::kWordBlue)));
   PlaceTw(Bezeichnung8, 5400, 7200, 495, 255);
   HBildlauf1 = new QScrollBar(Qt::Horizontal, this);
   HBildlauf1->setObjectName(QStringLiteral("HBildlauf1"));
   HBildlauf1->setRange(1, 50);
-  HBildlauf1->setValue(20);
+  HBildlauf1->setValue(host().state().sheetLength());
   HBildlauf1->setTracking(true);
   PlaceTw(HBildlauf1, 5895, 7200, 1695, 255);
-  connect(HBildlauf1, &QScrollBar::valueChanged, this, &MainWindow::ShowLineCount);
+  connect(HBildlauf1, &QScrollBar::valueChanged, &host().state(), &SharedState::SetSheetLength);
+  connect(&host().state(), &SharedState::sheetLengthChanged, this, &MainWindow::ShowLineCount);
 
   Figur5 = new Figure(this, QStringLiteral("Figur5"), darkGrey);
   PlaceTw(Figur5, 7800, 7080, 1455, 495);
@@ -306,7 +306,7 @@ void MainWindow::BuildFontPanel() {
   Bild16->setFrameShadow(QFrame::Plain);
   Bild16->setLineWidth(1);
   QPalette pal = Bild16->palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  pal.setColor(QPalette::Window, palette::kTileGrey);
   pal.setColor(QPalette::WindowText, Qt::black);
   Bild16->setPalette(pal);
   Bild16->setAutoFillBackground(true);
@@ -314,7 +314,7 @@ void MainWindow::BuildFontPanel() {
   Bild16->installEventFilter(this);
   PlaceTw(Bild16, kParkedLeft, kFontPanelTop, 3975, 2775);
 
-  const QColor frameGrey(128, 128, 128);
+  const QColor& frameGrey = palette::kFrameGrey;
   Figur3 = new Figure(Bild16, QStringLiteral("Figur3"), frameGrey, QColor(), 2);
   PlaceTw(Figur3, 75, 75, 1785, 2520);
   Liste4 = new QListWidget(Bild16);
@@ -322,15 +322,14 @@ void MainWindow::BuildFontPanel() {
   Liste4->setFont(SizedFont(font(), 9.75));
   Liste4->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste4->setStyleSheet(
-      QStringLiteral("QListWidget { background-color: %1; }").arg(Rgb(224, 224, 224)));
+      QStringLiteral("QListWidget { background-color: %1; }").arg(Css(palette::kWindowGrey)));
   PlaceTw(Liste4, 120, 120, 1695, 2430);
   connect(Liste4, &QListWidget::itemSelectionChanged, this, &MainWindow::ApplyChosenFont);
   connect(Liste4, &QListWidget::itemClicked, this, &MainWindow::ApplyChosenFont);
-  connect(&host().state(), &SharedState::programFontsChanged, this,
-          [this](const QStringList& names) {
-            Liste4->clear();
-            Liste4->addItems(names);
-          });
+  connect(&host().data().fonts, &FontListStore::changed, this, [this](const QStringList& names) {
+    Liste4->clear();
+    Liste4->addItems(names);
+  });
 
   Figur1 = new Figure(Bild16, QStringLiteral("Figur1"), frameGrey, QColor(), 2);
   PlaceTw(Figur1, 1875, 75, 2025, 1545);
@@ -340,7 +339,7 @@ void MainWindow::BuildFontPanel() {
   Bezeichnung12->setAlignment(Qt::AlignCenter);
   Bezeichnung12->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background-color: white; border: 1px solid black; }")
-          .arg(Rgb(0, 0, 128)));
+          .arg(Css(palette::kNavy)));
   PlaceTw(Bezeichnung12, 1920, 120, 1935, 1455);
 
   HBildlauf2 = new QScrollBar(Qt::Horizontal, Bild16);
@@ -395,7 +394,7 @@ void MainWindow::Loaded() {
   ProgramData& d = host().data();
   Dialogs& dialogs = host().dialogs();
 
-  const SettingsLoad settings = LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
+  const SettingsLoad settings = d.sequenceStore.Load();
   switch (settings.status) {
     case SettingsLoad::Status::Created:
       if (settings.reason.isEmpty()) {
@@ -409,7 +408,6 @@ void MainWindow::Loaded() {
       }
       break;
     case SettingsLoad::Status::Failed:
-      d.settingsUnreadable = true;
       dialogs.Message(QStringLiteral("Die Silbenfolgen konnten nicht geladen werden.\r%1\r"
                                      "Die Datei 'TBXSILBE.INI' bleibt unverändert.\r")
                           .arg(settings.reason),
@@ -424,9 +422,8 @@ void MainWindow::Loaded() {
   RefreshPools();
   ParseFirstSequence(d.sequences, &d.elements);
 
-  const WordListLoad words = tbx::LoadWordList(QString::fromLatin1(kWordListFile), &d.words);
+  const WordListLoad words = d.wordStore.Load();
   if (!words.ok) {
-    d.wordListUnreadable = QFile::exists(QString::fromLatin1(kWordListFile));
     dialogs.Message(WordListRepairMessage(), QStringLiteral("Wörterliste"));
   } else if (d.sequences.size() > 0) {
     ChooseSequence(&d, 0);
@@ -441,6 +438,7 @@ void MainWindow::Activated() {
   // The word list window may have refilled the pools.
   RefreshPools();
   GenerateSeries();
+  // The font list is read again on every return: the file may have been changed outside.
   LoadFontList();
 }
 
@@ -456,8 +454,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 QString MainWindow::UserName() const { return host().state().userName(); }
 
 void MainWindow::LoadFontList() {
-  const FontListLoad fonts = tbx::LoadFontList(QString::fromLatin1(kFontListFile));
-  host().state().SetProgramFonts(fonts.names);
+  const FontListLoad fonts = host().data().fonts.Load();
   if (!fonts.failure.isEmpty()) {
     host().dialogs().Message(QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
                                             "Angeboten werden die eingebauten Schriften.\r")
@@ -546,6 +543,8 @@ void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {
   (this->*fill)();
   RefreshPools();
   GenerateSeries();
+  // The font list is read again on every return: the file may have been changed outside.
+  LoadFontList();
 }
 
 void MainWindow::FillAllLetters() { FillPoolsAllLetters(&host().data().pools); }
@@ -604,10 +603,10 @@ void MainWindow::OpenFontsWindow() {
 
 // ---- tiles, caption, name, quitting ----
 
-void MainWindow::ShowTileCaption(Tile* tile) {
+void MainWindow::ShowTileCaption(Tile* tile, CaptionPlacement placement) {
   Bezeichnung9->setText(tile->caption());
   Bezeichnung9->adjustSize();
-  const int left = tile->placement() == CaptionPlacement::Left
+  const int left = placement == CaptionPlacement::Left
                        ? tile->x()
                        : Tw(LeftTw(tile) + 500) - Bezeichnung9->width();
   Bezeichnung9->move(left, Tw(kCaptionTop));

@@ -1,6 +1,7 @@
 // The word list window: the vocabulary, the named sound sequences and the learning words.
 #include "ui/wordlist/wordlistwindow.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,9 +79,25 @@ QFont ListFont() {
 WordListWindow::WordListWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
                     6975) {
+  firstLetters_.Rebuild(host.data().words);
   BuildControls();
   // Built after the start-up chose a sequence: show that choice.
   ShowChosenSequence(host.state().selectedSequence());
+
+  ProgramData& d = host.data();
+  connect(&d.wordStore, &WordListStore::rowInserted, this, [this, &d](int row) {
+    wordModel_->RowInserted(row);
+    firstLetters_.Inserted(d.words, row);
+  });
+  connect(&d.wordStore, &WordListStore::rowRemoved, this, [this](int row) {
+    wordModel_->RowRemoved(row);
+    firstLetters_.Removed(row);
+  });
+  connect(&d.wordStore, &WordListStore::reset, this, [this, &d] {
+    wordModel_->Reset();
+    firstLetters_.Rebuild(d.words);
+  });
+  connect(&d.sequenceStore, &SequenceStore::changed, this, &WordListWindow::RefreshSequenceLists);
 }
 
 TileLabel* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
@@ -240,8 +257,17 @@ void WordListWindow::BuildControls() {
   // A name becoming selected, by mouse or keys; selecting from code blocks this and calls
   // SelectSequence itself.
   connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] {
+    ++selectionChanges_;
     const int row = SelectedSequence();
     if (row >= 0) SelectSequence(row);
+  });
+  // A click on the name that is selected already changes no selection, yet the user expects
+  // the stored text back after editing Text1.
+  Liste1->viewport()->installEventFilter(this);
+  connect(Liste1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (selectionChanges_ != selectionChangesAtPress_) return;
+    const int row = Liste1->row(item);
+    if (row >= 0 && row == SelectedSequence()) SelectSequence(row);
   });
   connect(Liste2, &QListWidget::itemDoubleClicked, this, &WordListWindow::PutElementsIntoText);
   connect(Text1, &QLineEdit::textChanged, this, &WordListWindow::ParseTypedSequence);
@@ -251,6 +277,12 @@ void WordListWindow::BuildControls() {
   RefreshStatisticsLabel();
 }
 
+bool WordListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Liste1->viewport() && event->type() == QEvent::MouseButtonPress)
+    selectionChangesAtPress_ = selectionChanges_;
+  return ProgramWindow::eventFilter(watched, event);
+}
+
 void WordListWindow::OpenFromMainWindow() {
   ParseFirstSequence(host().data().sequences, &host().data().elements);
   RefreshElementList();
@@ -258,8 +290,6 @@ void WordListWindow::OpenFromMainWindow() {
 }
 
 void WordListWindow::Activated() {
-  SyncWordListView();
-  RefreshSequenceLists();
   // The main window may have re-parsed the first sequence while this window was hidden.
   RefreshElementList();
   DeriveLearningWords();
@@ -271,12 +301,6 @@ void WordListWindow::CloseRequested() { CloseWordListWindow(); }
 void WordListWindow::CloseWordListWindow() {
   FillPoolsByWholeEntry(host().data().elements, &host().data().pools);
   host().Return(this);
-}
-
-void WordListWindow::SyncWordListView() {
-  if (wordModel_->InSync() && firstLetters_.size() == host().data().words.size()) return;
-  wordModel_->Reset();
-  firstLetters_.Rebuild(host().data().words);
 }
 
 void WordListWindow::RefreshSequenceLists() {
@@ -303,14 +327,12 @@ void WordListWindow::RefreshElementList() {
 }
 
 void WordListWindow::DeriveLearningWords() {
-  SyncWordListView();
   ProgramData& d = host().data();
   tbx::DeriveLearningWords(d.elements, &d.learning);
   learningModel_->Reset();
 }
 
 void WordListWindow::RefreshStatisticsLabel() {
-  SyncWordListView();
   const ProgramData& d = host().data();
   Bezeichnung12->setText(ForLabel(firstLetters_.StatisticsText(d.learning)));
 }
@@ -318,7 +340,6 @@ void WordListWindow::RefreshStatisticsLabel() {
 void WordListWindow::SelectSequence(int i) {
   ProgramData& d = host().data();
   if (i < 0 || i >= d.sequences.size()) return;
-  SyncWordListView();
   RefreshSequenceLists();
   ShowChosenSequence(i);
   tbx::ChooseSequence(&d, i);
@@ -377,94 +398,19 @@ void WordListWindow::SelectWord(int row) {
   Liste3->setLayoutMode(QListView::Batched);
 }
 
-bool WordListWindow::CheckStorable(const QString& text, const QString& what, const QString& title) {
-  const QString bad = FirstUnstorableCharacter(text);
-  if (!bad.isEmpty()) {
-    host().dialogs().Message(
-        QStringLiteral("%1 enthält das Zeichen \"%2\", das nicht gespeichert werden kann.\r"
-                       "Bitte ohne dieses Zeichen eingeben.\r\r")
-            .arg(what, bad),
-        title, Buttons::Ok, Icon::None, Answer::Ok);
-    return false;
-  }
-  // Each entry is one line of its file; a line break would split it in two.
-  if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-    host().dialogs().Message(
-        QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title, Buttons::Ok,
-        Icon::None, Answer::Ok);
-    return false;
-  }
-  QByteArray bytes;
-  EncodeCp1252(text, &bytes);
-  const QString problem = LineProblem(bytes);
-  if (!problem.isEmpty()) {
-    host().dialogs().Message(
-        QStringLiteral("%1 kann nicht gespeichert werden: %2.\r\r").arg(what, problem), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return false;
-  }
-  return true;
-}
-
-bool WordListWindow::KeepUnreadableWordList(const QString& title) {
-  ProgramData& d = host().data();
-  if (!d.wordListUnreadable) return true;
-  const WriteResult kept = SetAsideUnreadableFile(QString::fromLatin1(kWordListFile));
-  if (!kept.ok) {
-    host().dialogs().Message(
-        QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(kept.reason), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return false;
-  }
-  d.wordListUnreadable = false;
-  return true;
-}
-
-bool WordListWindow::CheckSettingsWritable(const QString& title) {
-  if (!host().data().settingsUnreadable) return true;
-  host().dialogs().Message(
-      QStringLiteral("Die Datei %1 konnte beim Start nicht gelesen werden.\r"
-                     "Sie wird nicht überschrieben, damit die gespeicherten Silbenfolgen "
-                     "erhalten bleiben.\r\r")
-          .arg(QString::fromLatin1(kSettingsFile)),
-      title, Buttons::Ok, Icon::None, Answer::Ok);
-  return false;
-}
-
 void WordListWindow::AddWord() {
-  ProgramData& d = host().data();
   const QString word =
       host().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
                              QStringLiteral("Wörterliste: Eingabe"), QString());
   if (word.isEmpty()) return;
-  if (!CheckStorable(word, QStringLiteral("Das Wort"), word)) return;
-  const int existing = d.words.IndexOf(word);
-  if (existing >= 0) {
-    SelectWord(existing);
-    host().dialogs().Message(QStringLiteral("Das Wort ist schon vorhanden!\r\r"), word, Buttons::Ok,
-                             Icon::None, Answer::Ok);
+  int row = -1;
+  const WriteResult added = host().data().wordStore.Add(word, &row);
+  // A word that is there already is shown where it stands.
+  if (row >= 0) SelectWord(row);
+  if (!added.ok) {
+    host().dialogs().Message(added.reason, word, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  if (!KeepUnreadableWordList(word)) return;
-  const int row = d.words.Insert(word);
-  if (row < 0) {
-    host().dialogs().Message(
-        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"), word,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  const WriteResult written = SaveWordList(QString::fromLatin1(kWordListFile), d.words);
-  if (!written.ok) {
-    // Back to what the file holds before the user sees anything.
-    d.words.RemoveAt(row);
-    host().dialogs().Message(
-        QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason), word,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  wordModel_->RowInserted(row);
-  firstLetters_.Inserted(d.words, row);
-  SelectWord(row);
   DeriveLearningWords();
   RefreshStatisticsLabel();
 }
@@ -478,89 +424,74 @@ void WordListWindow::DeleteWord() {
                                Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
-  if (!KeepUnreadableWordList(word)) return;
-  // The file is written first, without the entry: the list in memory changes only once the
-  // file holds the change, and equal-sorting entries keep their exact order.
-  QByteArray bytes = d.words.ToFileBytes();
-  qsizetype offset = 0;
-  for (int i = 0; i < row; ++i) offset += d.words.bytesAt(i).size() + 2;
-  bytes.remove(offset, d.words.bytesAt(row).size() + 2);
-  const WriteResult written = WriteFileBytes(QString::fromLatin1(kWordListFile), bytes);
-  if (!written.ok) {
-    host().dialogs().Message(
-        QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason), word,
-        Buttons::Ok, Icon::None, Answer::Ok);
+  const WriteResult removed = d.wordStore.Remove(row);
+  if (!removed.ok) {
+    host().dialogs().Message(removed.reason, word, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  d.words.RemoveAt(row);
-  wordModel_->RowRemoved(row);
-  firstLetters_.Removed(row);
   Liste3->selectionModel()->clearSelection();
   DeriveLearningWords();
   RefreshStatisticsLabel();
 }
 
 void WordListWindow::SaveSequence() {
-  ProgramData& d = host().data();
+  SequenceStore& store = host().data().sequenceStore;
+  const Sequences& s = store.sequences();
   const QString title = QStringLiteral("Liste sichern");
   const int row = SelectedSequence();
-  const QString current = row >= 0 ? d.sequences.names.at(row) : QString();
-  if (!CheckSettingsWritable(title)) return;
+  const QString current = row >= 0 ? s.names.at(row) : QString();
+  if (const WriteResult writable = store.Writable(); !writable.ok) {
+    host().dialogs().Message(writable.reason, title, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
   const QString name =
       host().dialogs().Input(QStringLiteral("Name für die Liste:"), title, current);
   if (name.isEmpty()) return;
   const QString text = Text1->text();
-  if (!CheckStorable(name, QStringLiteral("Der Name"), title)) return;
-  if (!CheckStorable(text, QStringLiteral("Die Silbenfolge"), title)) return;
-  const Sequences before = d.sequences;
+  if (const QString bad = store.Unstorable(name, text); !bad.isEmpty()) {
+    host().dialogs().Message(bad, title, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  WriteResult written;
   if (row >= 0 && name == current) {
     if (host().dialogs().Message(QStringLiteral("Vorhandene Silbenfolge ersetzen?"), current,
                                  Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes) {
       return;
     }
-    d.sequences.strings[row] = text;
+    written = store.Replace(row, text);
   } else {
-    d.sequences.names.append(name);
-    d.sequences.strings.append(text);
+    written = store.Add(name, text);
   }
-  const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
-  if (!written.ok) {
-    d.sequences = before;
-    host().dialogs().Message(
-        QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r").arg(written.reason), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  RefreshSequenceLists();
+  if (!written.ok)
+    host().dialogs().Message(written.reason, title, Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 void WordListWindow::DeleteSequence() {
-  ProgramData& d = host().data();
+  SequenceStore& store = host().data().sequenceStore;
   const int row = SelectedSequence();
   if (row < 0) return;
-  const QString name = d.sequences.names.at(row);
-  if (!CheckSettingsWritable(name)) return;
+  const QString name = store.sequences().names.at(row);
+  if (const WriteResult writable = store.Writable(); !writable.ok) {
+    host().dialogs().Message(writable.reason, name, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
   if (host().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
                                Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
-  const Sequences before = d.sequences;
-  d.sequences.names.removeAt(row);
-  d.sequences.strings.removeAt(row);
-  const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
-  if (!written.ok) {
-    d.sequences = before;
-    host().dialogs().Message(
-        QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r").arg(written.reason), name,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
   {
+    // The name goes out of the list with its sequence: nothing stays selected.
     const QSignalBlocker block(Liste1);
     Liste1->setCurrentRow(-1);
     Liste1->clearSelection();
   }
-  RefreshSequenceLists();
+  const WriteResult removed = store.Remove(row);
+  if (!removed.ok) {
+    const QSignalBlocker block(Liste1);
+    Liste1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    host().dialogs().Message(removed.reason, name, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
   DeriveLearningWords();
   RefreshStatisticsLabel();
 }

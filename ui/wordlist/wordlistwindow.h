@@ -45,6 +45,9 @@ class WordListWindow : public ProgramWindow {
   void RefreshStatisticsLabel();
   void CloseWordListWindow();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildControls();
   wordlist::TileLabel* MakeTile(const char* name, int left, int top, const QString& icon,
@@ -58,17 +61,10 @@ class WordListWindow : public ProgramWindow {
   void RefreshElementList();
   // Liste1's selection and Text1 for sequence i, without parsing it.
   void ShowChosenSequence(int i);
-  // Liste3 again when the word list was loaded behind the window's back (start-up).
-  void SyncWordListView();
   void PutElementsIntoText();
   int SelectedWord() const;
   int SelectedSequence() const;
   void SelectWord(int row);
-  // Refuses a text that cannot be stored in the program's files; true when it may be stored.
-  bool CheckStorable(const QString& text, const QString& what, const QString& title);
-  // Before the first rewrite of a word file that could not be read: keep it as a backup.
-  bool KeepUnreadableWordList(const QString& title);
-  bool CheckSettingsWritable(const QString& title);
 
   // Controls in the order of the window's table.
   QFrame* Figur4 = nullptr;                      // grey band behind the top row
@@ -102,7 +98,10 @@ class WordListWindow : public ProgramWindow {
 
   wordlist::ListModel* wordModel_ = nullptr;
   wordlist::ListModel* learningModel_ = nullptr;
-  FirstLetterIndex firstLetters_;  // follows the word list, for the statistics line
+  FirstLetterIndex firstLetters_;
+  // Selection changes of Liste1 so far, and their number when the mouse last went down on it.
+  int selectionChanges_ = 0;
+  int selectionChangesAtPress_ = -1;  // follows the word list, for the statistics line
 };
 
 }  // namespace tbx
