@@ -10,6 +10,11 @@ Shape::Shape(QWidget* parent, const QString& name, const QColor& border, const Q
     : QWidget(parent), border_(border), fill_(fill), borderWidth_(borderWidth) {
   setObjectName(name);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The palette tells the colours to whoever asks the widget (tests, style sheets).
+  QPalette pal = palette();
+  if (fill.isValid()) pal.setColor(QPalette::Window, fill);
+  if (border.isValid()) pal.setColor(QPalette::WindowText, border);
+  setPalette(pal);
 }
 
 void Shape::paintEvent(QPaintEvent*) {
