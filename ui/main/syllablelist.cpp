@@ -219,22 +219,9 @@ void MainWindow::SaveSyllableList() {
                       Answer::No) != Answer::Yes) {
     return;
   }
-  const QStringList lines = SyllableListLines();
-  for (int i = 0; i < lines.size(); ++i) {
-    if (!FitsCodePage(lines[i])) {
-      dialogs.Message(QStringLiteral("Zeile %1 der Liste enthält ein Zeichen, das in der Datei "
-                                     "'TBXSILBE.TXT' nicht gespeichert werden kann.\r"
-                                     "Die Datei wurde nicht geschrieben.\r")
-                          .arg(i + 1),
-                      title);
-      return;
-    }
-  }
-  const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
+  const WriteResult written = SaveSyllableSheet(SyllableListLines());
   if (!written.ok) {
-    dialogs.Message(
-        QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r").arg(written.reason),
-        title);
+    dialogs.Message(written.reason, title);
     return;
   }
   dialogs.Message(QStringLiteral("Liste wurde als 'TBXSILBE.TXT' gespeichert."), title);
