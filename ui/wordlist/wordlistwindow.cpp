@@ -88,6 +88,8 @@ WordListWindow::WordListWindow(WindowHost& host)
     firstLetters_.Rebuild(d.words);
   });
   connect(&d.sequenceStore, &SequenceStore::changed, this, &WordListWindow::RefreshSequenceLists);
+  // The start-up chooses the first sequence whether this window exists yet or not.
+  connect(&host.state(), &SharedState::sequenceSelected, this, &WordListWindow::ShowSequenceChoice);
 }
 
 Tile* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
@@ -328,8 +330,12 @@ void WordListWindow::SelectSequence(int i) {
   ProgramData& d = host().data();
   if (i < 0 || i >= d.sequences.size()) return;
   RefreshSequenceLists();
-  ShowChosenSequence(i);
+  // The choice comes back as sequenceSelected, which shows it.
   tbx::ChooseSequence(&d, i);
+}
+
+void WordListWindow::ShowSequenceChoice(int i) {
+  ShowChosenSequence(i);
   RefreshElementList();
   learningModel_->Reset();
   RefreshStatisticsLabel();

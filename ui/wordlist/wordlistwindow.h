@@ -63,6 +63,8 @@ class WordListWindow : public ProgramWindow {
   void RefreshElementList();
   // Liste1's selection and Text1 for sequence i, without parsing it.
   void ShowChosenSequence(int i);
+  // Sequence i was chosen: its name, text, elements, learning words and statistics.
+  void ShowSequenceChoice(int i);
   void PutElementsIntoText();
   int SelectedWord() const;
   int SelectedSequence() const;
