@@ -125,6 +125,8 @@ class WordListWindowTest : public QObject {
   void layout();
   void tilesShowTheirPictures();
   void startUpSelectionBeforeFirstShown();
+  void windowBuiltBeforeStartUpShowsItsChoice_data();
+  void windowBuiltBeforeStartUpShowsItsChoice();
   void clickingANameParsesTheStoredText_data();
   void clickingANameParsesTheStoredText();
   void clickingTheSelectedNameAgainRestoresItsText();
@@ -221,6 +223,29 @@ void WordListWindowTest::tilesShowTheirPictures() {
       for (int x = 0; x < 32; ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
     QVERIFY2(drawn > 50, name);
   }
+}
+
+void WordListWindowTest::windowBuiltBeforeStartUpShowsItsChoice_data() {
+  QTest::addColumn<bool>("builtFirst");
+  QTest::newRow("window built before the start-up") << true;
+  QTest::newRow("window built after it") << false;
+}
+
+void WordListWindowTest::windowBuiltBeforeStartUpShowsItsChoice() {
+  QFETCH(bool, builtFirst);
+  test::Harness h;
+  h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(kWords));
+  h.dir.Write("TBXSILBE.INI", IniBytes(kSequences));
+  h.dialogs.autoOk = true;
+  h.Build();
+  if (builtFirst) h.program->wordListWindow();
+  h.Start();
+  WordListWindow* w = h.program->wordListWindow();
+  QCOMPARE(SelectedItem(test::Find<QListWidget>(w, "Liste1")), 0);
+  QCOMPARE(test::Find<QLineEdit>(w, "Text1")->text(), kSequences.at(0).second);
+  QCOMPARE(Rows(test::Find<QListView>(w, "Liste3")), kSortedWords);
+  QCOMPARE(Rows(test::Find<QListView>(w, "Liste4")), h.program->data().learning.ToStringList());
+  QCOMPARE(Items(test::Find<QListWidget>(w, "Liste5")).size(), kSequences.size());
 }
 
 void WordListWindowTest::startUpSelectionBeforeFirstShown() {
