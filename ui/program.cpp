@@ -40,7 +40,7 @@ std::unique_ptr<ProgramWindow> Make(WindowHost& host) {
   return std::make_unique<W>(host);
 }
 
-// The registry: one line per window.
+// The registry: one line per window, the main window first.
 constexpr WindowEntry kWindows[] = {
     {WindowId::Main, Showing::Replacing, &Make<MainWindow>},
     {WindowId::WordList, Showing::Replacing, &Make<WordListWindow>},
@@ -87,8 +87,9 @@ Program::Program(Dialogs& dialogs, Printer& printer) : dialogs_(&dialogs), print
 
 Program::~Program() {
   quitting_ = true;
-  // The main window last: the others may still read what it shows while they go.
-  for (std::size_t i = kWindowCount; i-- > 0;) windows_[i].reset();
+  // Against the registry's order, so the main window goes last: the others may still read what
+  // it shows while they go.
+  for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
 }
 
 void Program::Build() {
@@ -100,12 +101,15 @@ void Program::Build() {
 }
 
 ProgramWindow* Program::window(WindowId id) {
-  std::unique_ptr<ProgramWindow>& slot = windows_[std::size_t(id)];
+  std::unique_ptr<ProgramWindow>& slot = windows_[id];
   if (!slot) slot = EntryOf(id).build(*this);
   return slot.get();
 }
 
-ProgramWindow* Program::builtWindow(WindowId id) const { return windows_[std::size_t(id)].get(); }
+ProgramWindow* Program::builtWindow(WindowId id) const {
+  const auto found = windows_.find(id);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
 
 template <typename W>
 W* Program::As(WindowId id) {
@@ -178,8 +182,8 @@ bool Program::PrinterLockCheck() {
 
 void Program::Quit() {
   quitting_ = true;
-  for (std::size_t i = kWindowCount; i-- > 0;)
-    if (windows_[i]) windows_[i]->close();
+  for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e)
+    if (ProgramWindow* w = builtWindow(e->id)) w->close();
   if (onQuit) onQuit();
 }
 

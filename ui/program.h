@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "data/programdata.h"
@@ -88,8 +88,6 @@ class Program : public QObject, public WindowHost {
   void activated(tbx::ProgramWindow* window);
 
  private:
-  static constexpr std::size_t kWindowCount = std::size_t(WindowId::Info) + 1;
-
   void Build();
   template <typename W>
   W* As(WindowId id);
@@ -100,8 +98,8 @@ class Program : public QObject, public WindowHost {
   Printer* printer_ = nullptr;
   ProgramData data_;
 
-  // Indexed by WindowId. Declared after the data so that the windows go first.
-  std::array<std::unique_ptr<ProgramWindow>, kWindowCount> windows_;
+  // The windows built so far. Declared after the data so that the windows go first.
+  std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;
 
   ProgramWindow* active_ = nullptr;
   bool quitting_ = false;
