@@ -18,6 +18,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsubstitutes.h"
 #include "ui/platform/qtprinter.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -52,6 +53,7 @@ constexpr WindowEntry kWindows[] = {
     {WindowId::Memory, Showing::Replacing, &Make<SyllableMemory>},
     {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
     {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
+    {WindowId::Settings, Showing::OnTop, &Make<SettingsWindow>},
 };
 
 const WindowEntry& EntryOf(WindowId id) {

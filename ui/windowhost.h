@@ -21,6 +21,7 @@ enum class WindowId {
   Memory,
   Fonts,
   Info,
+  Settings,
 };
 
 class WindowHost {
