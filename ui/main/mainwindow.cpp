@@ -504,7 +504,9 @@ bool MainWindow::GenerateSeries() {
     RefreshCandidates(options);
     const WordSeriesResult r = BuildWordSeries(options, d.learning, d.random);
     switch (r.status) {
-      case WordSeriesResult::Status::NoLearningWords: SwitchToSyllableMode(); return true;
+      case WordSeriesResult::Status::NoLearningWords:
+        SwitchToSyllableMode();
+        return true;
       case WordSeriesResult::Status::NoCandidates:
         Bezeichnung11->setText(r.modeLabel);
         host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
