@@ -137,6 +137,21 @@ SyllableText SyllableText::FromHyphenated(const QString& word) {
   return t;
 }
 
+SyllableText SyllableText::AroundHyphens(const QString& word) {
+  SyllableText t{word, {}, true};
+  int begin = 0;
+  const int n = static_cast<int>(word.size());
+  for (int i = 0; i <= n; ++i) {
+    if (i == n || word.at(i) == QLatin1Char('-')) {
+      if (i > begin) t.syllables.append({begin, i});
+      begin = i + 1;
+    }
+  }
+  // Hyphens between the syllables of one word do not start a new word's colours.
+  t.restartEachWord = false;
+  return t;
+}
+
 SyllableText SyllableText::FromGroups(const QString& series) {
   SyllableText t{series, Words(series), false};
   return t;

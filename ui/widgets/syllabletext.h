@@ -30,6 +30,8 @@ struct SyllableText {
   static SyllableText Plain(const QString& text);
   // "Ba-na-ne": the text "Banane" with the syllables "Ba", "na", "ne".
   static SyllableText FromHyphenated(const QString& word);
+  // "Ba-na-ne" as it stands, hyphens kept as unmarked text between the syllables.
+  static SyllableText AroundHyphens(const QString& word);
   // A series of pseudo-words: every group between blanks is one syllable.
   static SyllableText FromGroups(const QString& series);
   // A word series: every word between blanks gets the breaks of the hyphenated learning word
