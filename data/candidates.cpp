@@ -111,6 +111,7 @@ CandidateResult WordCandidates(const Words& learning, Random& random) {
     result.status = CandidateResult::Status::NoUsableWord;
     return result;
   }
+  result.words = candidates;
   for (QString& c : candidates) c.remove(QLatin1Char('-'));
   result.candidates = candidates;
   return result;

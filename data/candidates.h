@@ -32,6 +32,8 @@ struct CandidateResult {
   Status status = Status::Built;
   // Without hyphens. Word mode: the learning word first, then its variants in the order found.
   QStringList candidates;
+  // Word mode: the same candidates with their hyphens (variants keep the word's breaks).
+  QStringList words;
 };
 
 // How many different words one letter swap can make of `word` (hyphens kept).

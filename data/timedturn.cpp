@@ -10,6 +10,7 @@ QString TimedSession::target() const {
 
 void TimedSession::ClearFields() {
   fields_.clear();
+  words_.clear();
   targetIndex_ = -1;
   mode_ = ExerciseMode::None;
 }
@@ -26,6 +27,10 @@ void TimedSession::Take(const CandidateResult& r, Random& random) {
     return;
   }
   fields_ = ArrangeFields(r.candidates);
+  words_.clear();
+  if (r.words.size() == r.candidates.size()) {
+    for (qsizetype i = 0; i < r.words.size(); ++i) words_.insert(r.candidates[i], r.words[i]);
+  }
   DrawTarget(random);
 }
 

@@ -2,6 +2,7 @@
 // fields with their target, the right and wrong counts and the judging of a clicked field.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ class TimedSession {
   int targetIndex() const { return targetIndex_; }
   // The target, read back through its index; empty while idle.
   QString target() const;
+  // Word mode: the target with its hyphens, for showing its syllables; empty otherwise.
+  QString targetWord() const { return words_.value(target()); }
   int right() const { return right_; }
   int wrong() const { return wrong_; }
 
@@ -55,6 +58,7 @@ class TimedSession {
 
   ExerciseMode mode_ = ExerciseMode::None;
   QStringList fields_;
+  QHash<QString, QString> words_;  // hyphenated form of each field's text in word mode
   int targetIndex_ = -1;
   int right_ = 0;
   int wrong_ = 0;

@@ -41,6 +41,8 @@ class SettingsWiringTest : public QObject {
   void wordSeriesKeepsTheLearningWordsBreaks();
   void listOffersWorksheets();
   void lastFontComesBackWhenAskedFor();
+  void searchAndGlanceTargetsSplitLikeTheirWord_data();
+  void searchAndGlanceTargetsSplitLikeTheirWord();
 };
 
 void SettingsWiringTest::cogAndContextMenuOpenTheSettings() {
@@ -180,6 +182,40 @@ void SettingsWiringTest::lastFontComesBackWhenAskedFor() {
   plain.dir.Write("tamborix.conf", "[main]\nlastFontName=Arial\nlastFontSize=40\n");
   plain.Start();
   QCOMPARE(test::Control<QLabel>(plain, "Bezeichnung1")->font().pointSize(), 24);
+}
+
+void SettingsWiringTest::searchAndGlanceTargetsSplitLikeTheirWord_data() {
+  QTest::addColumn<QString>("tile");    // the main window's tile that opens the training
+  QTest::addColumn<QString>("target");  // the training's target field
+  QTest::newRow("search") << "Bild12"
+                          << "Bezeichnung11";
+  QTest::newRow("glance") << "Bild11"
+                          << "Bezeichnung2";
+}
+
+void SettingsWiringTest::searchAndGlanceTargetsSplitLikeTheirWord() {
+  QFETCH(QString, tile);
+  QFETCH(QString, target);
+  test::Harness h;
+  h.dir.Write("TBXSILBE.INI", test::Cp1252Lines({"Erste", "a-b-e-n-"}));
+  h.dir.Write("TBXSILBE.LST", test::Cp1252Lines({"Ba-na-ne"}));
+  h.dir.Write("tamborix.conf", "[syllables]\nmarking=arcs\n");
+  h.dialogs.autoOk = true;
+  Program& p = h.Start();
+  QTest::mouseClick(test::Find<QWidget>(p.mainWindow(), qPrintable(tile)), Qt::LeftButton);
+  ProgramWindow* w = p.activeWindow();
+  QVERIFY(w && w != p.mainWindow());
+  auto* label = test::Find<SyllableLabel>(w, qPrintable(target));
+  QVERIFY(label);
+  QCOMPARE(label->marking().marking, SyllableMarking::Arcs);
+  QTest::mouseClick(test::Find<QWidget>(w, "Bild4"), Qt::LeftButton);  // "TEXT": words
+  // The target is the word or one of its variants, each split as Ba-na-ne is.
+  QCOMPARE(label->syllables().text.size(), 6);
+  const QStringList parts = label->syllables().SyllableStrings();
+  QCOMPARE(parts.size(), 3);
+  QCOMPARE(parts.join("").size(), 6);
+  QCOMPARE(parts[0].size(), 2);
+  QCOMPARE(parts[1].size(), 2);
 }
 
 QTEST_MAIN(SettingsWiringTest)

@@ -4,6 +4,7 @@
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/syllabletext.h"
 #include "ui/windowhost.h"
 
 namespace tbx {
@@ -58,7 +59,12 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   SetColours(Bezeichnung18, palette::kNavy, palette::kWindowGrey);
   Bezeichnung18->setFont(PointFont(kFormFont, 9.75));
 
-  Bezeichnung2 = MakeLabel(this, "Bezeichnung2", 600, 1800, 7935, 615);
+  // The flashed target shows the teacher's syllable marking.
+  auto* target = new SyllableLabel(this);
+  target->setObjectName(QStringLiteral("Bezeichnung2"));
+  PlaceTw(target, 600, 1800, 7935, 615);
+  FollowMarking(host.data().preferences, target);
+  Bezeichnung2 = target;
   SetColours(Bezeichnung2, palette::kNavy, palette::kGreen);
   Bezeichnung2->setAlignment(Qt::AlignCenter);
   Bezeichnung2->setFont(PointFont(kFormFont, 24));

@@ -4,6 +4,8 @@
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/syllabletext.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -64,7 +66,12 @@ SearchTraining::SearchTraining(WindowHost& host)
   SetColours(Bezeichnung17, palette::kNavy, palette::kWindowGrey);
   Bezeichnung17->setFont(PointFont(kFormFont, 9.75));
 
-  Bezeichnung11 = MakeLabel(this, "Bezeichnung11", 480, 1560, 8175, 735);
+  // The target shows the teacher's syllable marking.
+  auto* target = new SyllableLabel(this);
+  target->setObjectName(QStringLiteral("Bezeichnung11"));
+  PlaceTw(target, 480, 1560, 8175, 735);
+  FollowMarking(host.data().preferences, target);
+  Bezeichnung11 = target;
   SetColours(Bezeichnung11, palette::kRed, palette::kPaperYellow);
   Bezeichnung11->setAlignment(Qt::AlignCenter);
   Bezeichnung11->setFont(PointFont(kFormFont, 24));

@@ -5,6 +5,7 @@
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/syllabletext.h"
 #include "ui/windowhost.h"
 
 namespace tbx {
@@ -118,7 +119,17 @@ void TimedExercise::ShowFields() {
   if (controls_.modeLabel) controls_.modeLabel->setText(ExerciseModeText(session_.mode()));
 }
 
-void TimedExercise::ShowTarget() { controls_.target->setText(ShownTarget()); }
+void TimedExercise::ShowTarget() {
+  if (auto* marked = qobject_cast<SyllableLabel*>(controls_.target)) {
+    // Word targets split like their learning word; pseudo-word strings carry no breaks.
+    const QString shown = ShownTarget();
+    const QString word = session_.targetWord();
+    marked->SetSyllables(word.isEmpty() ? SyllableText::Plain(shown)
+                                        : SyllableText::FromWordSeries(shown, word));
+    return;
+  }
+  controls_.target->setText(ShownTarget());
+}
 
 void TimedExercise::ShowCounters() {
   controls_.rightCount->setText(QString::number(session_.right()));
