@@ -308,6 +308,48 @@ void SyllableLabel::paintEvent(QPaintEvent* event) {
                     palette().color(foregroundRole()));
 }
 
+SyllableArcOverlay::SyllableArcOverlay(QLabel* label, Preferences& preferences)
+    : QWidget(label), label_(label), preferences_(preferences) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setGeometry(label->rect());
+  label->installEventFilter(this);
+  connect(&preferences, &Preferences::changed, this, [this](const QString& key) {
+    if (key == Preferences::kMarking) update();
+  });
+}
+
+bool SyllableArcOverlay::eventFilter(QObject* watched, QEvent* event) {
+  // A new text repaints the label and with it this child, which lies on top of it.
+  if (watched == label_ && event->type() == QEvent::Resize) setGeometry(label_->rect());
+  return QWidget::eventFilter(watched, event);
+}
+
+void SyllableArcOverlay::paintEvent(QPaintEvent*) {
+  const QString text = label_->text();
+  if (text.isEmpty() || preferences_.Marking() != SyllableMarking::Arcs) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFontMetricsF fm(label_->font(), this);
+  const QRectF area = label_->contentsRect();
+  const qreal width = fm.horizontalAdvance(text);
+  qreal x = area.left();
+  const Qt::Alignment align = label_->alignment();
+  if (align & Qt::AlignRight) {
+    x = area.right() - width;
+  } else if (align & Qt::AlignHCenter) {
+    x = area.left() + (area.width() - width) / 2.0;
+  }
+  qreal top = area.top();
+  if (align & Qt::AlignBottom) {
+    top = area.bottom() - fm.height();
+  } else if (align & Qt::AlignVCenter) {
+    top = area.top() + (area.height() - fm.height()) / 2.0;
+  }
+  PaintSyllableArc(painter, fm, x, x + width, top + fm.ascent(),
+                   label_->palette().color(label_->foregroundRole()));
+}
+
 void FollowMarking(Preferences& preferences, SyllableLabel* label) {
   label->SetMarking(MarkingStyle::FromPreferences(preferences));
   QObject::connect(&preferences, &Preferences::changed, label,

@@ -99,6 +99,23 @@ class SyllableLabel : public QLabel {
   MarkingStyle style_;
 };
 
+// An arc under the whole text of a label that shows one syllable (a memory card), drawn over the
+// label while the teacher chose arcs. Colours are left out: one syllable has nothing to alternate,
+// and its own colour keeps the card readable.
+class SyllableArcOverlay : public QWidget {
+  Q_OBJECT
+ public:
+  SyllableArcOverlay(QLabel* label, Preferences& preferences);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QLabel* label_;
+  Preferences& preferences_;
+};
+
 // Gives the label the marking stored now and again whenever the teacher changes it.
 void FollowMarking(Preferences& preferences, SyllableLabel* label);
 

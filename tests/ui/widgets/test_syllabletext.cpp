@@ -96,6 +96,8 @@ class SyllableTextTest : public QObject {
   void labelWithoutSyllablesPaintsLikeQLabel();
   void labelPaintsColours();
   void labelFollowsTheSettings();
+  void cardGetsOneArcWithArcsOnly_data();
+  void cardGetsOneArcWithArcsOnly();
 };
 
 void SyllableTextTest::syllablesOfTexts_data() {
@@ -301,6 +303,36 @@ void SyllableTextTest::labelFollowsTheSettings() {
   QCOMPARE(label.marking().marking, SyllableMarking::Arcs);
   QVERIFY(!prefs.SetValue(Preferences::kSecondColour, QStringLiteral("#00ff00")));
   QCOMPARE(label.marking().second, QColor(0, 255, 0));
+}
+
+void SyllableTextTest::cardGetsOneArcWithArcsOnly_data() {
+  QTest::addColumn<SyllableMarking>("marking");
+  QTest::addColumn<int>("arcs");
+  QTest::newRow("arcs") << SyllableMarking::Arcs << 1;
+  QTest::newRow("colours") << SyllableMarking::Colours << 0;
+  QTest::newRow("off") << SyllableMarking::Off << 0;
+}
+
+void SyllableTextTest::cardGetsOneArcWithArcsOnly() {
+  QFETCH(SyllableMarking, marking);
+  QFETCH(int, arcs);
+  test::WorkDir dir;
+  Preferences prefs;
+  QLabel card("ba");
+  card.resize(130, 41);
+  card.setAlignment(Qt::AlignCenter);
+  card.setFont(QFont("MS Sans Serif", 24));
+  card.setStyleSheet("QLabel { color: white; background-color: rgb(0,0,128); }");
+  const QImage plain = card.grab().toImage();
+  new SyllableArcOverlay(&card, prefs);
+  QCOMPARE(card.grab().toImage(), plain);  // off by default: the card as it was
+  QVERIFY(!prefs.SetMarking(marking));
+  QCOMPARE(DifferingColumnRuns(plain, card.grab().toImage()), arcs);
+  card.setText(QString());  // face down: no arc
+  QLabel empty;
+  empty.resize(130, 41);
+  empty.setStyleSheet(card.styleSheet());
+  QCOMPARE(card.grab().toImage(), empty.grab().toImage());
 }
 
 QTEST_MAIN(SyllableTextTest)

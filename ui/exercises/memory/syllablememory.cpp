@@ -5,6 +5,7 @@
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
+#include "ui/widgets/syllabletext.h"
 #include "ui/windowhost.h"
 
 namespace tbx {
@@ -45,6 +46,7 @@ SyllableMemory::SyllableMemory(WindowHost& host)
     card->SetColours(Qt::white, palette::kNavy);
     cards_[static_cast<std::size_t>(k - 1)] = card;
     connect(card, &Tile::clicked, this, [this, k] { CardClicked(k); });
+    new SyllableArcOverlay(card, host.data().preferences);
   }
 
   connect(Bild1, &Tile::clicked, this, &SyllableMemory::Exit);
