@@ -227,9 +227,14 @@ OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
         lastError_ = q.lastError().isValid() ? q.lastError().text()
                                              : QStringLiteral("kein Schreibprotokoll");
       q.finish();
-      ok = ok && Exec(QStringLiteral("PRAGMA synchronous=FULL")) &&
-           Exec(QStringLiteral("PRAGMA foreign_keys=ON")) && Upgrade(version) &&
-           Exec(QStringLiteral("BEGIN IMMEDIATE")) && Exec(QStringLiteral("COMMIT"));
+      // A file SQLite could only open for reading shows itself at the first real write; that
+      // probe changes nothing and need not wait for the disk. Every write after it does: a
+      // committed turn survives a crash of the program and of the machine.
+      ok = ok && Exec(QStringLiteral("PRAGMA foreign_keys=ON")) && Upgrade(version) &&
+           Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
+           Exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+           Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) &&
+           Exec(QStringLiteral("COMMIT")) && Exec(QStringLiteral("PRAGMA synchronous=FULL"));
       if (ok) return result;
       if (lastFault_ != Fault::Damaged) {
         const QString reason = lastError_;
