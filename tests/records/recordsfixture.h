@@ -2,11 +2,12 @@
 // a test running as root to meet file permissions as a teacher's account would.
 #pragma once
 
-#include <QDateTime>
-#include <QString>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <QDateTime>
+#include <QString>
 
 #include "data/records/database.h"
 
@@ -20,8 +21,8 @@ class ObeyPermissions {
     header_.version = _LINUX_CAPABILITY_VERSION_3;
     if (syscall(SYS_capget, &header_, saved_) != 0) return;
     __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
-                              (1u << CAP_FOWNER));
+    reduced[0].effective &=
+        ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
     changed_ = syscall(SYS_capset, &header_, reduced) == 0;
   }
   ~ObeyPermissions() {
@@ -42,8 +43,8 @@ inline qint64 AddSession(records::Database& db, const QString& child, const QStr
                          const QDateTime& at, const QString& answers,
                          const QStringList& targets = {QStringLiteral("ma")}, int reactionMs = 1000,
                          int flashMs = 0) {
-  records::SessionStart s{child, exercise, at, 2, 25, QStringLiteral("Silben"),
-                          QStringLiteral("Laute")};
+  records::SessionStart s{
+      child, exercise, at, 2, 25, QStringLiteral("Silben"), QStringLiteral("Laute")};
   const qint64 id = db.AddSession(s);
   int right = 0;
   for (int k = 0; k < answers.size(); ++k) {

@@ -1,11 +1,12 @@
 // Kills a recording process between turns and while a turn is on its way: the database keeps
 // every turn that was committed, loses at most the one in progress, and still opens whole.
+#include <unistd.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
 #include <random>
-#include <unistd.h>
 
 #include "data/records/database.h"
 #include "support/testsupport.h"

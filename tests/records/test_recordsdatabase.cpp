@@ -69,7 +69,7 @@ void RecordsDatabaseTest::sessionAndTurnsComeBackThroughTheWriterThread() {
     Recorder recorder;
     const OpenResult open = recorder.Open(DbPath());
     QVERIFY2(open.ok() && open.message.isEmpty(), qPrintable(open.message));
-    const SessionStart start{QStringLiteral("Jörg"), QString::fromLatin1(kGlance), kMonday, 3, 25,
+    const SessionStart start{QStringLiteral("Jörg"),   QString::fromLatin1(kGlance), kMonday, 3, 25,
                              QStringLiteral("Wörter"), QStringLiteral("Laute 1")};
     const auto id = recorder.StartSession(start);
     QVERIFY(id != 0);
@@ -286,8 +286,8 @@ void RecordsDatabaseTest::unwritableFolderTurnsRecordsOff() {
     recorder.RecordTurn(id, {kMonday, "ma", "ma", true, 600});
     recorder.Flush();
   }
-  QFile::setPermissions(QStringLiteral("schule"), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner);
+  QFile::setPermissions(QStringLiteral("schule"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QCOMPARE(open.status, OpenResult::Status::Unwritable);
   QVERIFY2(open.message.contains(QStringLiteral("nicht aufgezeichnet")), qPrintable(open.message));
   QVERIFY(!enabled);
@@ -409,8 +409,12 @@ void RecordsDatabaseTest::childrenInGermanOrderAndDeletion() {
 
 void RecordsDatabaseTest::csvQuotesAndDefusesFields() {
   Session s;
-  s.start = {QStringLiteral("=HYPERLINK(\"x\")"), QString::fromLatin1(kCarpet),
-             QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)), 0, 0, QString(),
+  s.start = {QStringLiteral("=HYPERLINK(\"x\")"),
+             QString::fromLatin1(kCarpet),
+             QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)),
+             0,
+             0,
+             QString(),
              QStringLiteral("Laute; neu")};
   s.ended = s.start.started.addSecs(65);
   s.plus = 6;
