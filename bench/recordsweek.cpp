@@ -1,6 +1,6 @@
 // Writes a week of generated sessions into tamborix.sqlite of a folder, and with --show opens the
 // progress window over them, for a look at what a teacher sees.
-// Usage: tbx_recordsweek <folder> [--show] [--today yyyy-MM-dd]
+// Usage: tbx_recordsweek <folder> [--show] [--pdf file] [--today yyyy-MM-dd]
 #include "bench/recordsweek.h"
 
 #include <QApplication>
@@ -31,10 +31,12 @@ int main(int argc, char** argv) {
     const tbx::bench::WeekSummary sum = tbx::bench::GenerateWeek(db, today);
     std::printf("%d sessions, %d turns in %s\n", sum.sessions, sum.turns, qPrintable(path));
   }
-  if (!args.contains(QStringLiteral("--show"))) return 0;
+  const qsizetype pdf = args.indexOf(QStringLiteral("--pdf"));
+  if (!args.contains(QStringLiteral("--show")) && pdf < 0) return 0;
   tbx::QtDialogs dialogs;
   tbx::ProgressWindow window(dialogs, path);
   window.SetToday(today);
+  if (pdf > 0 && pdf + 1 < args.size()) return window.ExportPdf(args.at(pdf + 1)) ? 0 : 2;
   window.show();
   QObject::connect(&window, &tbx::ProgressWindow::closeRequested, &app, &QApplication::quit);
   return app.exec();

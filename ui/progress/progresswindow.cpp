@@ -446,7 +446,7 @@ bool ProgressWindow::ExportPdf(const QString& path) {
     for (int k = 0; k < 2; ++k) {
       QChartView* view = k == 0 ? AnteilRichtig : Reaktionszeit;
       const QSize old = view->size();
-      view->resize(640, 480);
+      view->resize(480, 360);
       view->chart()->resize(view->size());
       view->render(&painter, QRectF(k * (chartW + 20), y, chartW, chartH),
                    QRect(QPoint(0, 0), view->size()));
