@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 
+#include "app/commandline.h"
 #include "data/preferences/preferences.h"
 #include "data/worksheet/listlines.h"
 #include "ui/worksheet/worksheet.h"
@@ -24,43 +24,42 @@ const QString kMarking = QStringLiteral("marking");
 constexpr int kDefaultLines = 20;
 constexpr int kMaxLines = 50;
 
-int Failure(const QString& message) {
-  std::fputs(qPrintable(message + u'\n'), stderr);
-  std::fflush(stderr);
-  return 2;
-}
-
 }  // namespace
 
 void AddWorksheetOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
-      kWorksheet,
-      QStringLiteral("Schreibt ein Arbeitsblatt der Silbenliste als PDF-Datei, ohne Fenster."),
+      kWorksheet, QStringLiteral("Schreibt ein Arbeitsblatt als PDF-Datei, ohne Fenster."),
       QStringLiteral("Datei")));
   parser.addOption(
       QCommandLineOption(kLines, QStringLiteral("Zeilen des Arbeitsblatts, 1 bis 50 (sonst 20)."),
                          QStringLiteral("Anzahl")));
   parser.addOption(QCommandLineOption(
-      kWords, QStringLiteral("Wörterfolgen statt Silbenfolgen auf dem Arbeitsblatt.")));
+      kWords, QStringLiteral("Arbeitsblatt mit Wörterfolgen statt Silbenfolgen.")));
   parser.addOption(QCommandLineOption(
-      kMarking,
-      QStringLiteral("Silben sichtbar machen: off, colours oder arcs (sonst wie eingestellt)."),
-      QStringLiteral("Art")));
+      kMarking, QStringLiteral("Silben zeigen: off, colours oder arcs."), QStringLiteral("Art")));
 }
 
 std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
-  if (!parser.isSet(kWorksheet)) return std::nullopt;
+  if (!parser.isSet(kWorksheet)) {
+    // The sheet's own options alone would do nothing; say which command they belong to.
+    for (const QString& option : {kLines, kWords, kMarking}) {
+      if (parser.isSet(option)) {
+        return Fail(QStringLiteral("--%1 gilt nur zusammen mit --worksheet DATEI.").arg(option));
+      }
+    }
+    return std::nullopt;
+  }
   const QString path = parser.value(kWorksheet);
-  if (path.isEmpty()) return Failure(QStringLiteral("--worksheet braucht den Namen einer Datei."));
+  if (path.isEmpty()) return Fail(QStringLiteral("--worksheet braucht den Namen einer Datei."));
 
   int lines = kDefaultLines;
   if (parser.isSet(kLines)) {
     bool ok = false;
     lines = parser.value(kLines).trimmed().toInt(&ok);
     if (!ok || lines < 1 || lines > kMaxLines) {
-      return Failure(QStringLiteral("--lines erwartet eine Zahl von 1 bis %1, nicht „%2“.")
-                         .arg(kMaxLines)
-                         .arg(parser.value(kLines)));
+      return Fail(QStringLiteral("--lines erwartet eine Zahl von 1 bis %1, nicht „%2“.")
+                      .arg(kMaxLines)
+                      .arg(parser.value(kLines)));
     }
   }
 
@@ -71,8 +70,8 @@ std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
   if (parser.isSet(kMarking)) {
     const std::optional<SyllableMarking> marking = MarkingFromName(parser.value(kMarking));
     if (!marking) {
-      return Failure(QStringLiteral("--marking erwartet off, colours oder arcs, nicht „%1“.")
-                         .arg(parser.value(kMarking)));
+      return Fail(QStringLiteral("--marking erwartet off, colours oder arcs, nicht „%1“.")
+                      .arg(parser.value(kMarking)));
     }
     style.marking.marking = *marking;
   }
@@ -84,7 +83,7 @@ std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
   const ListBuild build = BuildListLines(lines, parser.isSet(kWords), SeriesOptions{}, false,
                                          sources.pools, sources.learning, random);
   if (build.status == ListBuild::Status::NoCandidates) {
-    return Failure(
+    return Fail(
         QStringLiteral("Es sind keine Wörter mit solchen Merkmalen vorhanden; es wurde kein "
                        "Arbeitsblatt geschrieben."));
   }
@@ -93,13 +92,11 @@ std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
   sheet.date = QDate::currentDate();
   for (const ListLine& line : build.lines) sheet.lines.append(LineSyllables(line));
   const WorksheetWrite written = WriteWorksheetPdf(path, sheet, style);
-  if (!written.error.isEmpty()) return Failure(written.error);
-  std::fputs(qPrintable(QStringLiteral("%1: %2 lines, %3 pages\n")
-                            .arg(path)
-                            .arg(sheet.lines.size())
-                            .arg(written.pages)),
-             stdout);
-  std::fflush(stdout);
+  if (!written.error.isEmpty()) return Fail(written.error);
+  Print(QStringLiteral("%1: %2 lines, %3 pages\n")
+            .arg(path)
+            .arg(sheet.lines.size())
+            .arg(written.pages));
   return 0;
 }
 

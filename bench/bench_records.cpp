@@ -13,7 +13,7 @@
 
 #include "bench/recordsweek.h"
 #include "data/records/recorder.h"
-#include "ui/platform/testseams.h"
+#include "support/testseams.h"
 #include "ui/progress/progresswindow.h"
 
 using namespace tbx;
@@ -33,8 +33,9 @@ Turn SomeTurn(int n) {
 }
 
 SessionStart SomeSession() {
-  return {QStringLiteral("Anna"), QString::fromLatin1(kGlance), QDateTime::currentDateTime(), 3,
-          25, QStringLiteral("Silben"), QStringLiteral("Laute")};
+  return {
+      QStringLiteral("Anna"),   QString::fromLatin1(kGlance), QDateTime::currentDateTime(), 3, 25,
+      QStringLiteral("Silben"), QStringLiteral("Laute")};
 }
 
 QString Path(const QTemporaryDir& dir) {

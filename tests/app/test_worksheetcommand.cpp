@@ -22,7 +22,11 @@ Run Tamborix(const QStringList& args) {
   env.remove("QT_QPA_PLATFORM");  // the command needs no display of its own
   env.remove("DISPLAY");
   p.setProcessEnvironment(env);
+#ifdef TBX_PROGRAM_PATH
+  p.start(QStringLiteral(TBX_PROGRAM_PATH), args);
+#else
   p.start(QCoreApplication::applicationDirPath() + "/tamborix", args);
+#endif
   Run r;
   if (!p.waitForFinished(60000)) return r;
   r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "data/records/database.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

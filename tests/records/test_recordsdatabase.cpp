@@ -9,7 +9,7 @@
 
 #include "data/records/database.h"
 #include "data/records/recorder.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 #include "tests/records/recordsfixture.h"
 #include "tests/robust/faultinjection.h"
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "data/records/database.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 #include "tests/records/recordsfixture.h"
 
 using namespace tbx;

@@ -217,12 +217,9 @@ void ProgressWindow::SetToday(const QDate& today) {
 
 records::Period ProgressWindow::period() const {
   switch (Zeitraum->currentIndex()) {
-    case 0:
-      return {today_.addDays(-6), today_};
-    case 1:
-      return {today_.addDays(-29), today_};
-    default:
-      break;
+    case 0: return {today_.addDays(-6), today_};
+    case 1: return {today_.addDays(-29), today_};
+    default: break;
   }
   if (db_ && !child().isEmpty()) {
     records::Period span = db_->Span(child());

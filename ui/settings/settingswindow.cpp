@@ -127,8 +127,7 @@ QWidget* SettingsWindow::BuildWorksheetSection() {
   layoutClassic = new QRadioButton(QStringLiteral("Wie bisher: Courier New, 24 pt"), section);
   layoutClassic->setObjectName(QStringLiteral("layoutClassic"));
   layoutChildren = new QRadioButton(
-      QStringLiteral("Für Kinder: Name, Datum, Andika, Seitenzahlen, Silben sichtbar"),
-      section);
+      QStringLiteral("Für Kinder: Name, Datum, Andika, Seitenzahlen, Silben sichtbar"), section);
   layoutChildren->setObjectName(QStringLiteral("layoutChildren"));
   layoutGroup_->addButton(layoutClassic, static_cast<int>(WorksheetLayout::Classic));
   layoutGroup_->addButton(layoutChildren, static_cast<int>(WorksheetLayout::Children));

@@ -2,12 +2,15 @@
 // start; a file that cannot be written is reported and the window shows what is stored.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
+#include "support/testseams.h"
 #include "support/testsupport.h"
-#include "ui/platform/testseams.h"
+#include "ui/settings/settingsentry.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/widgets/syllabletext.h"
 
@@ -22,6 +25,7 @@ class SettingsWindowTest : public QObject {
   void unwritableFileIsReportedAndNothingChanges();
   void followsChangesMadeElsewhere();
   void sectionsAndWorksheetActions();
+  void entryPointsOpenTheSettings();
 };
 
 void SettingsWindowTest::startsWithTheDefaults() {
@@ -135,6 +139,25 @@ void SettingsWindowTest::sectionsAndWorksheetActions() {
   QCOMPARE(titles,
            (QStringList{"Silben sichtbar machen", "Arbeitsblatt", "Hauptfenster", "Sprache"}));
   QCOMPARE(speech->parentWidget()->parentWidget(), &w);
+}
+
+void SettingsWindowTest::entryPointsOpenTheSettings() {
+  QWidget window;
+  auto* label = new QLabel("Ba ko", &window);
+  int opened = 0;
+  QToolButton* cog = AddSettingsEntry(&window, QRect(10, 10, 25, 25), [&] { ++opened; });
+  QCOMPARE(cog->objectName(), QStringLiteral("Einstellungen"));
+  QCOMPARE(cog->geometry(), QRect(10, 10, 25, 25));
+  QVERIFY(!cog->icon().isNull());
+  cog->click();
+  QCOMPARE(opened, 1);
+  // The right click on the window, and on a control without a menu of its own, offers it.
+  QCOMPARE(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+  QCOMPARE(label->contextMenuPolicy(), Qt::DefaultContextMenu);
+  QCOMPARE(window.actions().size(), 1);
+  QCOMPARE(window.actions()[0]->text(), QStringLiteral("Einstellungen …"));
+  window.actions()[0]->trigger();
+  QCOMPARE(opened, 2);
 }
 
 QTEST_MAIN(SettingsWindowTest)

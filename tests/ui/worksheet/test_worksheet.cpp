@@ -6,9 +6,9 @@
 
 #include "data/syllablelist.h"
 #include "support/pdftools.h"
+#include "support/testseams.h"
 #include "support/testsupport.h"
 #include "ui/platform/qtprinter.h"
-#include "ui/platform/testseams.h"
 #include "ui/worksheet/worksheet.h"
 #include "ui/worksheet/worksheetactions.h"
 
