@@ -3,19 +3,23 @@
 #include "ui/progress/exerciserecording.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace tbx {
 
-ExerciseRecording::ExerciseRecording(records::Recorder& recorder, Source source, QObject* parent)
-    : QObject(parent), recorder_(recorder), source_(std::move(source)) {}
+ExerciseRecording::ExerciseRecording(Source source, QObject* parent)
+    : QObject(parent), source_(std::move(source)) {}
 
 ExerciseRecording::~ExerciseRecording() { Ended(); }
 
 void ExerciseRecording::Started() {
   Ended();
+  recorder_ = source_.recorder ? source_.recorder() : nullptr;
+  if (!recorder_) return;
   records::SessionStart start = source_.start();
   if (!start.started.isValid()) start.started = QDateTime::currentDateTime();
-  session_ = recorder_.StartSession(start);
+  session_ = recorder_->StartSession(start);
+  right_ = wrong_ = 0;
 }
 
 void ExerciseRecording::Answered(const QString& target, const QString& answer, bool right,
@@ -28,14 +32,18 @@ void ExerciseRecording::Answered(const QString& target, const QString& answer, b
   turn.right = right;
   turn.reactionMs = reactionMs < 0 ? -1 : int(std::min<qint64>(reactionMs, 24 * 3600 * 1000));
   turn.flashMs = source_.flashMs ? source_.flashMs() : 0;
-  recorder_.RecordTurn(session_, turn);
+  (right ? right_ : wrong_) += 1;
+  recorder_->RecordTurn(session_, turn);
 }
 
 void ExerciseRecording::Ended() {
   if (session_ == 0) return;
-  records::SessionEnd end = source_.end();
-  if (!end.ended.isValid()) end.ended = QDateTime::currentDateTime();
-  recorder_.EndSession(session_, end);
+  records::SessionEnd end;
+  end.ended = QDateTime::currentDateTime();
+  end.right = right_;
+  end.wrong = wrong_;
+  if (source_.end) source_.end(&end);
+  recorder_->EndSession(session_, end);
   session_ = 0;
 }
 

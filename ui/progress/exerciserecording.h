@@ -14,12 +14,16 @@ class ExerciseRecording : public QObject {
  public:
   // What the window shows, asked for at the moment it matters.
   struct Source {
+    // The recorder, opened on first use; null while records are off.
+    std::function<records::Recorder*()> recorder;
     std::function<records::SessionStart()> start;  // child, exercise and settings
-    std::function<records::SessionEnd()> end;      // the counters as shown
-    std::function<int()> flashMs;                  // the glance training's flash time; else 0
+    // The boards' plus and minus points where the window counts them; right and wrong come
+    // from the answers themselves.
+    std::function<void(records::SessionEnd*)> end;
+    std::function<int()> flashMs;  // the glance training's flash time; else none
   };
 
-  ExerciseRecording(records::Recorder& recorder, Source source, QObject* parent = nullptr);
+  explicit ExerciseRecording(Source source, QObject* parent = nullptr);
   ~ExerciseRecording() override;
 
   // A session that is still running when the next one starts ends first.
@@ -29,9 +33,11 @@ class ExerciseRecording : public QObject {
   bool running() const { return session_ != 0; }
 
  private:
-  records::Recorder& recorder_;
   Source source_;
+  records::Recorder* recorder_ = nullptr;
   records::Recorder::SessionId session_ = 0;
+  int right_ = 0;
+  int wrong_ = 0;
 };
 
 }  // namespace tbx

@@ -116,8 +116,9 @@ QString Settings(const records::Session& s) {
 }  // namespace
 
 ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs), path_(databasePath) {
-  setObjectName(QStringLiteral("Fortschritt"));
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window), dialogs_(dialogs), path_(databasePath) {
+  // On its own it is the window; inside the program's window frame it is that frame's content.
+  setObjectName(parent ? QStringLiteral("FortschrittAnsicht") : QStringLiteral("Fortschritt"));
   setWindowTitle(QStringLiteral("Tamborix: Fortschritt"));
   today_ = QDate::currentDate();
 
@@ -192,7 +193,12 @@ ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QW
   connect(CsvExport, &QPushButton::clicked, this, &ProgressWindow::AskCsv);
   connect(PdfBericht, &QPushButton::clicked, this, &ProgressWindow::AskPdf);
   connect(Loeschen, &QPushButton::clicked, this, &ProgressWindow::DeleteChild);
-  connect(Schliessen, &QPushButton::clicked, this, &QWidget::close);
+  connect(Schliessen, &QPushButton::clicked, this, [this] {
+    if (isWindow())
+      close();
+    else
+      emit closeRequested();
+  });
   Reload();
 }
 

@@ -28,6 +28,7 @@ class ProgressWindow : public QWidget {
   using SavePathQuestion =
       std::function<QString(const QString& title, const QString& suggested, const QString& filter)>;
 
+  // Without a parent it is a window of its own; with one, the content of that window.
   ProgressWindow(Dialogs& dialogs, const QString& databasePath, QWidget* parent = nullptr);
   ~ProgressWindow() override;
 
