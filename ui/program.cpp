@@ -141,20 +141,22 @@ FontsWindow* Program::fontsWindow() { return As<FontsWindow>(WindowId::Fonts); }
 InfoWindow* Program::infoWindow() { return As<InfoWindow>(WindowId::Info); }
 
 records::Recorder* Program::recorder() {
+  // Asked at every session start, so that turning records off or on in the settings holds from
+  // the next session.
+  if (!RecordsEnabled(Preferences())) return nullptr;
   if (!recordsTried_) {
+    // Once per run: a folder that cannot take the records is said once, not at every session.
     recordsTried_ = true;
-    if (RecordsEnabled(Preferences())) {
-      recorder_ = std::make_unique<records::Recorder>();
-      const records::OpenResult open =
-          recorder_->Open(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)));
-      const QString title = QStringLiteral("Aufzeichnungen");
-      QObject::connect(recorder_.get(), &records::Recorder::failed, this,
-                       [this, title](const QString& message) {
-                         dialogs_->Message(message, title, Buttons::Ok, Icon::None, Answer::Ok);
-                       });
-      if (!open.message.isEmpty())
-        dialogs_->Message(open.message, title, Buttons::Ok, Icon::None, Answer::Ok);
-    }
+    recorder_ = std::make_unique<records::Recorder>();
+    const records::OpenResult open =
+        recorder_->Open(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)));
+    const QString title = QStringLiteral("Aufzeichnungen");
+    QObject::connect(recorder_.get(), &records::Recorder::failed, this,
+                     [this, title](const QString& message) {
+                       dialogs_->Message(message, title, Buttons::Ok, Icon::None, Answer::Ok);
+                     });
+    if (!open.message.isEmpty())
+      dialogs_->Message(open.message, title, Buttons::Ok, Icon::None, Answer::Ok);
   }
   return recorder_ && recorder_->enabled() ? recorder_.get() : nullptr;
 }

@@ -93,7 +93,7 @@ class RecordingWindowsTest : public QObject {
   void adaptiveFlashStaircaseThroughTheWindow();
   void progressWindowFromTheMainWindowsMenu();
   void unwritableFolderSaysSoOnceAndExercisesGoOn();
-  void recordsTurnedOffWriteNothing();
+  void recordsTurnedOffWriteNothingUntilTurnedOn();
 };
 
 void RecordingWindowsTest::glanceSessionWithItsTurns() {
@@ -278,7 +278,7 @@ void RecordingWindowsTest::unwritableFolderSaysSoOnceAndExercisesGoOn() {
   QVERIFY(!QFileInfo::exists(DbPath()));
 }
 
-void RecordingWindowsTest::recordsTurnedOffWriteNothing() {
+void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn() {
   test::Harness h;
   {
     Preferences preferences;
@@ -293,6 +293,19 @@ void RecordingWindowsTest::recordsTurnedOffWriteNothing() {
   QTest::mouseClick(test::Find<QWidget>(w, "Bild1"), Qt::LeftButton);
   QVERIFY(h.program->recorder() == nullptr);
   QVERIFY(!QFileInfo::exists(DbPath()));
+  // Turned on again, the next session is recorded.
+  {
+    Preferences preferences;
+    QVERIFY(!preferences.SetValue(kRecordsEnabled, true));
+  }
+  h.program->OpenSecondaryWindow(w);
+  QTest::mouseClick(test::Find<QWidget>(w, "Bild2"), Qt::LeftButton);
+  QTest::mouseClick(test::Find<QWidget>(w, "Bild1"), Qt::LeftButton);
+  QVERIFY(h.program->recorder() != nullptr);
+  h.program->recorder()->Flush();
+  Database db(QStringLiteral("check"));
+  QVERIFY(db.OpenForReading(DbPath()).ok());
+  QCOMPARE(db.CountSessions(QStringLiteral("Freund und Gast")), 1);
 }
 
 QTEST_MAIN(RecordingWindowsTest)
