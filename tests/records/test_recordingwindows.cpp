@@ -92,6 +92,7 @@ class RecordingWindowsTest : public QObject {
   void adaptiveFlashIsOffAndInFreeSpace();
   void adaptiveFlashStaircaseThroughTheWindow();
   void progressWindowFromTheMainWindowsMenu();
+  void damagedFileIsSetAsideWithOneMessage();
   void unwritableFolderSaysSoOnceAndExercisesGoOn();
   void recordsTurnedOffWriteNothingUntilTurnedOn();
 };
@@ -251,6 +252,27 @@ void RecordingWindowsTest::progressWindowFromTheMainWindowsMenu() {
   QTest::mouseClick(frame->view()->Schliessen, Qt::LeftButton);
   QVERIFY(!frame->isVisible());
   QVERIFY(main->isVisible());
+}
+
+void RecordingWindowsTest::damagedFileIsSetAsideWithOneMessage() {
+  Fixture f;
+  f.h.dir.Write(QString::fromLatin1(kDatabaseFile), "keine Datenbank");
+  GlanceTraining* w = f.p().glanceTraining();
+  f.p().OpenSecondaryWindow(w);
+  f.h.dialogs.ExpectAnswer(Answer::Ok);
+  f.Click(w, "Bild2");
+  QCOMPARE(f.h.dialogs.records.size(), 1);
+  QVERIFY(f.h.dialogs.records[0].text.startsWith(
+      QStringLiteral("Die Datei mit den Übungsergebnissen war beschädigt.\rSie wurde in "
+                     "tamborix-beschaedigt-")));
+  f.AnswerGlance(true);
+  f.Click(w, "Bild1");
+  QCOMPARE(f.Sessions().size(), 1);
+  const QStringList aside =
+      QDir::current().entryList({QStringLiteral("tamborix-beschaedigt-*.sqlite")}, QDir::Files);
+  QCOMPARE(aside.size(), 1);
+  QCOMPARE(f.h.dir.Read(aside.first()), QByteArray("keine Datenbank"));
+  QVERIFY(f.h.dialogs.unexpected.isEmpty());
 }
 
 void RecordingWindowsTest::unwritableFolderSaysSoOnceAndExercisesGoOn() {
