@@ -24,6 +24,7 @@
 #include "ui/progress/exerciserecording.h"
 #include "ui/progress/progressframe.h"
 #include "ui/progress/recordssection.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -59,6 +60,7 @@ constexpr WindowEntry kWindows[] = {
     {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
     {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
     {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
+    {WindowId::Settings, Showing::OnTop, &Make<SettingsWindow>},
 };
 
 const WindowEntry& EntryOf(WindowId id) {
@@ -114,6 +116,16 @@ ProgramWindow* Program::window(WindowId id) {
   if (!slot) {
     slot = EntryOf(id).build(*this);
     RecordExercise(id, slot.get());
+    if (id == WindowId::Settings) {
+      // The records' own section; its button leaves the settings for the progress window.
+      static_cast<SettingsWindow*>(slot.get())
+          ->AddSection(QStringLiteral("Aufzeichnungen"),
+                       new RecordsSection(data_.preferences, *dialogs_, [this] {
+                         if (ProgramWindow* settings = builtWindow(WindowId::Settings))
+                           settings->hide();
+                         Open(WindowId::Progress);
+                       }));
+    }
   }
   return slot.get();
 }
@@ -143,7 +155,7 @@ InfoWindow* Program::infoWindow() { return As<InfoWindow>(WindowId::Info); }
 records::Recorder* Program::recorder() {
   // Asked at every session start, so that turning records off or on in the settings holds from
   // the next session.
-  if (!RecordsEnabled(Preferences())) return nullptr;
+  if (!RecordsEnabled(data_.preferences)) return nullptr;
   if (!recordsTried_) {
     // Once per run: a folder that cannot take the records is said once, not at every session.
     recordsTried_ = true;

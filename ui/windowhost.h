@@ -22,6 +22,7 @@ enum class WindowId {
   Fonts,
   Info,
   Progress,  // "Fortschritt": the records of the exercises
+  Settings,
 };
 
 class WindowHost {

@@ -20,6 +20,7 @@
 #include "ui/progress/progressframe.h"
 #include "ui/progress/progresswindow.h"
 #include "ui/progress/recordssection.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/twips.h"
 
 using namespace tbx;
@@ -315,11 +316,13 @@ void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn() {
   QTest::mouseClick(test::Find<QWidget>(w, "Bild1"), Qt::LeftButton);
   QVERIFY(h.program->recorder() == nullptr);
   QVERIFY(!QFileInfo::exists(DbPath()));
-  // Turned on again, the next session is recorded.
-  {
-    Preferences preferences;
-    QVERIFY(!preferences.SetValue(kRecordsEnabled, true));
-  }
+  // Turned on again in the settings, the next session is recorded.
+  SettingsWindow* settings = static_cast<SettingsWindow*>(h.program->window(WindowId::Settings));
+  auto* section = test::Find<RecordsSection>(settings, "Aufzeichnungen");
+  QVERIFY(section);
+  QVERIFY(!section->aufzeichnen->isChecked());
+  QTest::mouseClick(section->aufzeichnen, Qt::LeftButton);
+  QVERIFY(RecordsEnabled(h.program->data().preferences));
   h.program->OpenSecondaryWindow(w);
   QTest::mouseClick(test::Find<QWidget>(w, "Bild2"), Qt::LeftButton);
   QTest::mouseClick(test::Find<QWidget>(w, "Bild1"), Qt::LeftButton);

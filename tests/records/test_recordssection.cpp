@@ -6,7 +6,7 @@
 
 #include "support/testsupport.h"
 #include "ui/progress/recordssection.h"
-#include "ui/settings/settingswindow.h"
+#include "ui/settings/settingspanel.h"
 
 using namespace tbx;
 
@@ -23,7 +23,7 @@ void RecordsSectionTest::choiceIsStoredUnderRecords() {
   Preferences preferences;
   ScriptedDialogs dialogs;
   int opened = 0;
-  SettingsWindow settings(preferences, dialogs);
+  SettingsPanel settings(preferences, dialogs);
   auto* section = new RecordsSection(preferences, dialogs, [&] { ++opened; });
   settings.AddSection(QStringLiteral("Aufzeichnungen"), section);
   QVERIFY(section->aufzeichnen->isChecked());

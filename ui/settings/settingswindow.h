@@ -1,70 +1,31 @@
-// The window "Einstellungen": the teacher's choices of syllable marking, worksheet layout and
-// start-up, and a section for each later feature. Every change is stored at once.
+// The window "Einstellungen": the settings panel in a window of the program, with the worksheet
+// actions on the syllable list of the main window.
 #pragma once
 
-#include <QColor>
-#include <QWidget>
-#include <functional>
+#include <memory>
 
-#include "data/preferences/preferences.h"
-
-class QButtonGroup;
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
+#include "ui/programwindow.h"
 
 namespace tbx {
 
-class Dialogs;
-class SyllableLabel;
+class SettingsPanel;
+class WorksheetActions;
 
-class SettingsWindow : public QWidget {
+class SettingsWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  SettingsWindow(Preferences& preferences, Dialogs& dialogs, QWidget* parent = nullptr);
+  explicit SettingsWindow(WindowHost& host);
+  ~SettingsWindow() override;
 
   // A framed section under its title, below the ones already there; the window owns it.
   void AddSection(const QString& title, QWidget* section);
 
-  // The worksheet buttons run these; without them the buttons stay disabled.
-  void SetWorksheetActions(std::function<void()> savePdf, std::function<void()> preview);
-
-  // How a colour is chosen (a colour dialog); tests answer instead of a person.
-  using ColourChooser = std::function<QColor(const QColor& current, const QString& title)>;
-  void SetColourChooser(ColourChooser chooser) { chooseColour_ = std::move(chooser); }
+  SettingsPanel* panel() const { return panel_; }
+  WorksheetActions& worksheets() { return *worksheets_; }
 
  private:
-  QWidget* BuildMarkingSection();
-  QWidget* BuildWorksheetSection();
-  QWidget* BuildStartSection();
-  // Shows what is stored; runs after every change, also one made elsewhere.
-  void ShowPreferences();
-  // Stores a value; a refusal is reported and the controls go back to what is stored.
-  void Store(const QString& key, const QVariant& value);
-  void ChooseColour(const QString& key, const QString& title);
-
-  Preferences& preferences_;
-  Dialogs& dialogs_;
-  ColourChooser chooseColour_;
-  std::function<void()> savePdf_;
-  std::function<void()> preview_;
-
-  QVBoxLayout* sections_ = nullptr;
-  QButtonGroup* markingGroup_ = nullptr;
-  QRadioButton* markingOff = nullptr;      // no marking, the program's look until now
-  QRadioButton* markingColours = nullptr;  // alternating colours
-  QRadioButton* markingArcs = nullptr;     // an arc under each syllable
-  QPushButton* firstColour = nullptr;      // colour of the first syllable
-  QPushButton* secondColour = nullptr;     // colour of the second syllable
-  SyllableLabel* sample = nullptr;         // the marking on a sample word
-  QButtonGroup* layoutGroup_ = nullptr;
-  QRadioButton* layoutClassic = nullptr;   // Courier New 24 pt, as printed
-  QRadioButton* layoutChildren = nullptr;  // the sheet for children
-  QPushButton* savePdf = nullptr;          // "Als PDF speichern …"
-  QPushButton* preview = nullptr;          // "Druckvorschau …"
-  QCheckBox* restoreFont = nullptr;        // start with the last syllable font and size
-  QPushButton* closeButton = nullptr;      // "Schließen"
+  SettingsPanel* panel_;
+  std::unique_ptr<WorksheetActions> worksheets_;
 };
 
 }  // namespace tbx

@@ -77,7 +77,48 @@ qreal ExtraBelow(const QFontMetricsF& fm) {
   return std::max<qreal>(0.0, ArcFor(fm).below() - fm.descent());
 }
 
+// Which colour each syllable gets: the first of a word (or of the line) the first colour.
+QList<int> ColourIndices(const SyllableText& text) {
+  QList<int> colourIndex;
+  colourIndex.reserve(text.syllables.size());
+  for (int i = 0; i < text.syllables.size(); ++i) {
+    const bool restart =
+        i == 0 || (text.restartEachWord && text.syllables[i - 1].second != text.syllables[i].first);
+    colourIndex.append(restart ? 0 : 1 - colourIndex.last());
+  }
+  return colourIndex;
+}
+
 }  // namespace
+
+void PaintSyllableArc(QPainter& painter, const QFontMetricsF& fm, qreal x0, qreal x1,
+                      qreal baseline, const QColor& colour) {
+  const ArcMetrics arc = ArcFor(fm);
+  // Neighbouring arcs keep a visible gap even at the smallest size.
+  const qreal inset =
+      std::min((x1 - x0) * 0.3, std::max(arc.pen * 1.5, fm.averageCharWidth() * 0.2));
+  painter.save();
+  QPen pen(colour, arc.pen);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(
+      QRectF(x0 + inset, baseline + arc.top - arc.depth, x1 - x0 - 2 * inset, 2 * arc.depth),
+      180 * 16, 180 * 16);
+  painter.restore();
+}
+
+QColor CharacterColour(const SyllableText& text, int i, const MarkingStyle& style,
+                       const QColor& textColour) {
+  if (style.marking != SyllableMarking::Colours) return textColour;
+  const QList<int> colourIndex = ColourIndices(text);
+  for (int k = 0; k < text.syllables.size(); ++k) {
+    if (i >= text.syllables[k].first && i < text.syllables[k].second) {
+      return colourIndex[k] == 0 ? style.first : style.second;
+    }
+  }
+  return textColour;
+}
 
 SyllableText SyllableText::Plain(const QString& text) { return SyllableText{text, {}, true}; }
 
@@ -167,17 +208,9 @@ QList<SyllableBox> PaintSyllableText(QPainter& painter, const QRectF& rect, Qt::
     y = rect.top() + (rect.height() - blockHeight) / 2.0;
   }
 
-  // Which colour each syllable gets: the first of a word (or of the line) the first colour.
-  QList<int> colourIndex;
-  colourIndex.reserve(text.syllables.size());
-  for (int i = 0; i < text.syllables.size(); ++i) {
-    const bool restart =
-        i == 0 || (text.restartEachWord && text.syllables[i - 1].second != text.syllables[i].first);
-    colourIndex.append(restart ? 0 : 1 - colourIndex.last());
-  }
+  const QList<int> colourIndex = ColourIndices(text);
 
   QList<SyllableBox> boxes;
-  const ArcMetrics arc = ArcFor(fm);
   painter.save();
   for (const auto& [lineBegin, lineEnd] : lines) {
     const QString line = text.text.mid(lineBegin, lineEnd - lineBegin);
@@ -215,16 +248,7 @@ QList<SyllableBox> PaintSyllableText(QPainter& painter, const QRectF& rect, Qt::
         painter.drawText(QPointF(x0, baseline), text.text.mid(b, e - b));
       } else {
         painter.drawText(QPointF(x0, baseline), text.text.mid(b, e - b));
-        // Neighbouring arcs keep a visible gap even at the smallest size.
-        const qreal inset =
-            std::min((x1 - x0) * 0.3, std::max(arc.pen * 1.5, fm.averageCharWidth() * 0.2));
-        QPen pen(textColour, arc.pen);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(
-            QRectF(x0 + inset, baseline + arc.top - arc.depth, x1 - x0 - 2 * inset, 2 * arc.depth),
-            180 * 16, 180 * 16);
+        PaintSyllableArc(painter, fm, x0, x1, baseline, textColour);
       }
       boxes.append({QRectF(x0, y, x1 - x0, lineHeight), i});
       cursor = e;
@@ -267,6 +291,17 @@ void SyllableLabel::paintEvent(QPaintEvent* event) {
   const QRectF area = QRectF(contentsRect()).adjusted(m, m, -m, -m);
   PaintSyllableText(painter, area, alignment(), wordWrap(), syllables_, style_,
                     palette().color(foregroundRole()));
+}
+
+void FollowMarking(Preferences& preferences, SyllableLabel* label) {
+  label->SetMarking(MarkingStyle::FromPreferences(preferences));
+  QObject::connect(&preferences, &Preferences::changed, label,
+                   [&preferences, label](const QString& key) {
+                     if (key == Preferences::kMarking || key == Preferences::kFirstColour ||
+                         key == Preferences::kSecondColour) {
+                       label->SetMarking(MarkingStyle::FromPreferences(preferences));
+                     }
+                   });
 }
 
 }  // namespace tbx

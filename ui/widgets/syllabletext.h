@@ -11,6 +11,7 @@
 
 #include "data/preferences/preferences.h"
 
+class QFontMetricsF;
 class QPainter;
 
 namespace tbx {
@@ -68,6 +69,13 @@ QList<SyllableBox> PaintSyllableText(QPainter& painter, const QRectF& rect, Qt::
 // The height PaintSyllableText needs for the text at this width with the painter's font.
 qreal SyllableTextHeight(QPainter& painter, qreal width, bool wrap, const SyllableText& text);
 
+// For windows that place letters one by one: the colour of character i, and the arc under a
+// syllable from x0 to x1 on the baseline, exactly as PaintSyllableText draws them.
+QColor CharacterColour(const SyllableText& text, int i, const MarkingStyle& style,
+                       const QColor& textColour);
+void PaintSyllableArc(QPainter& painter, const QFontMetricsF& fm, qreal x0, qreal x1,
+                      qreal baseline, const QColor& colour);
+
 // A label that shows its syllables. With the marking off, or when its text was set without
 // syllables (QLabel::setText), it paints exactly as a QLabel does.
 class SyllableLabel : public QLabel {
@@ -88,5 +96,8 @@ class SyllableLabel : public QLabel {
   SyllableText syllables_;
   MarkingStyle style_;
 };
+
+// Gives the label the marking stored now and again whenever the teacher changes it.
+void FollowMarking(Preferences& preferences, SyllableLabel* label);
 
 }  // namespace tbx

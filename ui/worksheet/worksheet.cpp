@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 
@@ -159,6 +160,26 @@ SyllableText LineSyllables(const ListLine& line) {
 }
 
 SyllableText LineSyllables(const QString& line) { return SyllableText::FromGroups(line); }
+
+Worksheet CurrentWorksheet(const ProgramData& data) {
+  Worksheet sheet;
+  sheet.childName = data.state.userName();
+  sheet.date = QDate::currentDate();
+  static const QRegularExpression kNumber(QStringLiteral("^\\d\\d "));
+  for (const QString& text : data.state.syllableLines()) {
+    // A series never holds digits, so two of them and a blank are the line's number.
+    ListLine line;
+    if (kNumber.match(text).hasMatch()) {
+      line.prefix = text.left(3);
+      line.series = text.mid(3);
+    } else {
+      line.series = text;
+    }
+    line.word = data.seriesWords.WordOf(line.series);
+    sheet.lines.append(LineSyllables(line));
+  }
+  return sheet;
+}
 
 void SetUpPage(QPagedPaintDevice& device, WorksheetLayout layout) {
   const QMarginsF margins =

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "data/preferences/preferences.h"
+#include "data/programdata.h"
 #include "data/worksheet/listlines.h"
 #include "ui/widgets/syllabletext.h"
 
@@ -33,6 +34,10 @@ struct WorksheetStyle {
 SyllableText LineSyllables(const ListLine& line);
 // Lines whose makeup is unknown (collected from the display): groups count as syllables.
 SyllableText LineSyllables(const QString& line);
+
+// The syllable list as the main window holds it, for the child named there, dated today. Word
+// series get the breaks of the learning word they were built from.
+Worksheet CurrentWorksheet(const ProgramData& data);
 
 // The font of the children's sheet, made for beginning readers (I, l and 1 look different).
 inline constexpr char kChildrenFont[] = "Andika";

@@ -16,13 +16,18 @@ const QString kSaveTitle = QStringLiteral("Als PDF speichern");
 WorksheetActions::WorksheetActions(Preferences& preferences, Dialogs& dialogs,
                                    std::function<Worksheet()> sheet, QWidget* parent)
     : preferences_(preferences), dialogs_(dialogs), sheet_(std::move(sheet)), parent_(parent) {
-  choosePath_ = [this](const QString& suggestion) {
-    return QFileDialog::getSaveFileName(parent_, kSaveTitle, suggestion,
-                                        QStringLiteral("PDF-Dateien (*.pdf)"));
+  // Neither dialog blocks the program: the child's exercise windows stay usable meanwhile.
+  choosePath_ = [this](const QString& suggestion, std::function<void(const QString&)> chosen) {
+    auto* dialog =
+        new QFileDialog(parent_, kSaveTitle, suggestion, QStringLiteral("PDF-Dateien (*.pdf)"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen](const QString& path) { chosen(path); });
+    dialog->show();
   };
-  runPreview_ = [](QWidget* preview) {
-    if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(preview)) dialog->exec();
-  };
+  runPreview_ = [](QWidget* preview) { preview->show(); };
 }
 
 WorksheetStyle WorksheetActions::Style() const {
@@ -38,7 +43,11 @@ void WorksheetActions::SavePdf() {
     dialogs_.Message(QStringLiteral("Die Liste ist leer."), kSaveTitle);
     return;
   }
-  QString path = choosePath_(QDir::current().filePath(QStringLiteral("Silbenliste.pdf")));
+  choosePath_(QDir::current().filePath(QStringLiteral("Silbenliste.pdf")),
+              [this, sheet](const QString& path) { Write(sheet, path); });
+}
+
+void WorksheetActions::Write(const Worksheet& sheet, QString path) {
   if (path.isEmpty()) return;
   if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
   const WorksheetWrite written = WriteWorksheetPdf(path, sheet, Style());

@@ -23,19 +23,24 @@ class WorksheetActions {
 
   // Asks for a file name and writes the sheet; reports the result in a message box.
   void SavePdf();
-  // Opens the preview, from which the sheet can also be printed; returns when it is closed.
+  // Opens the preview, from which the sheet can also be printed.
   void Preview();
 
   WorksheetStyle Style() const;
 
-  // How the file name is asked for (a save dialog); returns empty on Cancel. Tests answer here.
-  using PathChooser = std::function<QString(const QString& suggestion)>;
+  // How the file name is asked for: a save dialog that stays open beside the program's windows
+  // and calls `chosen` with the name; Cancel calls nothing. Tests answer here.
+  using PathChooser =
+      std::function<void(const QString& suggestion, std::function<void(const QString&)> chosen)>;
   void SetPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
-  // Runs the preview window; tests look at it and close it instead of a person.
+  // Shows the preview window (beside the program's windows, not modal); tests look at it and
+  // close it instead of a person.
   using PreviewRunner = std::function<void(QWidget* preview)>;
   void SetPreviewRunner(PreviewRunner runner) { runPreview_ = std::move(runner); }
 
  private:
+  void Write(const Worksheet& sheet, QString path);
+
   Preferences& preferences_;
   Dialogs& dialogs_;
   std::function<Worksheet()> sheet_;

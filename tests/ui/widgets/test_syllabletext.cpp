@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "support/datasupport.h"
 #include "ui/widgets/syllabletext.h"
 
 using namespace tbx;
@@ -94,6 +95,7 @@ class SyllableTextTest : public QObject {
   void wrapsAtBlanks();
   void labelWithoutSyllablesPaintsLikeQLabel();
   void labelPaintsColours();
+  void labelFollowsTheSettings();
 };
 
 void SyllableTextTest::syllablesOfTexts_data() {
@@ -287,6 +289,18 @@ void SyllableTextTest::labelPaintsColours() {
   QVERIFY(blue > 20);
   QVERIFY(red > 10);
   QVERIFY(cyan > image.width() * image.height() / 2);  // the background stays
+}
+
+void SyllableTextTest::labelFollowsTheSettings() {
+  test::WorkDir dir;
+  Preferences prefs;
+  SyllableLabel label;
+  FollowMarking(prefs, &label);
+  QCOMPARE(label.marking().marking, SyllableMarking::Off);
+  QVERIFY(!prefs.SetMarking(SyllableMarking::Arcs));
+  QCOMPARE(label.marking().marking, SyllableMarking::Arcs);
+  QVERIFY(!prefs.SetValue(Preferences::kSecondColour, QStringLiteral("#00ff00")));
+  QCOMPARE(label.marking().second, QColor(0, 255, 0));
 }
 
 QTEST_MAIN(SyllableTextTest)

@@ -225,9 +225,9 @@ void WorksheetTest::actionsSaveInTheChosenLayout() {
   WorksheetActions actions(
       prefs, dialogs, [] { return Sheet(12); }, nullptr);
   QString suggested;
-  actions.SetPathChooser([&](const QString& s) {
+  actions.SetPathChooser([&](const QString& s, std::function<void(const QString&)> chosen) {
     suggested = s;
-    return dir.path() + "/Blatt";  // the ending is added
+    chosen(dir.path() + "/Blatt");  // the ending is added
   });
   actions.SavePdf();
   QCOMPARE(suggested, QDir(dir.path()).filePath("Silbenliste.pdf"));
@@ -260,9 +260,9 @@ void WorksheetTest::actionsRefuseAndReport() {
       nullptr);
   int asked = 0;
   QString answer;
-  actions.SetPathChooser([&](const QString&) {
+  actions.SetPathChooser([&](const QString&, std::function<void(const QString&)> chosen) {
     ++asked;
-    return answer;
+    if (!answer.isEmpty()) chosen(answer);  // Cancel answers nothing
   });
   // An empty list is refused before any question.
   dialogs.ExpectAnswer(Answer::Ok);

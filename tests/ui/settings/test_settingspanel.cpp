@@ -1,4 +1,4 @@
-// The settings window: every choice reaches tamborix.conf at once and comes back at the next
+// The settings panel: every choice reaches tamborix.conf at once and comes back at the next
 // start; a file that cannot be written is reported and the window shows what is stored.
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,12 +11,12 @@
 #include "support/testseams.h"
 #include "support/testsupport.h"
 #include "ui/settings/settingsentry.h"
-#include "ui/settings/settingswindow.h"
+#include "ui/settings/settingspanel.h"
 #include "ui/widgets/syllabletext.h"
 
 using namespace tbx;
 
-class SettingsWindowTest : public QObject {
+class SettingsPanelTest : public QObject {
   Q_OBJECT
  private slots:
   void startsWithTheDefaults();
@@ -28,11 +28,11 @@ class SettingsWindowTest : public QObject {
   void entryPointsOpenTheSettings();
 };
 
-void SettingsWindowTest::startsWithTheDefaults() {
+void SettingsPanelTest::startsWithTheDefaults() {
   test::WorkDir dir;
   Preferences prefs;
   ScriptedDialogs dialogs;
-  SettingsWindow w(prefs, dialogs);
+  SettingsPanel w(prefs, dialogs);
   QCOMPARE(w.windowTitle(), QStringLiteral("Einstellungen"));
   QVERIFY(test::Find<QRadioButton>(&w, "markingOff")->isChecked());
   QVERIFY(test::Find<QRadioButton>(&w, "layoutClassic")->isChecked());
@@ -41,12 +41,12 @@ void SettingsWindowTest::startsWithTheDefaults() {
   QVERIFY(!dir.Exists("tamborix.conf"));  // looking changes nothing
 }
 
-void SettingsWindowTest::choicesRoundTripThroughTheFile() {
+void SettingsPanelTest::choicesRoundTripThroughTheFile() {
   test::WorkDir dir;
   ScriptedDialogs dialogs;
   {
     Preferences prefs;
-    SettingsWindow w(prefs, dialogs);
+    SettingsPanel w(prefs, dialogs);
     test::Find<QRadioButton>(&w, "markingArcs")->click();
     test::Find<QRadioButton>(&w, "layoutChildren")->click();
     test::Find<QCheckBox>(&w, "restoreFont")->click();
@@ -57,24 +57,25 @@ void SettingsWindowTest::choicesRoundTripThroughTheFile() {
   QVERIFY(file.contains("layout=children"));
   QVERIFY(file.contains("restoreFont=true"));
   Preferences again;
-  SettingsWindow w(again, dialogs);
+  SettingsPanel w(again, dialogs);
   QVERIFY(test::Find<QRadioButton>(&w, "markingArcs")->isChecked());
   QVERIFY(test::Find<QRadioButton>(&w, "layoutChildren")->isChecked());
   QVERIFY(test::Find<QCheckBox>(&w, "restoreFont")->isChecked());
   QVERIFY(dialogs.records.isEmpty());
 }
 
-void SettingsWindowTest::colourChosenOrCancelled() {
+void SettingsPanelTest::colourChosenOrCancelled() {
   test::WorkDir dir;
   Preferences prefs;
   ScriptedDialogs dialogs;
-  SettingsWindow w(prefs, dialogs);
+  SettingsPanel w(prefs, dialogs);
   QColor offered;
   QColor answer(0, 128, 0);
-  w.SetColourChooser([&](const QColor& current, const QString&) {
-    offered = current;
-    return answer;
-  });
+  w.SetColourChooser(
+      [&](const QColor& current, const QString&, std::function<void(const QColor&)> chosen) {
+        offered = current;
+        if (answer.isValid()) chosen(answer);  // Cancel answers nothing
+      });
   test::Find<QRadioButton>(&w, "markingColours")->click();
   auto* first = test::Find<QPushButton>(&w, "firstColour");
   QVERIFY(first->isEnabled());
@@ -88,13 +89,13 @@ void SettingsWindowTest::colourChosenOrCancelled() {
   QVERIFY(!dir.Read("tamborix.conf").contains("secondColour"));
 }
 
-void SettingsWindowTest::unwritableFileIsReportedAndNothingChanges() {
+void SettingsPanelTest::unwritableFileIsReportedAndNothingChanges() {
   test::WorkDir dir;
   dir.Write("blocked", "x");
   Preferences prefs(dir.path() + "/blocked/tamborix.conf");
   ScriptedDialogs dialogs;
   dialogs.ExpectAnswer(Answer::Ok);
-  SettingsWindow w(prefs, dialogs);
+  SettingsPanel w(prefs, dialogs);
   test::Find<QRadioButton>(&w, "markingColours")->click();
   QCOMPARE(dialogs.records.size(), 1);
   QCOMPARE(dialogs.records[0].title, QStringLiteral("Einstellungen"));
@@ -104,21 +105,21 @@ void SettingsWindowTest::unwritableFileIsReportedAndNothingChanges() {
   QCOMPARE(prefs.Marking(), SyllableMarking::Off);
 }
 
-void SettingsWindowTest::followsChangesMadeElsewhere() {
+void SettingsPanelTest::followsChangesMadeElsewhere() {
   test::WorkDir dir;
   Preferences prefs;
   ScriptedDialogs dialogs;
-  SettingsWindow w(prefs, dialogs);
+  SettingsPanel w(prefs, dialogs);
   QVERIFY(!prefs.SetMarking(SyllableMarking::Colours));
   QVERIFY(test::Find<QRadioButton>(&w, "markingColours")->isChecked());
   QVERIFY(test::Find<QPushButton>(&w, "secondColour")->isEnabled());
 }
 
-void SettingsWindowTest::sectionsAndWorksheetActions() {
+void SettingsPanelTest::sectionsAndWorksheetActions() {
   test::WorkDir dir;
   Preferences prefs;
   ScriptedDialogs dialogs;
-  SettingsWindow w(prefs, dialogs);
+  SettingsPanel w(prefs, dialogs);
   auto* savePdf = test::Find<QPushButton>(&w, "savePdf");
   auto* preview = test::Find<QPushButton>(&w, "preview");
   QCOMPARE(savePdf->text(), QStringLiteral("Als PDF speichern …"));
@@ -141,7 +142,7 @@ void SettingsWindowTest::sectionsAndWorksheetActions() {
   QCOMPARE(speech->parentWidget()->parentWidget(), &w);
 }
 
-void SettingsWindowTest::entryPointsOpenTheSettings() {
+void SettingsPanelTest::entryPointsOpenTheSettings() {
   QWidget window;
   auto* label = new QLabel("Ba ko", &window);
   int opened = 0;
@@ -160,5 +161,5 @@ void SettingsWindowTest::entryPointsOpenTheSettings() {
   QCOMPARE(opened, 2);
 }
 
-QTEST_MAIN(SettingsWindowTest)
-#include "test_settingswindow.moc"
+QTEST_MAIN(SettingsPanelTest)
+#include "test_settingspanel.moc"
