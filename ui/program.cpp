@@ -97,6 +97,11 @@ Program::Program(Dialogs& dialogs, Printer& printer) : dialogs_(&dialogs), print
 
 Program::~Program() {
   quitting_ = true;
+  // Sessions still running end while their windows still stand, so that the counters read are
+  // the windows' own.
+  for (auto& [id, w] : windows_)
+    if (w)
+      for (ExerciseRecording* r : w->findChildren<ExerciseRecording*>()) r->Ended();
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);

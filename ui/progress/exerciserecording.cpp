@@ -10,7 +10,11 @@ namespace tbx {
 ExerciseRecording::ExerciseRecording(Source source, QObject* parent)
     : QObject(parent), source_(std::move(source)) {}
 
-ExerciseRecording::~ExerciseRecording() { Ended(); }
+ExerciseRecording::~ExerciseRecording() {
+  // The window it belongs to is half gone by now: end with the answers counted here.
+  source_.end = nullptr;
+  Ended();
+}
 
 void ExerciseRecording::Started() {
   Ended();
