@@ -90,6 +90,7 @@ class RecordingWindowsTest : public QObject {
   void glanceSessionWithItsTurns();
   void searchTimeRunningOutIsAWrongTurn();
   void separationKeepsPlusAndMinusPoints();
+  void programEndingClosesTheRunningSession();
   void adaptiveFlashIsOffAndInFreeSpace();
   void adaptiveFlashStaircaseThroughTheWindow();
   void progressWindowFromTheMainWindowsMenu();
@@ -184,6 +185,21 @@ void RecordingWindowsTest::separationKeepsPlusAndMinusPoints() {
   QVERIFY(!turns.isEmpty());
   QCOMPARE(turns.last().target, QStringLiteral("Ba-na-ne"));
   QVERIFY(turns.last().right);
+}
+
+void RecordingWindowsTest::programEndingClosesTheRunningSession() {
+  Fixture f({"Ba-na-ne"});
+  SeparationTraining* w = f.p().separationTraining();
+  f.p().OpenSecondaryWindow(w);
+  f.Click(w, "Bezeichnung4");  // the solution costs a minus point
+  f.h.program.reset();         // the program ends with the board open
+  Database db(QStringLiteral("check"));
+  QVERIFY(db.OpenForReading(DbPath()).ok());
+  const QList<Session> sessions = db.Sessions(QString());
+  QCOMPARE(sessions.size(), 1);
+  QVERIFY(sessions[0].ended.isValid());
+  QCOMPARE(sessions[0].minus, 1);
+  QCOMPARE(sessions[0].plus, 0);
 }
 
 void RecordingWindowsTest::adaptiveFlashIsOffAndInFreeSpace() {
