@@ -8,6 +8,7 @@
 #include "app/commandline.h"
 #include "ui/program.h"
 // Feature commands: one include each (see app/README.md).
+#include "app/reportcommand.h"
 #include "app/worksheetcommand.h"
 
 namespace {
@@ -17,6 +18,7 @@ void AddOptions(QCommandLineParser& parser) {
   tbx::cli::AddProgramOptions(parser);
   // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddWorksheetOptions(parser);
+  tbx::cli::AddReportOptions(parser);
 }
 
 // The first feature that recognises its command runs it and gives the exit code.
@@ -24,6 +26,7 @@ std::optional<int> RunCommands(const QCommandLineParser& parser) {
   // Feature commands: one line each, e.g.
   // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
   if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
+  if (auto code = tbx::cli::RunReportCommand(parser)) return code;
   return std::nullopt;
 }
 

@@ -15,6 +15,8 @@ packages=(
   fonts-sil-andika
   libbenchmark-dev poppler-utils xclip xvfb xauth
   librsvg2-bin dpkg-dev desktop-file-utils appstream xdotool
+  # The records of the exercises (SQLite) and the charts of the progress window.
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
 )
 bash scripts/install-packages.sh "${packages[@]}"
 

@@ -3,10 +3,13 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "data/preferences/preferences.h"
+#include "data/records/recorder.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/memory/syllablememory.h"
@@ -18,6 +21,9 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsubstitutes.h"
 #include "ui/platform/qtprinter.h"
+#include "ui/progress/exerciserecording.h"
+#include "ui/progress/progressframe.h"
+#include "ui/progress/recordssection.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
@@ -53,6 +59,7 @@ constexpr WindowEntry kWindows[] = {
     {WindowId::Memory, Showing::Replacing, &Make<SyllableMemory>},
     {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
     {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
+    {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
     {WindowId::Settings, Showing::OnTop, &Make<SettingsWindow>},
 };
 
@@ -90,6 +97,11 @@ Program::Program(Dialogs& dialogs, Printer& printer) : dialogs_(&dialogs), print
 
 Program::~Program() {
   quitting_ = true;
+  // Sessions still running end while their windows still stand, so that the counters read are
+  // the windows' own.
+  for (auto& [id, w] : windows_)
+    if (w)
+      for (ExerciseRecording* r : w->findChildren<ExerciseRecording*>()) r->Ended();
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
@@ -106,7 +118,20 @@ void Program::Build() {
 
 ProgramWindow* Program::window(WindowId id) {
   std::unique_ptr<ProgramWindow>& slot = windows_[id];
-  if (!slot) slot = EntryOf(id).build(*this);
+  if (!slot) {
+    slot = EntryOf(id).build(*this);
+    RecordExercise(id, slot.get());
+    if (id == WindowId::Settings) {
+      // The records' own section; its button leaves the settings for the progress window.
+      static_cast<SettingsWindow*>(slot.get())
+          ->AddSection(QStringLiteral("Aufzeichnungen"),
+                       new RecordsSection(data_.preferences, *dialogs_, [this] {
+                         if (ProgramWindow* settings = builtWindow(WindowId::Settings))
+                           settings->hide();
+                         Open(WindowId::Progress);
+                       }));
+    }
+  }
   return slot.get();
 }
 
@@ -131,6 +156,104 @@ SyllableCarpet* Program::syllableCarpet() { return As<SyllableCarpet>(WindowId::
 SyllableMemory* Program::syllableMemory() { return As<SyllableMemory>(WindowId::Memory); }
 FontsWindow* Program::fontsWindow() { return As<FontsWindow>(WindowId::Fonts); }
 InfoWindow* Program::infoWindow() { return As<InfoWindow>(WindowId::Info); }
+
+records::Recorder* Program::recorder() {
+  // Asked at every session start, so that turning records off or on in the settings holds from
+  // the next session.
+  if (!RecordsEnabled(data_.preferences)) return nullptr;
+  if (!recordsTried_) {
+    // Once per run: a folder that cannot take the records is said once, not at every session.
+    recordsTried_ = true;
+    recorder_ = std::make_unique<records::Recorder>();
+    const records::OpenResult open =
+        recorder_->Open(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)));
+    const QString title = QStringLiteral("Aufzeichnungen");
+    QObject::connect(recorder_.get(), &records::Recorder::failed, this,
+                     [this, title](const QString& message) {
+                       dialogs_->Message(message, title, Buttons::Ok, Icon::None, Answer::Ok);
+                     });
+    if (!open.message.isEmpty())
+      dialogs_->Message(open.message, title, Buttons::Ok, Icon::None, Answer::Ok);
+  }
+  return recorder_ && recorder_->enabled() ? recorder_.get() : nullptr;
+}
+
+namespace {
+
+QString SequenceName(const ProgramData& data) {
+  const int i = data.state.selectedSequence();
+  return i >= 0 && i < data.sequences.size() ? data.sequences.names.at(int(i)) : QString();
+}
+
+QString ModeName(ExerciseMode mode) {
+  return mode == ExerciseMode::Words ? QStringLiteral("Wörter") : QStringLiteral("Silben");
+}
+
+}  // namespace
+
+void Program::RecordExercise(WindowId id, ProgramWindow* window) {
+  const char* exercise = nullptr;
+  switch (id) {
+    case WindowId::Search: exercise = records::kSearch; break;
+    case WindowId::Glance: exercise = records::kGlance; break;
+    case WindowId::Separation: exercise = records::kSeparation; break;
+    case WindowId::Carpet: exercise = records::kCarpet; break;
+    case WindowId::Memory: exercise = records::kMemory; break;
+    default: return;
+  }
+  ExerciseRecording::Source source;
+  source.recorder = [this] { return recorder(); };
+  // The child and the sequence as they are when the session starts.
+  auto common = [this, exercise] {
+    records::SessionStart s;
+    s.child = data_.state.userName();
+    s.exercise = QString::fromLatin1(exercise);
+    s.sequence = SequenceName(data_);
+    return s;
+  };
+  if (id == WindowId::Search || id == WindowId::Glance) {
+    auto* w = static_cast<TimedExercise*>(window);
+    QScrollBar* sounds = nullptr;
+    QScrollBar* speed = nullptr;
+    if (id == WindowId::Search) {
+      sounds = searchTraining()->HBildlauf1;
+      speed = searchTraining()->HBildlauf2;
+    } else {
+      sounds = glanceTraining()->HBildlauf2;
+      speed = glanceTraining()->HBildlauf1;
+      source.flashMs = [speed] { return 10 * speed->value(); };
+    }
+    auto mode = std::make_shared<ExerciseMode>(ExerciseMode::None);
+    source.start = [common, sounds, speed, mode] {
+      records::SessionStart s = common();
+      s.sounds = sounds->value();
+      s.speed = speed->value();
+      s.mode = ModeName(*mode);
+      return s;
+    };
+    auto* r = new ExerciseRecording(std::move(source), w);
+    connect(w, &TimedExercise::sessionStarted, r, [r, mode](ExerciseMode m) {
+      *mode = m;
+      r->Started();
+    });
+    connect(w, &TimedExercise::turnAnswered, r, &ExerciseRecording::Answered);
+    connect(w, &TimedExercise::sessionEnded, r, &ExerciseRecording::Ended);
+    return;
+  }
+  auto* w = static_cast<BoardExercise*>(window);
+  source.start = common;
+  if (id == WindowId::Separation) {
+    auto* separation = static_cast<SeparationTraining*>(window);
+    source.end = [separation](records::SessionEnd* end) {
+      end->plus = separation->board().points();
+      end->minus = separation->board().minusPoints();
+    };
+  }
+  auto* r = new ExerciseRecording(std::move(source), w);
+  connect(w, &BoardExercise::sessionStarted, r, &ExerciseRecording::Started);
+  connect(w, &BoardExercise::turnAnswered, r, &ExerciseRecording::Answered);
+  connect(w, &BoardExercise::sessionEnded, r, &ExerciseRecording::Ended);
+}
 
 void Program::Start() {
   ProgramWindow* main = window(WindowId::Main);

@@ -26,6 +26,9 @@ class SyllableCarpet;
 class SyllableMemory;
 class FontsWindow;
 class InfoWindow;
+namespace records {
+class Recorder;
+}
 
 class Program : public QObject, public WindowHost {
   Q_OBJECT
@@ -80,6 +83,10 @@ class Program : public QObject, public WindowHost {
   // The program font list, in its order.
   QStringList ProgramFonts() const { return data_.fonts.names(); }
 
+  // The records of the exercises, opened when the first session starts; null while they are off
+  // (turned off in the settings, or the folder cannot take them: then said once).
+  records::Recorder* recorder();
+
   // What Quit() does after closing the windows; QCoreApplication::quit by default.
   std::function<void()> onQuit;
 
@@ -91,12 +98,17 @@ class Program : public QObject, public WindowHost {
   void Build();
   template <typename W>
   W* As(WindowId id);
+  // Records the sessions of an exercise window as it announces them.
+  void RecordExercise(WindowId id, ProgramWindow* window);
 
   std::unique_ptr<Dialogs> ownDialogs_;
   std::unique_ptr<Printer> ownPrinter_;
   Dialogs* dialogs_ = nullptr;
   Printer* printer_ = nullptr;
   ProgramData data_;
+  // Outlives the windows, whose last sessions end as they go.
+  std::unique_ptr<records::Recorder> recorder_;
+  bool recordsTried_ = false;
 
   // The windows built so far. Declared after the data so that the windows go first.
   std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;

@@ -21,6 +21,7 @@ enum class WindowId {
   Memory,
   Fonts,
   Info,
+  Progress,  // "Fortschritt": the records of the exercises
   Settings,
 };
 

@@ -1,6 +1,7 @@
 // The main window: layout, start-up and activation, series and modes, fonts panel, tiles.
 #include "ui/main/mainwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -69,6 +70,14 @@ MainWindow::MainWindow(WindowHost& host)
   BuildTiles();
   BuildFontPanel();
   Bezeichnung9->raise();
+
+  // Windows that came after the design open from the window's context menu, so that every
+  // control of the design keeps its place.
+  auto* progress = new QAction(QStringLiteral("Fortschritt …"), this);
+  progress->setObjectName(QStringLiteral("FortschrittOeffnen"));
+  connect(progress, &QAction::triggered, this, [this] { this->host().Open(WindowId::Progress); });
+  addAction(progress);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void MainWindow::BuildTiles() {

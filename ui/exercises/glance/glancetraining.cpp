@@ -96,6 +96,16 @@ GlanceTraining::GlanceTraining(WindowHost& host)
 
   SpeedSliderChanged(HBildlauf1->value());
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);
+
+  // Not a control of the design: it sits in the free space right of the first answer row, so
+  // that nothing else moves, and it is off until the teacher turns it on.
+  ZeitAnpassen = new QCheckBox(QStringLiteral("Zeit anpassen"), this);
+  ZeitAnpassen->setObjectName(QStringLiteral("ZeitAnpassen"));
+  ZeitAnpassen->setToolTip(
+      QStringLiteral("Nach drei richtigen Antworten in Folge wird die Blickzeit um 10 % kürzer, "
+                     "nach einer falschen um 20 % länger."));
+  PlaceTw(ZeitAnpassen, 7320, 2880, 1575, 255);
+  connect(ZeitAnpassen, &QCheckBox::toggled, this, [this] { flashStep_.rightInARow = 0; });
 }
 
 void GlanceTraining::Loaded() {
@@ -106,6 +116,14 @@ void GlanceTraining::Loaded() {
 void GlanceTraining::SpeedSliderChanged(int value) {
   Bezeichnung1->setText(QString::number(value) + QStringLiteral("0 Millisekunden"));
   Zeit1->setInterval(10 * value);
+}
+
+void GlanceTraining::AdaptFlash(bool right) {
+  if (!ZeitAnpassen->isChecked()) return;
+  // The slider may have been moved by hand since the last answer: go on from where it stands.
+  flashStep_.sliderValue = HBildlauf1->value();
+  flashStep_ = NextFlashStep(flashStep_, right, HBildlauf1->minimum(), HBildlauf1->maximum());
+  HBildlauf1->setValue(flashStep_.sliderValue);
 }
 
 void GlanceTraining::StopGlance() {
@@ -124,6 +142,7 @@ void GlanceTraining::StartMode(ExerciseMode mode) {
   Zeit1->start();
   session_.SetFlashHold(true);
   session_.SetMode(mode);
+  flashStep_.rightInARow = 0;
   BuildGlanceTurn();
   NoteSessionStarted(mode);
 }
@@ -149,6 +168,7 @@ void GlanceTraining::CheckGlanceAnswer(const QString& clickedText) {
   const auto outcome = session_.Judge(clickedText);
   if (outcome == GlanceSession::Outcome::Ignored) return;
   NoteAnswer(clickedText, outcome == GlanceSession::Outcome::Right);
+  AdaptFlash(outcome == GlanceSession::Outcome::Right);
   if (outcome == GlanceSession::Outcome::Right) {
     AnswerBox(QStringLiteral("Gut gemacht, weiter so!\r"));
     session_.CountRight();

@@ -1,9 +1,11 @@
 // The glance training: recognise a string flashed for a chosen time.
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QScrollBar>
 
+#include "data/flashstaircase.h"
 #include "data/glanceturn.h"
 #include "ui/exercises/timed/timedexercise.h"
 #include "ui/widgets/shape.h"
@@ -56,6 +58,7 @@ class GlanceTraining : public TimedExercise {
   widgets::Tile* Bezeichnung11;  // answer field 8
   widgets::Tile* Bezeichnung12;  // answer field 9
   widgets::Tile* Bezeichnung13;  // answer field 10
+  QCheckBox* ZeitAnpassen;       // adaptive flash time: the slider follows the answers (off)
                                  // Zeit1 (TimedExercise): ends the flash.
 
  protected:
@@ -69,8 +72,11 @@ class GlanceTraining : public TimedExercise {
 
  private:
   void SpeedSliderChanged(int value);
+  // With ZeitAnpassen on: shorter after three right answers in a row, longer after a wrong one.
+  void AdaptFlash(bool right);
 
   GlanceSession session_;
+  FlashStep flashStep_;
 };
 
 }  // namespace tbx

@@ -1,0 +1,598 @@
+// The records database: one SQLite connection, the schema and its upgrades, the writes of the
+// exercises and the queries of the progress window.
+#include "data/records/database.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace tbx::records {
+
+namespace {
+
+// SQLite's primary result codes that mean the file itself is broken, not merely out of reach.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADb = 26;
+
+const QByteArray kHeader("SQLite format 3\0", 16);
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QVariant Ms(const QDateTime& t) {
+  return t.isValid() ? QVariant(t.toMSecsSinceEpoch()) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+QDateTime FromMs(const QVariant& v) {
+  return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong());
+}
+
+// Qt binds a null text as SQL NULL; the records keep an empty text instead.
+QString Text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QVariant OrNull(int v) { return v < 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v); }
+
+// The damaged file keeps its contents under a dated name, numbered when that day had one too.
+QString AsideName(const QString& path, const QDate& today) {
+  const QFileInfo info(path);
+  const QString stem = info.completeBaseName() + QStringLiteral("-beschaedigt-") +
+                       today.toString(QStringLiteral("yyyy-MM-dd"));
+  QString candidate = info.dir().filePath(stem + QStringLiteral(".sqlite"));
+  for (int n = 2; QFileInfo::exists(candidate); ++n)
+    candidate = info.dir().filePath(stem + QStringLiteral("-%1.sqlite").arg(n));
+  return candidate;
+}
+
+QString UnwritableMessage(const QString& path, const QString& reason) {
+  return QStringLiteral(
+             "Die Übungsergebnisse können nicht gespeichert werden:\r%1\r(%2)\rDie Übungen "
+             "funktionieren wie gewohnt, ihre Ergebnisse werden aber nicht aufgezeichnet.")
+      .arg(Native(path), reason);
+}
+
+}  // namespace
+
+QStringList ExerciseIds() {
+  return {QString::fromLatin1(kSearch), QString::fromLatin1(kGlance),
+          QString::fromLatin1(kSeparation), QString::fromLatin1(kCarpet),
+          QString::fromLatin1(kMemory)};
+}
+
+QString ExerciseName(const QString& id) {
+  if (id == QLatin1String(kSearch)) return QStringLiteral("Silbensuche");
+  if (id == QLatin1String(kGlance)) return QStringLiteral("Blicktraining");
+  if (id == QLatin1String(kSeparation)) return QStringLiteral("Silbentrennung");
+  if (id == QLatin1String(kCarpet)) return QStringLiteral("Silbenteppich");
+  if (id == QLatin1String(kMemory)) return QStringLiteral("Silbenmemory");
+  return id;
+}
+
+int Median(QList<int> values) {
+  if (values.isEmpty()) return -1;
+  std::sort(values.begin(), values.end());
+  const qsizetype n = values.size();
+  if (n % 2 == 1) return values.at(n / 2);
+  return int((qint64(values.at(n / 2 - 1)) + values.at(n / 2) + 1) / 2);
+}
+
+Database::Database(const QString& connectionName) : name_(connectionName) {}
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+  if (QSqlDatabase::contains(name_)) {
+    {
+      QSqlDatabase db = QSqlDatabase::database(name_, false);
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+  }
+  open_ = false;
+}
+
+bool Database::Connect(const QString& path, bool readOnly) {
+  Close();
+  path_ = path;
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+  db.setDatabaseName(path);
+  // Another program window may be writing at the same moment; wait for it briefly.
+  db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
+                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+  if (!db.open()) {
+    lastError_ = db.lastError().text();
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+bool Database::Exec(const QString& sql) {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  if (q.exec(sql)) return true;
+  lastError_ = q.lastError().text();
+  const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+  lastFault_ = code == kSqliteCorrupt || code == kSqliteNotADb ? Fault::Damaged : Fault::Other;
+  return false;
+}
+
+Database::Fault Database::Check() {
+  lastFault_ = Fault::None;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+    lastError_ = q.lastError().text();
+    const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteCorrupt || code == kSqliteNotADb ? Fault::Damaged : Fault::Other;
+  }
+  if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
+    lastError_ = q.value(0).toString();
+    return Fault::Damaged;
+  }
+  return Fault::None;
+}
+
+int Database::schemaVersion() {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return -1;
+  return q.value(0).toInt();
+}
+
+bool Database::Upgrade(int from) {
+  // Each step brings the file one version further; a file is never left between two versions.
+  static const QStringList kSteps[] = {
+      // 0 -> 1: sessions and the turns of the timed exercises.
+      {QStringLiteral("CREATE TABLE sessions (id INTEGER PRIMARY KEY, child TEXT NOT NULL, "
+                      "exercise TEXT NOT NULL, started INTEGER NOT NULL, ended INTEGER, "
+                      "sounds INTEGER NOT NULL DEFAULT 0, speed INTEGER NOT NULL DEFAULT 0, "
+                      "mode TEXT NOT NULL DEFAULT '', sequence TEXT NOT NULL DEFAULT '', "
+                      "right_count INTEGER NOT NULL DEFAULT 0, "
+                      "wrong_count INTEGER NOT NULL DEFAULT 0)"),
+       QStringLiteral("CREATE TABLE turns (id INTEGER PRIMARY KEY, session INTEGER NOT NULL "
+                      "REFERENCES sessions(id) ON DELETE CASCADE, at INTEGER NOT NULL, "
+                      "target TEXT NOT NULL, answer TEXT NOT NULL, is_right INTEGER NOT NULL, "
+                      "reaction_ms INTEGER)"),
+       QStringLiteral("CREATE INDEX sessions_by_child ON sessions (child, exercise, started)"),
+       QStringLiteral("CREATE INDEX turns_by_session ON turns (session)")},
+      // 1 -> 2: the boards' points and the glance training's flash time of each turn.
+      {QStringLiteral("ALTER TABLE sessions ADD COLUMN plus_points INTEGER"),
+       QStringLiteral("ALTER TABLE sessions ADD COLUMN minus_points INTEGER"),
+       QStringLiteral("ALTER TABLE turns ADD COLUMN flash_ms INTEGER NOT NULL DEFAULT 0")},
+  };
+  static_assert(std::size(kSteps) == kSchemaVersion);
+  for (int v = from; v < kSchemaVersion; ++v) {
+    if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    bool ok = true;
+    for (const QString& sql : kSteps[v]) ok = ok && Exec(sql);
+    ok = ok && Exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
+    if (!ok) {
+      const QString reason = lastError_;
+      Exec(QStringLiteral("ROLLBACK"));
+      lastError_ = reason;
+      return false;
+    }
+    if (!Exec(QStringLiteral("COMMIT"))) return false;
+  }
+  return true;
+}
+
+OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
+  OpenResult result;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Fault fault = Fault::None;
+    QFile file(path);
+    if (file.exists() && file.size() > 0) {
+      // A file that is not a database at all is told apart before SQLite touches it.
+      if (file.open(QIODevice::ReadOnly)) {
+        if (file.read(kHeader.size()) != kHeader) {
+          fault = Fault::Damaged;
+          lastError_ = QStringLiteral("kein Datenbankkopf");
+        }
+        file.close();
+      }
+    }
+    if (fault == Fault::None) {
+      if (!Connect(path, false)) {
+        result.status = OpenResult::Status::Unwritable;
+        result.message = UnwritableMessage(path, lastError_);
+        return result;
+      }
+      fault = Check();
+    }
+    if (fault == Fault::None) {
+      const int version = schemaVersion();
+      if (version > kSchemaVersion) {
+        Close();
+        result.status = OpenResult::Status::TooNew;
+        result.message =
+            QStringLiteral(
+                "Die Datei %1 stammt von einer neueren Version von Tamborix und bleibt "
+                "unverändert.\rDie Übungen funktionieren wie gewohnt, ihre Ergebnisse werden "
+                "aber nicht aufgezeichnet.")
+                .arg(Native(path));
+        return result;
+      }
+      // The write-ahead log keeps every committed turn through a crash, and readers (the
+      // progress window) never wait for the writer.
+      QSqlQuery q(QSqlDatabase::database(name_, false));
+      bool ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next() &&
+                q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+      if (!ok)
+        lastError_ = q.lastError().isValid() ? q.lastError().text()
+                                             : QStringLiteral("kein Schreibprotokoll");
+      q.finish();
+      // A file SQLite could only open for reading shows itself at the first real write; that
+      // probe changes nothing and need not wait for the disk. Every write after it does: a
+      // committed turn survives a crash of the program and of the machine.
+      ok = ok && Exec(QStringLiteral("PRAGMA foreign_keys=ON")) && Upgrade(version) &&
+           Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
+           Exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+           Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) &&
+           Exec(QStringLiteral("COMMIT")) && Exec(QStringLiteral("PRAGMA synchronous=FULL"));
+      if (ok) return result;
+      if (lastFault_ != Fault::Damaged) {
+        const QString reason = lastError_;
+        Close();
+        result.status = OpenResult::Status::Unwritable;
+        result.message = UnwritableMessage(path, reason);
+        return result;
+      }
+      fault = Fault::Damaged;
+    }
+    // Damaged: keep it for whoever wants to look into it, and start afresh.
+    Close();
+    if (attempt > 0) break;
+    const QString aside = AsideName(path, today);
+    if (!QFile::rename(path, aside)) {
+      result.status = OpenResult::Status::Unwritable;
+      result.message = UnwritableMessage(path, QStringLiteral("beschädigt und nicht umbenennbar"));
+      return result;
+    }
+    QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    result.status = OpenResult::Status::SetAside;
+    result.setAsideAs = aside;
+    result.message =
+        QStringLiteral(
+            "Die Datei mit den Übungsergebnissen war beschädigt.\rSie wurde in %1 umbenannt, "
+            "und die Ergebnisse werden ab jetzt in einer neuen Datei %2 gesammelt.")
+            .arg(QFileInfo(aside).fileName(), QFileInfo(path).fileName());
+  }
+  result.status = OpenResult::Status::Unwritable;
+  result.message = UnwritableMessage(path, lastError_);
+  return result;
+}
+
+OpenResult Database::OpenForReading(const QString& path, bool changes) {
+  OpenResult result;
+  if (!QFileInfo(path).isFile()) {
+    result.status = OpenResult::Status::Missing;
+    result.message = QStringLiteral("Es gibt noch keine Aufzeichnungen: %1 fehlt im Ordner %2.")
+                         .arg(QFileInfo(path).fileName(), Native(QFileInfo(path).absolutePath()));
+    return result;
+  }
+  Fault fault = Fault::Other;
+  if (Connect(path, !changes)) {
+    fault = Check();
+    if (fault == Fault::None && changes) Exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    if (fault == Fault::None && schemaVersion() > kSchemaVersion) {
+      Close();
+      result.status = OpenResult::Status::TooNew;
+      result.message = QStringLiteral("Die Datei %1 stammt von einer neueren Version von Tamborix.")
+                           .arg(Native(path));
+      return result;
+    }
+  }
+  if (fault == Fault::None) return result;
+  Close();
+  result.status =
+      fault == Fault::Damaged ? OpenResult::Status::Damaged : OpenResult::Status::Unwritable;
+  result.message = fault == Fault::Damaged
+                       ? QStringLiteral("Die Datei %1 ist beschädigt.").arg(Native(path))
+                       : QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                             .arg(Native(path), lastError_);
+  return result;
+}
+
+qint64 Database::AddSession(const SessionStart& s) {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(QStringLiteral(
+      "INSERT INTO sessions (child, exercise, started, sounds, speed, mode, sequence) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  q.addBindValue(Text(s.child));
+  q.addBindValue(Text(s.exercise));
+  q.addBindValue(Ms(s.started));
+  q.addBindValue(s.sounds);
+  q.addBindValue(s.speed);
+  q.addBindValue(Text(s.mode));
+  q.addBindValue(Text(s.sequence));
+  if (!q.exec()) {
+    lastError_ = q.lastError().text();
+    return 0;
+  }
+  return q.lastInsertId().toLongLong();
+}
+
+bool Database::AddTurn(qint64 session, const Turn& t) {
+  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  QSqlQuery q(db);
+  q.prepare(
+      QStringLiteral("INSERT INTO turns (session, at, target, answer, is_right, reaction_ms, "
+                     "flash_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  q.addBindValue(session);
+  q.addBindValue(Ms(t.at));
+  q.addBindValue(Text(t.target));
+  q.addBindValue(Text(t.answer));
+  q.addBindValue(t.right ? 1 : 0);
+  q.addBindValue(OrNull(t.reactionMs));
+  q.addBindValue(t.flashMs);
+  bool ok = q.exec();
+  if (ok) {
+    QSqlQuery u(db);
+    u.prepare(
+        t.right ? QStringLiteral("UPDATE sessions SET right_count = right_count + 1 WHERE id = ?")
+                : QStringLiteral("UPDATE sessions SET wrong_count = wrong_count + 1 WHERE id = ?"));
+    u.addBindValue(session);
+    ok = u.exec();
+    if (!ok) lastError_ = u.lastError().text();
+  } else {
+    lastError_ = q.lastError().text();
+  }
+  if (!ok) {
+    const QString reason = lastError_;
+    Exec(QStringLiteral("ROLLBACK"));
+    lastError_ = reason;
+    return false;
+  }
+  return Exec(QStringLiteral("COMMIT"));
+}
+
+bool Database::EndSession(qint64 session, const SessionEnd& e) {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(
+      QStringLiteral("UPDATE sessions SET ended = ?, right_count = ?, wrong_count = ?, "
+                     "plus_points = ?, minus_points = ? WHERE id = ?"));
+  q.addBindValue(Ms(e.ended));
+  q.addBindValue(e.right);
+  q.addBindValue(e.wrong);
+  q.addBindValue(OrNull(e.plus));
+  q.addBindValue(OrNull(e.minus));
+  q.addBindValue(session);
+  if (q.exec()) return true;
+  lastError_ = q.lastError().text();
+  return false;
+}
+
+QStringList Database::Children() {
+  QStringList names;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  if (!q.exec(QStringLiteral("SELECT DISTINCT child FROM sessions"))) return names;
+  while (q.next()) names << q.value(0).toString();
+  QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(names.begin(), names.end(), collator);
+  return names;
+}
+
+QList<Session> Database::Sessions(const QString& child, int limit) {
+  QList<Session> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  QString sql = QStringLiteral(
+      "SELECT s.id, s.child, s.exercise, s.started, s.ended, s.sounds, s.speed, s.mode, "
+      "s.sequence, s.right_count, s.wrong_count, s.plus_points, s.minus_points, "
+      "(SELECT COUNT(*) FROM turns t WHERE t.session = s.id) FROM sessions s");
+  if (!child.isEmpty()) sql += QStringLiteral(" WHERE s.child = ?");
+  sql += QStringLiteral(" ORDER BY s.started DESC, s.id DESC");
+  if (limit >= 0) sql += QStringLiteral(" LIMIT ?");
+  q.prepare(sql);
+  if (!child.isEmpty()) q.addBindValue(child);
+  if (limit >= 0) q.addBindValue(limit);
+  if (!q.exec()) {
+    lastError_ = q.lastError().text();
+    return out;
+  }
+  while (q.next()) {
+    Session s;
+    s.id = q.value(0).toLongLong();
+    s.start.child = q.value(1).toString();
+    s.start.exercise = q.value(2).toString();
+    s.start.started = FromMs(q.value(3));
+    s.ended = FromMs(q.value(4));
+    s.start.sounds = q.value(5).toInt();
+    s.start.speed = q.value(6).toInt();
+    s.start.mode = q.value(7).toString();
+    s.start.sequence = q.value(8).toString();
+    s.right = q.value(9).toInt();
+    s.wrong = q.value(10).toInt();
+    s.plus = q.value(11).isNull() ? -1 : q.value(11).toInt();
+    s.minus = q.value(12).isNull() ? -1 : q.value(12).toInt();
+    s.turns = q.value(13).toInt();
+    out << s;
+  }
+  return out;
+}
+
+QList<Turn> Database::Turns(qint64 session) {
+  QList<Turn> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(
+      QStringLiteral("SELECT at, target, answer, is_right, reaction_ms, flash_ms FROM turns "
+                     "WHERE session = ? ORDER BY id"));
+  q.addBindValue(session);
+  if (!q.exec()) return out;
+  while (q.next()) {
+    Turn t;
+    t.at = FromMs(q.value(0));
+    t.target = q.value(1).toString();
+    t.answer = q.value(2).toString();
+    t.right = q.value(3).toInt() != 0;
+    t.reactionMs = q.value(4).isNull() ? -1 : q.value(4).toInt();
+    t.flashMs = q.value(5).toInt();
+    out << t;
+  }
+  return out;
+}
+
+QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
+                                 const Period& period) {
+  QMap<QDate, DayFigures> days;
+  QHash<QDate, QList<int>> reactions;
+  QHash<QDate, QList<int>> flashes;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  {
+    // The share of right answers comes from the counters, which the boards have too.
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
+                       "FROM sessions WHERE child = ? AND exercise = ?"));
+    q.addBindValue(child);
+    q.addBindValue(exercise);
+    if (q.exec()) {
+      while (q.next()) {
+        const QDate day = FromMs(q.value(0)).date();
+        if (!period.Contains(day)) continue;
+        DayFigures& d = days[day];
+        d.day = day;
+        const bool points = !q.value(3).isNull();
+        d.right += points ? q.value(3).toInt() : q.value(1).toInt();
+        d.wrong += points ? q.value(4).toInt() : q.value(2).toInt();
+      }
+    }
+  }
+  {
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
+                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ?"));
+    q.addBindValue(child);
+    q.addBindValue(exercise);
+    if (q.exec()) {
+      while (q.next()) {
+        const QDate day = FromMs(q.value(0)).date();
+        if (!period.Contains(day)) continue;
+        if (!q.value(1).isNull()) reactions[day] << q.value(1).toInt();
+        if (q.value(2).toInt() > 0) flashes[day] << q.value(2).toInt();
+      }
+    }
+  }
+  QList<DayFigures> out;
+  for (auto it = days.begin(); it != days.end(); ++it) {
+    DayFigures d = it.value();
+    if (d.right + d.wrong == 0 && !reactions.contains(d.day)) continue;
+    d.shareRight = d.right + d.wrong > 0 ? double(d.right) / (d.right + d.wrong) : 0;
+    d.medianReactionMs = Median(reactions.value(d.day));
+    d.medianFlashMs = Median(flashes.value(d.day));
+    out << d;
+  }
+  return out;
+}
+
+QList<Missed> Database::MostMissed(const QString& child, const QString& exercise,
+                                   const Period& period, int limit) {
+  QList<Missed> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  QString sql = QStringLiteral(
+      "SELECT t.target, SUM(CASE WHEN t.is_right = 0 THEN 1 ELSE 0 END) AS misses, COUNT(*) "
+      "FROM turns t JOIN sessions s ON s.id = t.session WHERE s.child = ? AND t.at >= ? AND "
+      "t.at < ?");
+  if (!exercise.isEmpty()) sql += QStringLiteral(" AND s.exercise = ?");
+  sql += QStringLiteral(
+      " GROUP BY t.target HAVING misses > 0 ORDER BY misses DESC, "
+      "COUNT(*) DESC, t.target LIMIT ?");
+  q.prepare(sql);
+  q.addBindValue(child);
+  const QDate from = period.from.isValid() ? period.from : QDate(1900, 1, 1);
+  const QDate to = period.to.isValid() ? period.to : QDate(9999, 1, 1);
+  q.addBindValue(from.startOfDay().toMSecsSinceEpoch());
+  q.addBindValue(to.addDays(1).startOfDay().toMSecsSinceEpoch());
+  if (!exercise.isEmpty()) q.addBindValue(exercise);
+  q.addBindValue(limit);
+  if (!q.exec()) {
+    lastError_ = q.lastError().text();
+    return out;
+  }
+  while (q.next()) out << Missed{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
+  return out;
+}
+
+int Database::CountSessions(const QString& child) {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(QStringLiteral("SELECT COUNT(*) FROM sessions WHERE child = ?"));
+  q.addBindValue(child);
+  return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+int Database::DeleteChild(const QString& child) {
+  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return -1;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  QSqlQuery t(db);
+  t.prepare(QStringLiteral(
+      "DELETE FROM turns WHERE session IN (SELECT id FROM sessions WHERE child = ?)"));
+  t.addBindValue(child);
+  QSqlQuery s(db);
+  s.prepare(QStringLiteral("DELETE FROM sessions WHERE child = ?"));
+  s.addBindValue(child);
+  if (!t.exec() || !s.exec()) {
+    lastError_ = (t.lastError().isValid() ? t.lastError() : s.lastError()).text();
+    Exec(QStringLiteral("ROLLBACK"));
+    return -1;
+  }
+  const int removed = s.numRowsAffected();
+  if (!Exec(QStringLiteral("COMMIT"))) return -1;
+  return removed;
+}
+
+Period Database::Span(const QString& child) {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(QStringLiteral("SELECT MIN(started), MAX(started) FROM sessions WHERE child = ?"));
+  q.addBindValue(child);
+  if (!q.exec() || !q.next() || q.value(0).isNull()) return {};
+  return {FromMs(q.value(0)).date(), FromMs(q.value(1)).date()};
+}
+
+namespace {
+
+QString CsvField(QString s) {
+  // A leading sign would make a spreadsheet read a name as a formula.
+  if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front())) s.prepend(QLatin1Char('\''));
+  if (s.contains(QLatin1Char(';')) || s.contains(QLatin1Char('"')) ||
+      s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))) {
+    s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    s = QLatin1Char('"') + s + QLatin1Char('"');
+  }
+  return s;
+}
+
+QString CsvTime(const QDateTime& t) {
+  return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QString CsvNumber(int v) { return v < 0 ? QString() : QString::number(v); }
+
+}  // namespace
+
+QByteArray SessionsCsv(const QList<Session>& sessions) {
+  QString out = QStringLiteral(
+      "Kind;Übung;Beginn;Ende;Laute;Tempo;Modus;Silbenfolge;Richtig;Falsch;Plus;Minus;"
+      "Antworten\r\n");
+  for (const Session& s : sessions) {
+    const QStringList fields = {CsvField(s.start.child),   CsvField(ExerciseName(s.start.exercise)),
+                                CsvTime(s.start.started),  CsvTime(s.ended),
+                                CsvNumber(s.start.sounds), CsvNumber(s.start.speed),
+                                CsvField(s.start.mode),    CsvField(s.start.sequence),
+                                QString::number(s.right),  QString::number(s.wrong),
+                                CsvNumber(s.plus),         CsvNumber(s.minus),
+                                QString::number(s.turns)};
+    out += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+  }
+  return out.toUtf8();
+}
+
+}  // namespace tbx::records

@@ -1,0 +1,93 @@
+// The records database: one SQLite connection, the schema and its upgrades, the writes of the
+// exercises and the queries of the progress window.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "data/records/records.h"
+
+namespace tbx::records {
+
+// The schema this program writes. Older files are upgraded when they are opened for writing.
+inline constexpr int kSchemaVersion = 2;
+
+// How opening went, and the one message the window layer shows for it (empty when none).
+struct OpenResult {
+  enum class Status {
+    Opened,      // ready
+    SetAside,    // the old file was damaged, renamed aside; a fresh one is open
+    Unwritable,  // the folder or the file cannot be written: records are off
+    TooNew,      // written by a newer program: left alone, records are off
+    Missing,     // reading only: there is no database
+    Damaged,     // reading only: the file is damaged (left alone)
+  };
+  Status status = Status::Opened;
+  QString message;
+  QString setAsideAs;  // the name the damaged file now has
+  bool ok() const { return status == Status::Opened || status == Status::SetAside; }
+};
+
+class Database {
+ public:
+  // Each connection has its own name, so that a writer thread and the window can both hold one.
+  explicit Database(const QString& connectionName);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Opens `path` for the exercises to write into, creating or upgrading it. A damaged file is
+  // renamed aside with `today`'s date and a fresh one started.
+  OpenResult OpenForWriting(const QString& path, const QDate& today = QDate::currentDate());
+  // Opens an existing file without creating or upgrading it (reports, the progress window);
+  // `changes` lets the progress window delete a child's records.
+  OpenResult OpenForReading(const QString& path, bool changes = false);
+  bool isOpen() const { return open_; }
+  void Close();
+  QString lastError() const { return lastError_; }
+
+  // Writes; each is committed at once. False (and lastError()) when it failed.
+  qint64 AddSession(const SessionStart& start);  // 0 on failure
+  // Also adds the turn to the session's counters, in the same transaction.
+  bool AddTurn(qint64 session, const Turn& turn);
+  bool EndSession(qint64 session, const SessionEnd& end);
+
+  // Queries. An empty child means every child.
+  QStringList Children();
+  // Newest first; limit < 0 for all.
+  QList<Session> Sessions(const QString& child, int limit = -1);
+  QList<Turn> Turns(qint64 session);
+  // Day by day, oldest first, only days with answers.
+  QList<DayFigures> Days(const QString& child, const QString& exercise, const Period& period);
+  // Most misses first; an empty exercise means all of them.
+  QList<Missed> MostMissed(const QString& child, const QString& exercise, const Period& period,
+                           int limit);
+  int CountSessions(const QString& child);
+  // Removes the child's sessions and their turns; the number of sessions removed, -1 on failure.
+  int DeleteChild(const QString& child);
+  // The first and last day with a session of the child; invalid when there is none.
+  Period Span(const QString& child);
+
+  int schemaVersion();
+
+ private:
+  enum class Fault { None, Damaged, Other };
+  bool Connect(const QString& path, bool readOnly);
+  Fault Check();
+  bool Upgrade(int from);
+  bool Exec(const QString& sql);
+
+  QString name_;
+  QString path_;
+  bool open_ = false;
+  QString lastError_;
+  Fault lastFault_ = Fault::None;
+};
+
+// The sessions as CSV for a teacher's own files: UTF-8, semicolons, CR LF, a header line.
+QByteArray SessionsCsv(const QList<Session>& sessions);
+
+}  // namespace tbx::records

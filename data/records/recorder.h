@@ -1,0 +1,56 @@
+// Records the exercises as they are played: the windows hand over sessions and turns, a writer
+// thread with its own connection commits each one, so that the window never waits for the disk.
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <atomic>
+
+#include "data/records/database.h"
+#include "data/records/records.h"
+
+namespace tbx::records {
+
+class RecordWriter;
+
+class Recorder : public QObject {
+  Q_OBJECT
+ public:
+  using SessionId = quint64;
+
+  explicit Recorder(QObject* parent = nullptr);
+  // Writes what is still queued, then stops the writer.
+  ~Recorder() override;
+
+  // Opens the database (at start, before any exercise). The result's message, when there is one,
+  // is for the window layer to show once; records are off unless the result is ok().
+  OpenResult Open(const QString& path, const QDate& today = QDate::currentDate());
+  bool enabled() const { return enabled_; }
+  QString path() const { return path_; }
+
+  // 0 when records are off; the other calls ignore 0.
+  SessionId StartSession(const SessionStart& start);
+  void RecordTurn(SessionId session, const Turn& turn);
+  void EndSession(SessionId session, const SessionEnd& end);
+
+  // Waits until everything handed over so far is committed (tests, the end of the program).
+  void Flush();
+
+ signals:
+  // A write failed: records are off from now on. Emitted once, with a German message.
+  void failed(const QString& message);
+
+ private:
+  void WriterFailed(const QString& reason);
+
+  QThread thread_;
+  RecordWriter* writer_ = nullptr;
+  bool enabled_ = false;
+  bool failedOnce_ = false;
+  QString path_;
+  SessionId nextSession_ = 1;
+};
+
+}  // namespace tbx::records

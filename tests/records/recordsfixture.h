@@ -1,0 +1,66 @@
+// Small fixtures of the records tests: sessions written straight into a database, and a way for
+// a test running as root to meet file permissions as a teacher's account would.
+#pragma once
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QString>
+
+#include "data/records/database.h"
+
+namespace tbx::test {
+
+// While one lives, the process obeys file permissions even as root (the override capabilities
+// are off in its effective set); they return when it goes.
+class ObeyPermissions {
+ public:
+  ObeyPermissions() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &=
+        ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    changed_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~ObeyPermissions() {
+    if (changed_) syscall(SYS_capset, &header_, saved_);
+  }
+  ObeyPermissions(const ObeyPermissions&) = delete;
+  ObeyPermissions& operator=(const ObeyPermissions&) = delete;
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool changed_ = false;
+};
+
+// One session with its turns: `answers` holds 'r' for a right and 'f' for a wrong answer, each
+// taking `reactionMs`; targets run through `targets` in turn.
+inline qint64 AddSession(records::Database& db, const QString& child, const QString& exercise,
+                         const QDateTime& at, const QString& answers,
+                         const QStringList& targets = {QStringLiteral("ma")}, int reactionMs = 1000,
+                         int flashMs = 0) {
+  records::SessionStart s{
+      child, exercise, at, 2, 25, QStringLiteral("Silben"), QStringLiteral("Laute")};
+  const qint64 id = db.AddSession(s);
+  int right = 0;
+  for (int k = 0; k < answers.size(); ++k) {
+    records::Turn t;
+    t.at = at.addSecs(k + 1);
+    t.target = targets.at(k % targets.size());
+    t.right = answers.at(k) == QLatin1Char('r');
+    t.answer = t.right ? t.target : QStringLiteral("xx");
+    t.reactionMs = reactionMs;
+    t.flashMs = flashMs;
+    right += t.right;
+    db.AddTurn(id, t);
+  }
+  records::SessionEnd e{at.addSecs(answers.size() + 10), right, int(answers.size()) - right};
+  db.EndSession(id, e);
+  return id;
+}
+
+}  // namespace tbx::test

@@ -1,0 +1,229 @@
+// The progress window over a small set of records: the chosen child's charts (their data), the
+// missed targets, the last sessions, the exports, deleting with a confirmation, and no records.
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLineSeries>
+#include <QProcess>
+#include <QtTest>
+
+#include "support/testsupport.h"
+#include "tests/records/recordsfixture.h"
+#include "ui/progress/progresswindow.h"
+
+using namespace tbx;
+using namespace tbx::records;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+const QDateTime kMorning(kToday, QTime(9, 0));
+
+QString DbPath() { return QDir::current().filePath(QString::fromLatin1(kDatabaseFile)); }
+
+// The series of a chart by name, as (day, value) pairs.
+QList<QPair<QDate, int>> Points(QChartView* view, const QString& name) {
+  QList<QPair<QDate, int>> out;
+  for (QAbstractSeries* s : view->chart()->series()) {
+    if (s->name() != name) continue;
+    for (const QPointF& p : static_cast<QLineSeries*>(s)->points())
+      out.append({QDateTime::fromMSecsSinceEpoch(qint64(p.x())).date(), qRound(p.y())});
+  }
+  return out;
+}
+
+QStringList SeriesNames(QChartView* view) {
+  QStringList names;
+  for (QAbstractSeries* s : view->chart()->series()) names << s->name();
+  return names;
+}
+
+QString Run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class ProgressWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void chartsFollowTheChildAndThePeriod();
+  void missedTargetsAndLastSessions();
+  void csvExportOfTheChosenChild();
+  void pdfReportIsOnePageForParents();
+  void exportToAnUnwritablePlaceSaysSo();
+  void deleteAsksNamingChildAndCount();
+  void withoutRecordsTheWindowSaysSo();
+
+ private:
+  std::unique_ptr<test::WorkDir> dir_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<ProgressWindow> window_;
+  void Build();
+};
+
+void ProgressWindowTest::init() {
+  dir_ = std::make_unique<test::WorkDir>();
+  dialogs_ = std::make_unique<ScriptedDialogs>();
+  Database db(QStringLiteral("fixture"));
+  QVERIFY(db.OpenForWriting(DbPath()).ok());
+  const QString glance = QString::fromLatin1(kGlance);
+  // Anna: glance training on three days, faster and more often right; a carpet board today.
+  test::AddSession(db, "Anna", glance, kMorning.addDays(-2), "rfff", {"Ho-se", "Sch-ne-cke"}, 2000,
+                   400);
+  test::AddSession(db, "Anna", glance, kMorning.addDays(-1), "rrrf", {"Ho-se", "Sch-ne-cke"}, 1500,
+                   360);
+  test::AddSession(db, "Anna", glance, kMorning, "rrrr", {"Ho-se"}, 1000, 320);
+  const qint64 board = db.AddSession({"Anna", QString::fromLatin1(kCarpet), kMorning.addSecs(600)});
+  QVERIFY(db.EndSession(board, {kMorning.addSecs(700), 0, 0, 9, 1}));
+  // Older than a week: only in "Alles".
+  test::AddSession(db, "Anna", glance, kMorning.addDays(-20), "ffff", {"Li-mo"}, 3000, 500);
+  test::AddSession(db, "Ben", QString::fromLatin1(kSearch), kMorning, "rf", {"Au-to"}, 1800);
+}
+
+void ProgressWindowTest::cleanup() {
+  window_.reset();
+  QVERIFY2(dialogs_->unexpected.isEmpty(),
+           qPrintable(dialogs_->unexpected.isEmpty() ? QString() : dialogs_->unexpected[0].text));
+  dialogs_.reset();
+  dir_.reset();
+}
+
+void ProgressWindowTest::Build() {
+  window_ = std::make_unique<ProgressWindow>(*dialogs_, DbPath());
+  window_->SetToday(kToday);
+}
+
+void ProgressWindowTest::chartsFollowTheChildAndThePeriod() {
+  Build();
+  QCOMPARE(window_->KindWahl->count(), 2);
+  QCOMPARE(window_->child(), QStringLiteral("Anna"));
+  QCOMPARE(window_->Zeitraum->currentText(), QStringLiteral("Letzte 7 Tage"));
+  QCOMPARE(SeriesNames(window_->AnteilRichtig), QStringList({"Blicktraining", "Silbenteppich"}));
+  using Day = QPair<QDate, int>;
+  QCOMPARE(Points(window_->AnteilRichtig, "Blicktraining"),
+           QList<Day>({{kToday.addDays(-2), 25}, {kToday.addDays(-1), 75}, {kToday, 100}}));
+  QCOMPARE(Points(window_->AnteilRichtig, "Silbenteppich"), QList<Day>({{kToday, 90}}));
+  QCOMPARE(Points(window_->Reaktionszeit, "Blicktraining: Reaktion"),
+           QList<Day>({{kToday.addDays(-2), 2000}, {kToday.addDays(-1), 1500}, {kToday, 1000}}));
+  QCOMPARE(Points(window_->Reaktionszeit, "Blickzeit"),
+           QList<Day>({{kToday.addDays(-2), 400}, {kToday.addDays(-1), 360}, {kToday, 320}}));
+
+  window_->Zeitraum->setCurrentIndex(2);  // Alles
+  QCOMPARE(Points(window_->AnteilRichtig, "Blicktraining").first(), Day(kToday.addDays(-20), 0));
+
+  window_->KindWahl->setCurrentText(QStringLiteral("Ben"));
+  QCOMPARE(SeriesNames(window_->AnteilRichtig), QStringList({"Silbensuche"}));
+  QCOMPARE(SeriesNames(window_->Reaktionszeit), QStringList({"Silbensuche: Reaktion"}));
+}
+
+void ProgressWindowTest::missedTargetsAndLastSessions() {
+  Build();
+  QStringList missed;
+  for (int k = 0; k < window_->Verfehlt->count(); ++k) missed << window_->Verfehlt->item(k)->text();
+  // "rfff" and "rrrf" over Ho-se, Sch-ne-cke in turn: Sch-ne-cke missed three times of four.
+  QCOMPARE(missed, QStringList({"Sch-ne-cke – 3 von 4 falsch", "Ho-se – 1 von 8 falsch"}));
+  QTableWidget* t = window_->LetzteSitzungen;
+  QCOMPARE(t->rowCount(), 4);
+  QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Silbenteppich"));
+  QCOMPARE(t->item(0, 3)->text(), QStringLiteral("9 Plus"));
+  QCOMPARE(t->item(0, 4)->text(), QStringLiteral("1 Minus"));
+  QCOMPARE(t->item(1, 0)->text(), QStringLiteral("14.12.2026 09:00"));
+  QCOMPARE(t->item(1, 3)->text(), QStringLiteral("4"));
+  QVERIFY(t->item(1, 5)->text().contains(QStringLiteral("Blickzeit 250 ms")));
+  window_->Zeitraum->setCurrentIndex(2);
+  QCOMPARE(t->rowCount(), 5);
+}
+
+void ProgressWindowTest::csvExportOfTheChosenChild() {
+  Build();
+  QString asked;
+  const QString target = QDir::current().filePath(QStringLiteral("anna.csv"));
+  window_->askSavePath = [&](const QString&, const QString& suggested, const QString&) {
+    asked = suggested;
+    return target;
+  };
+  QTest::mouseClick(window_->CsvExport, Qt::LeftButton);
+  QCOMPARE(asked, QStringLiteral("Anna.csv"));
+  const QStringList lines = QString::fromUtf8(dir_->Read(QStringLiteral("anna.csv")))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 5);  // the header and the four sessions of the last seven days
+  for (qsizetype k = 1; k < lines.size(); ++k)
+    QVERIFY(lines[k].startsWith(QStringLiteral("Anna;")));
+}
+
+void ProgressWindowTest::pdfReportIsOnePageForParents() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    QSKIP("pdftotext (poppler-utils) is not installed");
+  Build();
+  const QString target = QDir::current().filePath(QStringLiteral("anna.pdf"));
+  window_->askSavePath = [&](const QString&, const QString&, const QString&) { return target; };
+  QTest::mouseClick(window_->PdfBericht, Qt::LeftButton);
+  QVERIFY(QFileInfo::exists(target));
+  QVERIFY(Run(QStringLiteral("pdfinfo"), {target}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), target, "-"});
+  QVERIFY2(text.contains(QStringLiteral("Fortschritt von Anna")), qPrintable(text));
+  QVERIFY(text.contains(QStringLiteral("Zeitraum: 08.12.2026 bis 14.12.2026")));
+  QVERIFY(text.contains(QStringLiteral("Blicktraining: 3 Übungen, 67 % richtig")));
+  QVERIFY(text.contains(QStringLiteral("Sch-ne-cke (3 von 4 falsch)")));
+  QVERIFY(text.contains(QStringLiteral("Anteil richtiger Antworten")));
+}
+
+void ProgressWindowTest::exportToAnUnwritablePlaceSaysSo() {
+  Build();
+  const QString target = QDir::current().filePath(QStringLiteral("fehlt/anna.csv"));
+  dialogs_->ExpectAnswer(Answer::Ok);
+  QVERIFY(!window_->ExportCsv(target));
+  QCOMPARE(dialogs_->records.size(), 1);
+  QVERIFY(dialogs_->records[0].text.startsWith(
+      QStringLiteral("Die Datei %1 konnte nicht gespeichert werden:\r")
+          .arg(QDir::toNativeSeparators(target))));
+  QCOMPARE(dialogs_->records[0].title, QStringLiteral("Fortschritt"));
+}
+
+void ProgressWindowTest::deleteAsksNamingChildAndCount() {
+  Build();
+  dialogs_->ExpectAnswer(Answer::No);
+  QTest::mouseClick(window_->Loeschen, Qt::LeftButton);
+  QCOMPARE(dialogs_->records.size(), 1);
+  const DialogRecord& ask = dialogs_->records[0];
+  QCOMPARE(ask.text, QStringLiteral("Sollen alle 5 aufgezeichneten Übungen von „Anna“ gelöscht "
+                                    "werden?\rDas lässt sich nicht rückgängig machen."));
+  QCOMPARE(ask.buttons, Buttons::YesNo);
+  QCOMPARE(ask.icon, Icon::Question);
+  QCOMPARE(ask.defaultButton, Answer::No);
+  QCOMPARE(window_->KindWahl->count(), 2);
+
+  dialogs_->ExpectAnswer(Answer::Yes);
+  QTest::mouseClick(window_->Loeschen, Qt::LeftButton);
+  QCOMPARE(window_->KindWahl->count(), 1);
+  QCOMPARE(window_->child(), QStringLiteral("Ben"));
+  Database db(QStringLiteral("check"));
+  QVERIFY(db.OpenForReading(DbPath()).ok());
+  QCOMPARE(db.CountSessions(QStringLiteral("Anna")), 0);
+  QCOMPARE(db.CountSessions(QStringLiteral("Ben")), 1);
+}
+
+void ProgressWindowTest::withoutRecordsTheWindowSaysSo() {
+  window_.reset();
+  QVERIFY(QFile::remove(DbPath()));
+  QFile::remove(DbPath() + QStringLiteral("-wal"));
+  QFile::remove(DbPath() + QStringLiteral("-shm"));
+  Build();
+  QCOMPARE(window_->KindWahl->count(), 0);
+  QCOMPARE(window_->Hinweis->text(), QStringLiteral("Es sind noch keine Übungen aufgezeichnet."));
+  QVERIFY(!window_->CsvExport->isEnabled());
+  QVERIFY(!window_->PdfBericht->isEnabled());
+  QVERIFY(!window_->Loeschen->isEnabled());
+  QVERIFY(window_->AnteilRichtig->chart()->series().isEmpty());
+  QVERIFY(!QFileInfo::exists(DbPath()));
+}
+
+QTEST_MAIN(ProgressWindowTest)
+#include "test_progresswindow.moc"

@@ -1,0 +1,111 @@
+// `tamborix --report [NAME]` in a data folder: the sessions as CSV, or a German message and
+// exit code 2 when there is nothing to read.
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include "data/records/database.h"
+#include "support/datasupport.h"
+#include "tests/records/recordsfixture.h"
+
+using namespace tbx;
+
+namespace {
+
+struct Run {
+  int exitCode = -1;
+  QByteArray out;
+  QString err;
+};
+
+Run Report(const QStringList& args) {
+  QProcess p;
+  p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/tamborix"));
+  p.setArguments(args);
+  p.setWorkingDirectory(QDir::currentPath());
+  // No display: the command must not need one.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  p.setProcessEnvironment(env);
+  p.start();
+  Run r;
+  if (!p.waitForFinished(60000)) return r;
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput();
+  r.err = QString::fromLocal8Bit(p.readAllStandardError());
+  return r;
+}
+
+}  // namespace
+
+class ReportCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sessionsOfAllOrOneChild_data();
+  void sessionsOfAllOrOneChild();
+  void noDatabaseIsExitCodeTwo_data();
+  void noDatabaseIsExitCodeTwo();
+};
+
+void ReportCommandTest::sessionsOfAllOrOneChild_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QStringList>("children");  // first field of each line after the header
+  QTest::newRow("all children, newest first")
+      << QStringList{"--report"} << QStringList{"Ben", "Anna Lena", "Anna Lena"};
+  QTest::newRow("one child") << QStringList{"--report", "Anna Lena"}
+                             << QStringList{"Anna Lena", "Anna Lena"};
+  QTest::newRow("a child without records") << QStringList{"--report", "Zoe"} << QStringList{};
+}
+
+void ReportCommandTest::sessionsOfAllOrOneChild() {
+  QFETCH(QStringList, args);
+  QFETCH(QStringList, children);
+  test::WorkDir dir;
+  {
+    records::Database db(QStringLiteral("w"));
+    QVERIFY(db.OpenForWriting(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)))
+                .ok());
+    const QDateTime monday(QDate(2026, 12, 14), QTime(9, 0));
+    test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kSearch), monday, "rrf");
+    test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kGlance), monday.addDays(1),
+                     "rf");
+    test::AddSession(db, "Ben", QString::fromLatin1(records::kSearch), monday.addDays(2), "f");
+  }
+  const Run r = Report(args);
+  QCOMPARE(r.exitCode, 0);
+  const QStringList lines = QString::fromUtf8(r.out).split(QStringLiteral("\r\n"));
+  QVERIFY(lines.first().startsWith(QStringLiteral("Kind;Übung;Beginn;")));
+  QCOMPARE(lines.last(), QString());
+  QStringList got;
+  for (qsizetype k = 1; k + 1 < lines.size(); ++k)
+    got << lines.at(k).section(QLatin1Char(';'), 0, 0);
+  QCOMPARE(got, children);
+  if (children.size() == 2)
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("Anna Lena;Blicktraining;2026-12-15 09:00:00;")));
+}
+
+void ReportCommandTest::noDatabaseIsExitCodeTwo_data() {
+  QTest::addColumn<QByteArray>("file");  // empty: there is none
+  QTest::addColumn<QString>("message");
+  QTest::newRow("no database") << QByteArray() << "Es gibt noch keine Aufzeichnungen";
+  QTest::newRow("damaged database") << QByteArray("Ba-na-ne\r\n") << "beschädigt";
+}
+
+void ReportCommandTest::noDatabaseIsExitCodeTwo() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, message);
+  test::WorkDir dir;
+  if (!file.isEmpty()) dir.Write(QString::fromLatin1(records::kDatabaseFile), file);
+  const Run r = Report({QStringLiteral("--report")});
+  QCOMPARE(r.exitCode, 2);
+  QVERIFY(r.out.isEmpty());
+  QVERIFY2(r.err.contains(message), qPrintable(r.err));
+  // The command never creates or sets aside anything.
+  QCOMPARE(dir.Exists(QString::fromLatin1(records::kDatabaseFile)), !file.isEmpty());
+  QCOMPARE(QDir::current().entryList(QDir::Files).size(), file.isEmpty() ? 0 : 1);
+}
+
+QTEST_GUILESS_MAIN(ReportCommandTest)
+#include "test_reportcommand.moc"

@@ -1,0 +1,493 @@
+// The progress window "Fortschritt": per child, how each exercise went over the days, the
+// targets most often missed and the last sessions; exports for the teacher and for parents.
+#include "ui/progress/progresswindow.h"
+
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QtCharts/QChartView>
+
+#include "ui/platform/dialogs.h"
+
+namespace tbx {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Fortschritt");
+constexpr int kMissedShown = 12;
+constexpr int kSessionsShown = 30;
+
+// One colour per exercise, the same in both charts and in the report.
+QColor ExerciseColour(const QString& id) {
+  if (id == QLatin1String(records::kSearch)) return QColor(0, 90, 200);
+  if (id == QLatin1String(records::kGlance)) return QColor(220, 110, 0);
+  if (id == QLatin1String(records::kSeparation)) return QColor(0, 150, 60);
+  if (id == QLatin1String(records::kCarpet)) return QColor(150, 40, 170);
+  return QColor(180, 30, 40);
+}
+
+qreal DayX(const QDate& d) { return qreal(QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch()); }
+
+QChartView* MakeChartView(QWidget* parent, const char* name, const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  QFont small = chart->legend()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  chart->legend()->setFont(small);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  auto* view = new QChartView(chart, parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(380, 260);
+  return view;
+}
+
+// Day axis below, value axis on the left, shared by every series of the chart.
+void SetAxes(QChart* chart, const records::Period& span, qreal maxY, const QString& yTitle) {
+  for (QAbstractAxis* a : chart->axes()) {
+    chart->removeAxis(a);
+    delete a;
+  }
+  auto* x = new QDateTimeAxis;
+  x->setFormat(QStringLiteral("dd.MM."));
+  // One tick at noon of each day, where the day's point sits; a single day gets a neighbour on
+  // either side so that its point is not pressed against an edge.
+  QDate from = span.from.isValid() ? span.from : QDate::currentDate();
+  QDate to = span.to.isValid() ? span.to : from;
+  if (from.daysTo(to) < 1) {
+    from = from.addDays(-1);
+    to = to.addDays(1);
+  }
+  x->setRange(QDateTime(from, QTime(12, 0)), QDateTime(to, QTime(12, 0)));
+  x->setTickCount(int(from.daysTo(to) + 1 <= 10 ? from.daysTo(to) + 1 : 8));
+  auto* y = new QValueAxis;
+  y->setRange(0, maxY);
+  y->setTickCount(maxY > 100 ? int(std::min<qreal>(maxY / 500, 10)) + 1 : 5);
+  y->setLabelFormat(QStringLiteral("%d"));
+  y->setTitleText(yTitle);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* s : chart->series()) {
+    s->attachAxis(x);
+    s->attachAxis(y);
+  }
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour,
+                     Qt::PenStyle style = Qt::SolidLine) {
+  auto* s = new QLineSeries;
+  s->setName(name);
+  QPen pen(colour);
+  pen.setWidth(2);
+  pen.setStyle(style);
+  s->setPen(pen);
+  s->setPointsVisible(true);
+  chart->addSeries(s);
+  return s;
+}
+
+QString Settings(const records::Session& s) {
+  QStringList parts;
+  if (!s.start.mode.isEmpty()) parts << s.start.mode;
+  if (s.start.sounds > 0) parts << QStringLiteral("%1 Laute").arg(s.start.sounds);
+  if (s.start.speed > 0)
+    parts << (s.start.exercise == QLatin1String(records::kGlance)
+                  ? QStringLiteral("Blickzeit %1 ms").arg(10 * s.start.speed)
+                  : QStringLiteral("Tempo %1").arg(s.start.speed));
+  if (!s.start.sequence.isEmpty()) parts << QStringLiteral("Folge „%1“").arg(s.start.sequence);
+  return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window), dialogs_(dialogs), path_(databasePath) {
+  // On its own it is the window; inside the program's window frame it is that frame's content.
+  setObjectName(parent ? QStringLiteral("FortschrittAnsicht") : QStringLiteral("Fortschritt"));
+  setWindowTitle(QStringLiteral("Tamborix: Fortschritt"));
+  today_ = QDate::currentDate();
+
+  KindWahl = new QComboBox(this);
+  KindWahl->setObjectName(QStringLiteral("KindWahl"));
+  KindWahl->setMinimumContentsLength(16);
+  Zeitraum = new QComboBox(this);
+  Zeitraum->setObjectName(QStringLiteral("Zeitraum"));
+  Zeitraum->addItems(
+      {QStringLiteral("Letzte 7 Tage"), QStringLiteral("Letzte 30 Tage"), QStringLiteral("Alles")});
+  CsvExport = new QPushButton(QStringLiteral("CSV exportieren …"), this);
+  CsvExport->setObjectName(QStringLiteral("CsvExport"));
+  PdfBericht = new QPushButton(QStringLiteral("PDF-Bericht …"), this);
+  PdfBericht->setObjectName(QStringLiteral("PdfBericht"));
+  Loeschen = new QPushButton(QStringLiteral("Aufzeichnungen löschen …"), this);
+  Loeschen->setObjectName(QStringLiteral("Loeschen"));
+  Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+  Schliessen->setObjectName(QStringLiteral("Schliessen"));
+  Hinweis = new QLabel(this);
+  Hinweis->setObjectName(QStringLiteral("Hinweis"));
+  Hinweis->setWordWrap(true);
+  AnteilRichtig =
+      MakeChartView(this, "AnteilRichtig", QStringLiteral("Anteil richtiger Antworten"));
+  Reaktionszeit =
+      MakeChartView(this, "Reaktionszeit", QStringLiteral("Reaktionszeit und Blickzeit (Median)"));
+  Verfehlt = new QListWidget(this);
+  Verfehlt->setObjectName(QStringLiteral("Verfehlt"));
+  LetzteSitzungen = new QTableWidget(0, 6, this);
+  LetzteSitzungen->setObjectName(QStringLiteral("LetzteSitzungen"));
+  LetzteSitzungen->setHorizontalHeaderLabels(
+      {QStringLiteral("Beginn"), QStringLiteral("Übung"), QStringLiteral("Minuten"),
+       QStringLiteral("Richtig"), QStringLiteral("Falsch"), QStringLiteral("Einstellungen")});
+  LetzteSitzungen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LetzteSitzungen->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LetzteSitzungen->verticalHeader()->hide();
+  LetzteSitzungen->horizontalHeader()->setStretchLastSection(true);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Kind:"), this));
+  top->addWidget(KindWahl);
+  top->addWidget(new QLabel(QStringLiteral("Zeitraum:"), this));
+  top->addWidget(Zeitraum);
+  top->addStretch(1);
+  top->addWidget(CsvExport);
+  top->addWidget(PdfBericht);
+  top->addWidget(Loeschen);
+  top->addWidget(Schliessen);
+  auto* charts = new QHBoxLayout;
+  charts->addWidget(AnteilRichtig);
+  charts->addWidget(Reaktionszeit);
+  auto* missed = new QVBoxLayout;
+  missed->addWidget(new QLabel(QStringLiteral("Am häufigsten verfehlt:"), this));
+  missed->addWidget(Verfehlt);
+  auto* sessions = new QVBoxLayout;
+  sessions->addWidget(new QLabel(QStringLiteral("Letzte Übungen:"), this));
+  sessions->addWidget(LetzteSitzungen);
+  auto* bottom = new QHBoxLayout;
+  bottom->addLayout(missed, 1);
+  bottom->addLayout(sessions, 3);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top);
+  all->addWidget(Hinweis);
+  all->addLayout(charts, 3);
+  all->addLayout(bottom, 2);
+  resize(1100, 720);
+
+  askSavePath = [this](const QString& title, const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
+  };
+  connect(KindWahl, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChild);
+  connect(Zeitraum, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChild);
+  connect(CsvExport, &QPushButton::clicked, this, &ProgressWindow::AskCsv);
+  connect(PdfBericht, &QPushButton::clicked, this, &ProgressWindow::AskPdf);
+  connect(Loeschen, &QPushButton::clicked, this, &ProgressWindow::DeleteChild);
+  connect(Schliessen, &QPushButton::clicked, this, [this] {
+    if (isWindow())
+      close();
+    else
+      emit closeRequested();
+  });
+  Reload();
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Reload();
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* e) {
+  // Hidden, not destroyed, like the other windows; the connection is let go meanwhile.
+  e->accept();
+  db_.reset();
+  emit closeRequested();
+}
+
+void ProgressWindow::SetToday(const QDate& today) {
+  today_ = today;
+  ShowChild();
+}
+
+records::Period ProgressWindow::period() const {
+  switch (Zeitraum->currentIndex()) {
+    case 0: return {today_.addDays(-6), today_};
+    case 1: return {today_.addDays(-29), today_};
+    default: break;
+  }
+  if (db_ && !child().isEmpty()) {
+    records::Period span = db_->Span(child());
+    if (span.from.isValid()) return span;
+  }
+  return {today_, today_};
+}
+
+QString ProgressWindow::PeriodText() const {
+  const records::Period p = period();
+  return QStringLiteral("%1 bis %2")
+      .arg(p.from.toString(QStringLiteral("dd.MM.yyyy")),
+           p.to.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void ProgressWindow::Reload() {
+  const QString chosen = KindWahl->currentText();
+  db_ = std::make_unique<records::Database>(QStringLiteral("tbx-progress-%1").arg(quintptr(this)));
+  const records::OpenResult open = db_->OpenForReading(path_, true);
+  QStringList children;
+  if (open.ok()) {
+    children = db_->Children();
+    Hinweis->setText(children.isEmpty()
+                         ? QStringLiteral("Es sind noch keine Übungen aufgezeichnet.")
+                         : QString());
+  } else {
+    db_.reset();
+    Hinweis->setText(open.status == records::OpenResult::Status::Missing
+                         ? QStringLiteral("Es sind noch keine Übungen aufgezeichnet.")
+                         : QString(open.message).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+  }
+  Hinweis->setVisible(!Hinweis->text().isEmpty());
+  {
+    const QSignalBlocker block(KindWahl);
+    KindWahl->clear();
+    KindWahl->addItems(children);
+    const int keep = KindWahl->findText(chosen);
+    KindWahl->setCurrentIndex(keep >= 0 ? keep : (children.isEmpty() ? -1 : 0));
+  }
+  const bool any = !children.isEmpty();
+  CsvExport->setEnabled(any);
+  PdfBericht->setEnabled(any);
+  Loeschen->setEnabled(any);
+  ShowChild();
+}
+
+void ProgressWindow::ShowChild() {
+  FillCharts();
+  FillMissed();
+  FillSessions();
+}
+
+void ProgressWindow::FillCharts() {
+  QChart* share = AnteilRichtig->chart();
+  QChart* times = Reaktionszeit->chart();
+  share->removeAllSeries();
+  times->removeAllSeries();
+  const records::Period p = period();
+  int maxMs = 0;
+  if (db_ && !child().isEmpty()) {
+    for (const QString& id : records::ExerciseIds()) {
+      const QList<records::DayFigures> days = db_->Days(child(), id, p);
+      if (days.isEmpty()) continue;
+      const QColor colour = ExerciseColour(id);
+      QLineSeries* right = nullptr;
+      QLineSeries* reaction = nullptr;
+      QLineSeries* flash = nullptr;
+      for (const records::DayFigures& d : days) {
+        if (d.right + d.wrong > 0) {
+          if (!right) right = AddLine(share, records::ExerciseName(id), colour);
+          right->append(DayX(d.day), 100.0 * d.shareRight);
+        }
+        if (d.medianReactionMs >= 0) {
+          if (!reaction)
+            reaction =
+                AddLine(times, records::ExerciseName(id) + QStringLiteral(": Reaktion"), colour);
+          reaction->append(DayX(d.day), d.medianReactionMs);
+          maxMs = std::max(maxMs, d.medianReactionMs);
+        }
+        if (d.medianFlashMs >= 0) {
+          if (!flash) flash = AddLine(times, QStringLiteral("Blickzeit"), colour, Qt::DashLine);
+          flash->append(DayX(d.day), d.medianFlashMs);
+          maxMs = std::max(maxMs, d.medianFlashMs);
+        }
+      }
+    }
+  }
+  SetAxes(share, p, 100, QStringLiteral("% richtig"));
+  // Round the scale up to whole half seconds so that days can be compared by eye.
+  SetAxes(times, p, std::max(500, (maxMs / 500 + 1) * 500), QStringLiteral("Millisekunden"));
+}
+
+void ProgressWindow::FillMissed() {
+  Verfehlt->clear();
+  if (!db_ || child().isEmpty()) return;
+  for (const records::Missed& m : db_->MostMissed(child(), QString(), period(), kMissedShown))
+    Verfehlt->addItem(
+        QStringLiteral("%1 – %2 von %3 falsch").arg(m.target).arg(m.misses).arg(m.tries));
+}
+
+void ProgressWindow::FillSessions() {
+  LetzteSitzungen->setRowCount(0);
+  if (!db_ || child().isEmpty()) return;
+  const records::Period p = period();
+  QList<records::Session> sessions;
+  for (const records::Session& s : db_->Sessions(child())) {
+    if (!p.Contains(s.start.started.date())) continue;
+    sessions << s;
+    if (sessions.size() == kSessionsShown) break;
+  }
+  LetzteSitzungen->setRowCount(int(sessions.size()));
+  for (int r = 0; r < sessions.size(); ++r) {
+    const records::Session& s = sessions.at(r);
+    const bool points = s.plus >= 0;
+    const QStringList cells = {
+        s.start.started.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+        records::ExerciseName(s.start.exercise),
+        s.ended.isValid() ? QString::number((s.start.started.secsTo(s.ended) + 30) / 60)
+                          : QStringLiteral("?"),
+        QString::number(points ? s.plus : s.right) + (points ? QStringLiteral(" Plus") : QString()),
+        QString::number(points ? s.minus : s.wrong) +
+            (points ? QStringLiteral(" Minus") : QString()),
+        Settings(s)};
+    for (int c = 0; c < cells.size(); ++c)
+      LetzteSitzungen->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+  }
+  LetzteSitzungen->resizeColumnsToContents();
+  LetzteSitzungen->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+}
+
+void ProgressWindow::AskCsv() {
+  const QString path =
+      askSavePath(QStringLiteral("Aufzeichnungen als CSV speichern"),
+                  child() + QStringLiteral(".csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+  if (!path.isEmpty()) ExportCsv(path);
+}
+
+void ProgressWindow::AskPdf() {
+  const QString path =
+      askSavePath(QStringLiteral("Bericht als PDF speichern"),
+                  QStringLiteral("Fortschritt %1.pdf").arg(child()), QStringLiteral("PDF (*.pdf)"));
+  if (!path.isEmpty()) ExportPdf(path);
+}
+
+namespace {
+
+bool SaveWhole(Dialogs& dialogs, const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    return true;
+  dialogs.Message(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden:\r%2")
+                      .arg(QDir::toNativeSeparators(path), file.errorString()),
+                  kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  return false;
+}
+
+}  // namespace
+
+bool ProgressWindow::ExportCsv(const QString& path) {
+  if (!db_ || child().isEmpty()) return false;
+  const records::Period p = period();
+  QList<records::Session> sessions;
+  for (const records::Session& s : db_->Sessions(child()))
+    if (p.Contains(s.start.started.date())) sessions << s;
+  return SaveWhole(dialogs_, path, records::SessionsCsv(sessions));
+}
+
+bool ProgressWindow::ExportPdf(const QString& path) {
+  if (!db_ || child().isEmpty()) return false;
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setResolution(150);
+    pdf.setTitle(QStringLiteral("Fortschritt von %1").arg(child()));
+    pdf.setCreator(QStringLiteral("Tamborix"));
+    QPainter painter(&pdf);
+    const QRect page = painter.viewport();
+    const int w = page.width();
+    int y = 0;
+    auto text = [&](const QString& s, double points, bool bold = false) {
+      QFont f(QStringLiteral("Arial"));
+      f.setPointSizeF(points);
+      f.setBold(bold);
+      painter.setFont(f);
+      const QRect r = painter.boundingRect(QRect(0, y, w, page.height()), Qt::TextWordWrap, s);
+      painter.drawText(r, Qt::TextWordWrap, s);
+      y = r.bottom() + int(points * 0.6);
+    };
+    text(QStringLiteral("Fortschritt von %1").arg(child()), 18, true);
+    text(QStringLiteral("Zeitraum: %1").arg(PeriodText()), 11);
+    const records::Period p = period();
+    for (const QString& id : records::ExerciseIds()) {
+      int sessions = 0;
+      for (const records::Session& s : db_->Sessions(child()))
+        if (s.start.exercise == id && p.Contains(s.start.started.date())) ++sessions;
+      if (sessions == 0) continue;
+      int right = 0;
+      int wrong = 0;
+      for (const records::DayFigures& d : db_->Days(child(), id, p)) {
+        right += d.right;
+        wrong += d.wrong;
+      }
+      const int share =
+          right + wrong > 0 ? (100 * right + (right + wrong) / 2) / (right + wrong) : 0;
+      text(QStringLiteral("%1: %2 Übungen, %3 % richtig (%4 richtig, %5 falsch)")
+               .arg(records::ExerciseName(id))
+               .arg(sessions)
+               .arg(share)
+               .arg(right)
+               .arg(wrong),
+           10);
+    }
+    y += 20;
+    // Both charts side by side, as in the window, at a size that reads on paper.
+    const int chartW = (w - 20) / 2;
+    const int chartH = chartW * 3 / 4;
+    for (int k = 0; k < 2; ++k) {
+      QChartView* view = k == 0 ? AnteilRichtig : Reaktionszeit;
+      const QSize old = view->size();
+      view->resize(480, 360);
+      view->chart()->resize(view->size());
+      view->render(&painter, QRectF(k * (chartW + 20), y, chartW, chartH),
+                   QRect(QPoint(0, 0), view->size()));
+      view->resize(old);
+    }
+    y += chartH + 30;
+    text(QStringLiteral("Am häufigsten verfehlt:"), 12, true);
+    const QList<records::Missed> missed = db_->MostMissed(child(), QString(), p, kMissedShown);
+    if (missed.isEmpty()) text(QStringLiteral("keine"), 10);
+    QStringList lines;
+    for (const records::Missed& m : missed)
+      lines << QStringLiteral("%1 (%2 von %3 falsch)").arg(m.target).arg(m.misses).arg(m.tries);
+    if (!lines.isEmpty()) text(lines.join(QStringLiteral(",  ")), 10);
+    painter.end();
+  }
+  return SaveWhole(dialogs_, path, bytes);
+}
+
+void ProgressWindow::DeleteChild() {
+  if (!db_ || child().isEmpty()) return;
+  const QString name = child();
+  const int count = db_->CountSessions(name);
+  const Answer a = dialogs_.Message(
+      QStringLiteral("Sollen alle %1 aufgezeichneten Übungen von „%2“ gelöscht werden?\r"
+                     "Das lässt sich nicht rückgängig machen.")
+          .arg(count)
+          .arg(name),
+      kTitle, Buttons::YesNo, Icon::Question, Answer::No);
+  if (a != Answer::Yes) return;
+  const int removed = db_->DeleteChild(name);
+  if (removed < 0) {
+    dialogs_.Message(
+        QStringLiteral("Die Aufzeichnungen von „%1“ konnten nicht gelöscht werden:\r%2")
+            .arg(name, db_->lastError()),
+        kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  Reload();
+}
+
+}  // namespace tbx
