@@ -1,0 +1,472 @@
+// Reading syllables from the German hyphenation patterns, with the corrections that turn line
+// breaks into the breaks a child is taught: a lone vowel is a syllable of its own, two vowels
+// that are not one sound part, "ck", "ch", "ph" and "qu" stay whole, and every syllable keeps a
+// vowel. The teacher's own list wins over the patterns wherever it knows a word or a part.
+#include "data/hyphenation/syllabifier.h"
+
+#include <hyphen.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "data/collation.h"
+#include "data/wordlist.h"
+
+namespace tbx {
+namespace {
+
+// Masks hold one bit per letter; longer words (none in German schoolbooks) are split by rules
+// and patterns only.
+constexpr std::size_t kMaxKnownLetters = 63;
+
+bool IsApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
+
+bool IsVowelLetter(char16_t c) {
+  switch (c) {
+    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
+    case u'ä': case u'ö': case u'ü':
+    case u'à': case u'á': case u'â': case u'ã': case u'å': case u'æ':
+    case u'è': case u'é': case u'ê': case u'ë':
+    case u'ì': case u'í': case u'î': case u'ï':
+    case u'ò': case u'ó': case u'ô': case u'õ': case u'ø': case u'œ':
+    case u'ù': case u'ú': case u'û': case u'ÿ':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether the letter at i is sounded as a vowel here: the "u" of "qu" is not, nor a "y" before
+// a vowel ("Yoga", "Yankee").
+bool IsVowelAt(const std::u16string& w, std::size_t i) {
+  const char16_t c = w[i];
+  if (!IsVowelLetter(c)) return false;
+  if (c == u'u' && i > 0 && w[i - 1] == u'q') return false;
+  if (c == u'y' && i + 1 < w.size() && IsVowelLetter(w[i + 1])) return false;
+  return true;
+}
+
+// Two vowels that are read as one sound.
+bool IsOneSound(char16_t a, char16_t b) {
+  static constexpr char16_t kPairs[][2] = {
+      {u'a', u'i'}, {u'a', u'u'}, {u'a', u'y'}, {u'e', u'i'}, {u'e', u'y'}, {u'e', u'u'},
+      {u'ä', u'u'}, {u'i', u'e'}, {u'e', u'e'}, {u'a', u'a'}, {u'o', u'o'}, {u'o', u'u'},
+      {u'o', u'i'}, {u'o', u'y'}, {u'u', u'y'}};
+  for (const auto& p : kPairs) {
+    if (p[0] == a && p[1] == b) return true;
+  }
+  return false;
+}
+
+bool EndsWith(const std::u16string& w, std::u16string_view tail) {
+  return w.size() >= tail.size() && std::u16string_view(w).substr(w.size() - tail.size()) == tail;
+}
+
+// The patterns know Latin-1 only; other letters go in as their base letter where they have one.
+char ToPatternByte(char16_t c) {
+  if (c <= 0xFF) return char(c);
+  const QString base = QChar(c).decomposition();
+  if (!base.isEmpty() && base.at(0).unicode() <= 0xFF) return char(QChar(base.at(0)).toLower().unicode());
+  return 'x';
+}
+
+bool HasVowel(const std::u16string& w, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    if (IsVowelAt(w, i)) return true;
+  }
+  return false;
+}
+
+// The length of the consonant sound that starts at i, counting "sch", "ch", "ck", "ph" and "qu"
+// as one; 0 at a vowel or the end.
+std::size_t ConsonantUnit(const std::u16string& w, std::size_t i) {
+  if (i >= w.size() || IsVowelAt(w, i)) return 0;
+  auto at = [&](std::size_t k) { return k < w.size() ? w[k] : u'\0'; };
+  if (at(i) == u's' && at(i + 1) == u'c' && at(i + 2) == u'h') return 3;
+  if (at(i) == u'c' && (at(i + 1) == u'h' || at(i + 1) == u'k')) return 2;
+  if (at(i) == u'p' && at(i + 1) == u'h') return 2;
+  if (at(i) == u'q' && at(i + 1) == u'u') return 2;
+  return 1;
+}
+
+// Pairs of letters a reader never separates.
+bool IsInsideUnit(const std::u16string& w, std::size_t i) {
+  if (i == 0 || i >= w.size()) return false;
+  const char16_t a = w[i - 1];
+  const char16_t b = w[i];
+  return (a == u'c' && (b == u'h' || b == u'k')) || (a == u'p' && b == u'h') ||
+         (a == u'q' && b == u'u');
+}
+
+// Without patterns: between two vowel sounds, the last consonant sound opens the next syllable.
+void RuleBreaks(const std::u16string& w, std::vector<bool>* breaks) {
+  std::size_t i = 0;
+  const std::size_t n = w.size();
+  while (i < n && !IsVowelAt(w, i)) ++i;
+  while (i < n) {
+    // Past this vowel sound.
+    std::size_t j = i + 1;
+    if (j < n && IsVowelAt(w, j) && IsOneSound(w[i], w[j])) ++j;
+    std::size_t k = j;
+    std::size_t lastUnit = j;
+    while (k < n && !IsVowelAt(w, k)) {
+      lastUnit = k;
+      k += ConsonantUnit(w, k);
+    }
+    if (k >= n) break;
+    (*breaks)[k == j ? j : lastUnit] = true;
+    i = k;
+  }
+}
+
+void MergeVowelless(const std::u16string& w, std::vector<bool>* breaks) {
+  const std::size_t n = w.size();
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i < n && !(*breaks)[i]) continue;
+    if (!HasVowel(w, start, i)) {
+      if (start > 0) {
+        (*breaks)[start] = false;  // joins the syllable before
+      } else if (i < n) {
+        (*breaks)[i] = false;  // the first piece joins the next one
+        continue;              // and the joined piece still starts at 0
+      }
+    }
+    start = i;
+  }
+}
+
+// What the patterns, made for line breaks, leave out or place differently.
+void CorrectForReading(const std::u16string& w, std::vector<bool>* breaks) {
+  const std::size_t n = w.size();
+  std::vector<bool>& b = *breaks;
+  // "ck", "ch", "ph" and "qu" stay whole; the break goes before them ("Zu-cker", "Ta-sche").
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!b[i] || !IsInsideUnit(w, i)) continue;
+    b[i] = false;
+    std::size_t to = i - 1;
+    if (w[i - 1] == u'c' && w[i] == u'h' && to > 0 && w[to - 1] == u's') --to;
+    if (to > 0) b[to] = true;
+  }
+  // Two vowels that are not one sound belong to two syllables ("Ra-di-o", "Bau-er").
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!IsVowelAt(w, i) || !IsVowelAt(w, i + 1) || b[i + 1]) continue;
+    if (IsOneSound(w[i], w[i + 1])) {
+      // "ie" before a vowel is left to the patterns ("Fe-ri-en"); after any other sound of two
+      // letters a third vowel opens a syllable ("Feu-er", "Ei-er").
+      if (i + 2 < n && IsVowelAt(w, i + 2) && !b[i + 2] && w[i] != u'i') b[i + 2] = true;
+      ++i;
+    } else {
+      b[i + 1] = true;
+    }
+  }
+  // An "ie" sounded as two vowels at the end of these words ("Fa-mi-li-e", "Li-ni-e").
+  for (std::u16string_view tail : {u"ilie", u"inie", u"anie", u"olie"}) {
+    if (EndsWith(w, tail) && n > tail.size()) b[n - 1] = true;
+  }
+  // A lone vowel before one consonant sound and a vowel is a syllable ("A-bend", "ü-ber").
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i < n && !b[i]) continue;
+    const std::size_t s = start;
+    start = i;
+    if (i - s < 3 || !IsVowelAt(w, s) || IsVowelAt(w, s + 1)) continue;
+    const std::size_t unit = ConsonantUnit(w, s + 1);
+    const std::size_t next = s + 1 + unit;
+    if (unit == 0 || next >= i || !IsVowelAt(w, next)) continue;
+    b[s + 1] = true;
+  }
+  MergeVowelless(w, breaks);
+}
+
+std::uint64_t ToMask(const std::vector<bool>& b) {
+  std::uint64_t m = 0;
+  for (std::size_t i = 1; i < b.size() && i <= kMaxKnownLetters; ++i) {
+    if (b[i]) m |= std::uint64_t{1} << i;
+  }
+  return m;
+}
+
+struct Letters {
+  std::u16string lower;
+  QString exact;            // the letters as written, without apostrophes
+  std::vector<int> source;  // position of each letter in the part
+};
+
+Letters LettersOf(QStringView part) {
+  Letters l;
+  for (int i = 0; i < part.size(); ++i) {
+    const QChar c = part.at(i);
+    if (IsApostrophe(c)) continue;
+    l.lower.push_back(c.toLower().unicode());
+    l.exact.append(c);
+    l.source.push_back(i);
+  }
+  return l;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+struct KnownWords::Data {
+  // A letter tree over the lower-case words: (node << 16 | letter) -> child.
+  std::unordered_map<std::uint64_t, int> edges;
+  std::vector<std::int64_t> terminal{-1};  // per node: the breaks of the word ending here
+  std::unordered_map<std::u16string, std::uint64_t> exact;  // as written, without breaks
+  int words = 0;
+};
+
+KnownWords::KnownWords() : d_(std::make_unique<Data>()) {}
+KnownWords::~KnownWords() = default;
+KnownWords::KnownWords(KnownWords&&) noexcept = default;
+KnownWords& KnownWords::operator=(KnownWords&&) noexcept = default;
+
+void KnownWords::Add(const QString& hyphenated) {
+  if (!Syllabifier::IsWord(hyphenated)) return;
+  std::u16string lower;
+  std::u16string exact;
+  std::uint64_t mask = 0;
+  bool pending = false;
+  for (QChar c : hyphenated) {
+    if (c == u'-') {
+      pending = true;
+      continue;
+    }
+    if (IsApostrophe(c)) continue;
+    if (pending && lower.size() <= kMaxKnownLetters) mask |= std::uint64_t{1} << lower.size();
+    pending = false;
+    exact.push_back(c.unicode());
+    lower.push_back(c.toLower().unicode());
+  }
+  if (lower.size() > kMaxKnownLetters) return;
+  if (mask == 0) {
+    // Without breaks it teaches only when it really is one syllable.
+    std::vector<bool> rule(lower.size() + 1, false);
+    RuleBreaks(lower, &rule);
+    if (ToMask(rule) != 0) return;
+  }
+  d_->exact.emplace(exact, mask);
+  int node = 0;
+  for (char16_t c : lower) {
+    const std::uint64_t key = (std::uint64_t(node) << 16) | c;
+    auto it = d_->edges.find(key);
+    if (it == d_->edges.end()) {
+      const int child = int(d_->terminal.size());
+      d_->terminal.push_back(-1);
+      it = d_->edges.emplace(key, child).first;
+    }
+    node = it->second;
+  }
+  if (d_->terminal[size_t(node)] < 0) {
+    d_->terminal[size_t(node)] = std::int64_t(mask);
+    ++d_->words;
+  }
+}
+
+void KnownWords::AddAll(const QStringList& hyphenated) {
+  for (const QString& w : hyphenated) Add(w);
+}
+
+void KnownWords::AddAll(const WordList& list) {
+  for (int i = 0; i < list.size(); ++i) Add(list.at(i));
+}
+
+bool KnownWords::isEmpty() const { return d_->words == 0; }
+int KnownWords::size() const { return d_->words; }
+
+int KnownWords::Child(int node, char16_t c) const {
+  const auto it = d_->edges.find((std::uint64_t(node) << 16) | c);
+  return it == d_->edges.end() ? -1 : it->second;
+}
+
+std::int64_t KnownWords::Terminal(int node) const { return d_->terminal[size_t(node)]; }
+
+bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
+                        std::uint64_t* breaks) const {
+  const auto it = d_->exact.find(std::u16string(reinterpret_cast<const char16_t*>(exact.utf16()),
+                                                std::size_t(exact.size())));
+  if (it != d_->exact.end()) {
+    *breaks = it->second;
+    return true;
+  }
+  int node = 0;
+  for (char16_t c : lower) {
+    node = Child(node, c);
+    if (node < 0) return false;
+  }
+  const std::int64_t t = Terminal(node);
+  if (t < 0) return false;
+  *breaks = std::uint64_t(t);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Syllabifier::Syllabifier() : Syllabifier(DefaultPatternPath()) {}
+
+Syllabifier::Syllabifier(const QString& patternPath) {
+  if (patternPath.isEmpty() || !QFileInfo(patternPath).isFile()) return;
+  dict_ = hnj_hyphen_load(QFile::encodeName(patternPath).constData());
+}
+
+Syllabifier::~Syllabifier() {
+  if (dict_) hnj_hyphen_free(static_cast<HyphenDict*>(dict_));
+}
+
+QString Syllabifier::DefaultPatternPath() { return QStringLiteral(TAMBORIX_HYPHEN_PATTERNS); }
+
+bool Syllabifier::IsWord(const QString& text) {
+  if (text.isEmpty()) return false;
+  if (!text.front().isLetter() || !text.back().isLetter()) return false;
+  bool previousInner = false;
+  for (QChar c : text) {
+    const bool inner = c == u'-' || IsApostrophe(c);
+    if (inner) {
+      if (previousInner) return false;
+    } else if (!c.isLetter() && !c.isMark()) {
+      return false;
+    }
+    previousInner = inner;
+  }
+  return true;
+}
+
+std::vector<bool> Syllabifier::PatternBreaks(const std::u16string& lower) const {
+  const std::size_t n = lower.size();
+  std::vector<bool> breaks(n + 1, false);
+  if (!dict_ || n == 0) {
+    RuleBreaks(lower, &breaks);
+    return breaks;
+  }
+  std::string bytes(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) bytes[i] = ToPatternByte(lower[i]);
+  std::vector<char> hyphens(n + 5, '0');
+  char** rep = nullptr;
+  int* pos = nullptr;
+  int* cut = nullptr;
+  hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_), bytes.data(), int(n), hyphens.data(),
+                        nullptr, &rep, &pos, &cut, 1, 1, 1, 1);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (hyphens[i] & 1) breaks[i + 1] = true;
+  }
+  // Spelling changes at a break (old "Schiffahrt") are of no use to a reader.
+  if (rep) {
+    for (std::size_t i = 0; i < n; ++i) std::free(rep[i]);
+    std::free(rep);
+  }
+  std::free(pos);
+  std::free(cut);
+  return breaks;
+}
+
+std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16string& lower) const {
+  const std::size_t n = lower.size();
+  std::uint64_t known = 0;
+  if (!known_.isEmpty() && known_.Lookup(exact, lower, &known)) {
+    std::vector<bool> b(n + 1, false);
+    for (std::size_t i = 1; i < n; ++i) b[i] = (known >> i) & 1;
+    return b;
+  }
+  std::vector<bool> own = PatternBreaks(lower);
+  CorrectForReading(lower, &own);
+  if (known_.isEmpty() || n > kMaxKnownLetters || n < 6) return own;
+
+  // The word as a row of pieces: known words (with a following "s" or "n" that joins a compound,
+  // "Ge-burts-tag") and stretches split on their own. Most letters inside known words wins,
+  // then fewest pieces. A seam next to a stretch, or next to a short known word, must be one
+  // the word's own split has as well.
+  struct Step {
+    int known = -1;  // letters covered by known words so far; -1 unreachable
+    int pieces = 0;
+    std::size_t from = 0;
+    bool isKnown = false;
+    std::uint64_t breaks = 0;  // of a known piece, relative to its start
+  };
+  std::vector<Step> best(n + 1);
+  best[0].known = 0;
+  auto better = [](const Step& a, const Step& b) {
+    return b.known < 0 || a.known > b.known || (a.known == b.known && a.pieces < b.pieces);
+  };
+  auto seamOk = [&](std::size_t at, bool leftKnownLong, bool rightKnownLong) {
+    return at == 0 || at == n || own[at] || (leftKnownLong && rightKnownLong);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (best[i].known < 0) continue;
+    const bool leftLong = best[i].isKnown && i - best[i].from >= 4;
+    auto offer = [&](std::size_t end, bool isKnown, std::uint64_t breaks) {
+      Step s;
+      s.known = best[i].known + (isKnown ? int(end - i) : 0);
+      s.pieces = best[i].pieces + 1;
+      s.from = i;
+      s.isKnown = isKnown;
+      s.breaks = breaks;
+      if (better(s, best[end])) best[end] = s;
+    };
+    known_.ForEachAt(lower, i, [&](std::size_t end, std::uint64_t breaks) {
+      if (end - i < 3) return;
+      const bool long4 = end - i >= 4;
+      if (!seamOk(i, leftLong, long4)) return;
+      offer(end, true, breaks);
+      if (end < n && (lower[end] == u's' || lower[end] == u'n')) offer(end + 1, true, breaks);
+    });
+    if (!best[i].isKnown && i > 0) continue;  // two stretches in a row are one stretch
+    for (std::size_t end = i + 3; end <= n; ++end) {
+      if (!HasVowel(lower, i, end)) continue;
+      if (!seamOk(i, false, false) || !seamOk(end, false, false)) continue;
+      if (i == 0 && end == n) continue;
+      offer(end, false, 0);
+    }
+  }
+  if (best[n].known <= 0) return own;
+  // A stretch may only be followed by a known word whose seam was checked when it was offered;
+  // walk back and write the pieces.
+  std::vector<bool> result(n + 1, false);
+  std::size_t end = n;
+  while (end > 0) {
+    const Step& s = best[end];
+    if (s.isKnown) {
+      for (std::size_t k = s.from + 1; k < end; ++k) {
+        const std::size_t rel = k - s.from;
+        result[k] = rel <= kMaxKnownLetters && ((s.breaks >> rel) & 1);
+      }
+    } else {
+      for (std::size_t k = s.from + 1; k < end; ++k) result[k] = own[k];
+    }
+    if (s.from > 0) result[s.from] = true;
+    end = s.from;
+  }
+  MergeVowelless(lower, &result);
+  return result;
+}
+
+QString Syllabifier::Hyphenate(const QString& word) const {
+  if (!IsWord(word)) return word;
+  QString out;
+  out.reserve(word.size() * 3 / 2);
+  qsizetype partStart = 0;
+  while (partStart <= word.size()) {
+    qsizetype partEnd = word.indexOf(u'-', partStart);
+    if (partEnd < 0) partEnd = word.size();
+    const QStringView part = QStringView(word).mid(partStart, partEnd - partStart);
+    const Letters letters = LettersOf(part);
+    const std::vector<bool> breaks = PartBreaks(letters.exact, letters.lower);
+    std::vector<bool> before(std::size_t(part.size()), false);
+    for (std::size_t k = 1; k < letters.source.size(); ++k) {
+      if (breaks[k]) before[std::size_t(letters.source[k])] = true;
+    }
+    for (qsizetype i = 0; i < part.size(); ++i) {
+      if (before[std::size_t(i)]) out.append(u'-');
+      out.append(part.at(i));
+    }
+    if (partEnd < word.size()) out.append(u'-');
+    partStart = partEnd + 1;
+  }
+  return out;
+}
+
+}  // namespace tbx
