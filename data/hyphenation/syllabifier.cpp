@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "data/collation.h"
@@ -168,17 +171,19 @@ void CorrectForReading(const std::u16string& w, std::vector<bool>* breaks) {
   for (std::u16string_view tail : {u"ilie", u"inie", u"anie", u"olie"}) {
     if (EndsWith(w, tail) && n > tail.size()) b[n - 1] = true;
   }
-  // A lone vowel before one consonant sound and a vowel is a syllable ("A-bend", "ü-ber").
-  std::size_t start = 0;
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (i < n && !b[i]) continue;
-    const std::size_t s = start;
-    start = i;
-    if (i - s < 3 || !IsVowelAt(w, s) || IsVowelAt(w, s + 1)) continue;
-    const std::size_t unit = ConsonantUnit(w, s + 1);
-    const std::size_t next = s + 1 + unit;
-    if (unit == 0 || next >= i || !IsVowelAt(w, next)) continue;
-    b[s + 1] = true;
+  // One consonant sound between two vowel sounds opens the next syllable ("A-bend", "ü-ber",
+  // "Ra-fa-el"); the patterns leave it out near the ends of words and in names.
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    if (!IsVowelAt(w, i)) continue;
+    std::size_t v = i + 1;
+    if (IsVowelAt(w, v) && !b[v] && IsOneSound(w[i], w[v])) ++v;
+    const std::size_t unit = ConsonantUnit(w, v);
+    const std::size_t next = v + unit;
+    if (unit == 0 || next >= n || !IsVowelAt(w, next)) continue;
+    bool split = false;
+    for (std::size_t k = i + 1; k <= next; ++k) split = split || b[k];
+    if (!split) b[v] = true;
+    i = v - 1;
   }
   MergeVowelless(w, breaks);
 }
@@ -309,14 +314,29 @@ bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
 
 Syllabifier::Syllabifier() : Syllabifier(DefaultPatternPath()) {}
 
-Syllabifier::Syllabifier(const QString& patternPath) {
-  if (patternPath.isEmpty() || !QFileInfo(patternPath).isFile()) return;
-  dict_ = hnj_hyphen_load(QFile::encodeName(patternPath).constData());
+namespace {
+
+// Reading the patterns takes seconds; they are read once per process and file, and kept.
+std::shared_ptr<void> SharedPatterns(const QString& path) {
+  static std::mutex mutex;
+  static std::map<QString, std::shared_ptr<void>> loaded;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (std::shared_ptr<void> p = loaded[path]) return p;
+  HyphenDict* dict = hnj_hyphen_load(QFile::encodeName(path).constData());
+  if (!dict) return nullptr;
+  std::shared_ptr<void> p(dict, [](void* d) { hnj_hyphen_free(static_cast<HyphenDict*>(d)); });
+  loaded[path] = p;
+  return p;
 }
 
-Syllabifier::~Syllabifier() {
-  if (dict_) hnj_hyphen_free(static_cast<HyphenDict*>(dict_));
+}  // namespace
+
+Syllabifier::Syllabifier(const QString& patternPath) {
+  if (patternPath.isEmpty() || !QFileInfo(patternPath).isFile()) return;
+  dict_ = SharedPatterns(patternPath);
 }
+
+Syllabifier::~Syllabifier() = default;
 
 QString Syllabifier::DefaultPatternPath() { return QStringLiteral(TAMBORIX_HYPHEN_PATTERNS); }
 
@@ -349,7 +369,7 @@ std::vector<bool> Syllabifier::PatternBreaks(const std::u16string& lower) const 
   char** rep = nullptr;
   int* pos = nullptr;
   int* cut = nullptr;
-  hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_), bytes.data(), int(n), hyphens.data(),
+  hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_.get()), bytes.data(), int(n), hyphens.data(),
                         nullptr, &rep, &pos, &cut, 1, 1, 1, 1);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (hyphens[i] & 1) breaks[i + 1] = true;
@@ -387,6 +407,25 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
     bool isKnown = false;
     std::uint64_t breaks = 0;  // of a known piece, relative to its start
   };
+  struct Segment {
+    std::size_t from, to;
+    std::uint64_t breaks;
+  };
+  std::vector<Segment> segments;
+  for (std::size_t i = 0; i + 3 <= n; ++i) {
+    known_.ForEachAt(lower, i, [&](std::size_t end, std::uint64_t breaks) {
+      if (end - i < 3) return;
+      segments.push_back({i, end, breaks});
+      // A joining "s" or "n" belongs to the last syllable of the part before it.
+      if (end < n && (lower[end] == u's' || lower[end] == u'n')) {
+        segments.push_back({i, end + 1, breaks});
+      }
+    });
+  }
+  if (segments.empty()) return own;
+  std::vector<int> vowelsBefore(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) vowelsBefore[i + 1] = vowelsBefore[i] + IsVowelAt(lower, i);
+
   std::vector<Step> best(n + 1);
   best[0].known = 0;
   auto better = [](const Step& a, const Step& b) {
@@ -395,7 +434,10 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
   auto seamOk = [&](std::size_t at, bool leftKnownLong, bool rightKnownLong) {
     return at == 0 || at == n || own[at] || (leftKnownLong && rightKnownLong);
   };
+  std::size_t next = 0;  // segments are ordered by their start
   for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t first = next;
+    while (next < segments.size() && segments[next].from == i) ++next;
     if (best[i].known < 0) continue;
     const bool leftLong = best[i].isKnown && i - best[i].from >= 4;
     auto offer = [&](std::size_t end, bool isKnown, std::uint64_t breaks) {
@@ -407,17 +449,14 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
       s.breaks = breaks;
       if (better(s, best[end])) best[end] = s;
     };
-    known_.ForEachAt(lower, i, [&](std::size_t end, std::uint64_t breaks) {
-      if (end - i < 3) return;
-      const bool long4 = end - i >= 4;
-      if (!seamOk(i, leftLong, long4)) return;
-      offer(end, true, breaks);
-      if (end < n && (lower[end] == u's' || lower[end] == u'n')) offer(end + 1, true, breaks);
-    });
+    for (std::size_t k = first; k < next; ++k) {
+      const Segment& seg = segments[k];
+      if (seamOk(i, leftLong, seg.to - seg.from >= 4)) offer(seg.to, true, seg.breaks);
+    }
     if (!best[i].isKnown && i > 0) continue;  // two stretches in a row are one stretch
+    if (!seamOk(i, false, false)) continue;
     for (std::size_t end = i + 3; end <= n; ++end) {
-      if (!HasVowel(lower, i, end)) continue;
-      if (!seamOk(i, false, false) || !seamOk(end, false, false)) continue;
+      if (vowelsBefore[end] == vowelsBefore[i] || !seamOk(end, false, false)) continue;
       if (i == 0 && end == n) continue;
       offer(end, false, 0);
     }
@@ -466,6 +505,28 @@ QString Syllabifier::Hyphenate(const QString& word) const {
     if (partEnd < word.size()) out.append(u'-');
     partStart = partEnd + 1;
   }
+  return out;
+}
+
+QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from,
+                                      qsizetype to) const {
+  if (to < 0 || to > words.size()) to = words.size();
+  from = std::clamp<qsizetype>(from, 0, to);
+  const qsizetype count = to - from;
+  QStringList out(count);
+  // The patterns and the known words are only read here, so the cores can share them.
+  const qsizetype minPerThread = 2000;
+  const qsizetype threads = std::clamp<qsizetype>(
+      count / minPerThread, 1, std::max<qsizetype>(1, std::thread::hardware_concurrency()));
+  auto work = [&](qsizetype t) {
+    const qsizetype a = count * t / threads;
+    const qsizetype b = count * (t + 1) / threads;
+    for (qsizetype i = a; i < b; ++i) out[i] = Hyphenate(words.at(from + i));
+  };
+  std::vector<std::thread> pool;
+  for (qsizetype t = 1; t < threads; ++t) pool.emplace_back(work, t);
+  work(0);
+  for (std::thread& th : pool) th.join();
   return out;
 }
 

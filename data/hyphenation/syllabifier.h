@@ -64,6 +64,10 @@ class Syllabifier {
   // hyphens already in the word stay and split it into parts. Text that is not a word (IsWord)
   // comes back unchanged.
   QString Hyphenate(const QString& word) const;
+  // Hyphenate for each of words[from, to), spread over the processor's cores; the result holds
+  // one entry per word, in order.
+  QStringList HyphenateAll(const QStringList& words, qsizetype from = 0,
+                           qsizetype to = -1) const;
 
   // Letters, with apostrophes and single hyphens inside; starts and ends with a letter.
   static bool IsWord(const QString& text);
@@ -73,7 +77,8 @@ class Syllabifier {
   std::vector<bool> PartBreaks(const QString& exact, const std::u16string& lower) const;
   std::vector<bool> PatternBreaks(const std::u16string& lower) const;
 
-  void* dict_ = nullptr;  // libhyphen's dictionary, kept opaque so its header stays private
+  // libhyphen's dictionary, shared and kept opaque so that its header stays private.
+  std::shared_ptr<void> dict_;
   KnownWords known_;
 };
 
