@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <cstdio>
+#include <vector>
 
 #include "data/files.h"
 #include "data/hyphenation/syllabifier.h"
@@ -31,10 +32,11 @@ void AddHyphenateOptions(QCommandLineParser& parser) {
 }
 
 QByteArray HyphenateLines(const QByteArray& input, const Syllabifier& syllabifier) {
-  QByteArray out;
-  out.reserve(input.size() + input.size() / 3 + 16);
   QByteArrayView rest(input);
   if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+  std::vector<QByteArrayView> lines;
+  QStringList texts;  // the lines that are UTF-8, in order
+  std::vector<bool> decoded;
   while (!rest.isEmpty()) {
     qsizetype end = rest.indexOf('\n');
     const bool last = end < 0;
@@ -43,11 +45,20 @@ QByteArray HyphenateLines(const QByteArray& input, const Syllabifier& syllabifie
     rest = last ? QByteArrayView() : rest.sliced(end + 1);
     if (line.endsWith('\r')) line.chop(1);
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(line);
-    if (decoder.hasError()) {
-      out.append(line);
+    QString text = decoder(line);
+    lines.push_back(line);
+    decoded.push_back(!decoder.hasError());
+    if (!decoder.hasError()) texts.append(std::move(text));
+  }
+  const QStringList split = syllabifier.HyphenateAll(texts);
+  QByteArray out;
+  out.reserve(input.size() + input.size() / 3 + 16);
+  qsizetype t = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (decoded[i]) {
+      out.append(split.at(t++).toUtf8());
     } else {
-      out.append(syllabifier.Hyphenate(text).toUtf8());
+      out.append(lines[i]);
     }
     out.append('\n');
   }
