@@ -204,6 +204,12 @@ void SyllabifierTest::referenceTable() {
   }
   qInfo("%-14s %3d/%3d  %5.1f %%", "all", right, int(rows.size()), 100.0 * right / rows.size());
   for (const QString& w : wrong) qInfo("%s", qPrintable(w));
+  // For comparison: the rules alone, as when the patterns are not installed.
+  Syllabifier rulesOnly{QString()};
+  int rulesRight = 0;
+  for (const Reference& r : rows) rulesRight += rulesOnly.Hyphenate(Unbroken(r.word)) == r.word;
+  qInfo("%-14s %3d/%3d  %5.1f %%", "rules alone", rulesRight, int(rows.size()),
+        100.0 * rulesRight / rows.size());
   // The rate the suggestions reached when this table was written; falling below is a regression.
   QVERIFY2(right * 100 >= rows.size() * 95, qPrintable(wrong.join(u'\n')));
 }
