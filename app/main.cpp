@@ -1,25 +1,55 @@
-// Starts Tamborix.
+// Starts Tamborix, or runs a command of the command line without a window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <cstring>
+#include <cstdio>
 
 #include "app/hyphenatecommand.h"
+#include "app/worksheetcommand.h"
 #include "ui/program.h"
 
-int main(int argc, char** argv) {
-  // Commands need no window and no display; they run before the desktop application exists.
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--hyphenate") != 0) continue;
-    QCoreApplication core(argc, argv);
-    QCommandLineParser parser;
-    tbx::cli::AddHyphenateOptions(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (std::optional<int> code = tbx::cli::RunHyphenateCommand(parser)) return *code;
-    break;
+namespace {
+
+int CommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  tbx::cli::AddWorksheetOptions(parser);
+  tbx::cli::AddHyphenateOptions(parser);
+  const auto fail = [](const QString& message) {
+    std::fputs(qPrintable(message + u'\n'), stderr);
+    return 2;
+  };
+  const QString hint = QStringLiteral(" „tamborix --help“ zeigt alle Optionen.");
+  if (!parser.parse(arguments)) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+      return fail(
+          QStringLiteral("Unbekannte Option „%1“.").arg(parser.unknownOptionNames().first()) +
+          hint);
+    }
+    return fail(QStringLiteral("Die Befehlszeile ist unvollständig.") + hint);
   }
+  if (parser.isSet(QStringLiteral("help"))) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (auto code = tbx::cli::RunWorksheetCommand(parser)) return *code;
+  if (auto code = tbx::cli::RunHyphenateCommand(parser)) return *code;
+  if (!parser.positionalArguments().isEmpty()) {
+    return fail(
+        QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first()) +
+        hint);
+  }
+  return fail(QStringLiteral("Diese Optionen gelten nur zusammen mit --worksheet.") + hint);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The window takes no arguments: any argument asks for a command, which needs no display.
+  const bool command = argc > 1;
+  if (command) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tamborix"));
+  if (command) return CommandLine(QApplication::arguments());
   QApplication::setQuitOnLastWindowClosed(false);
   tbx::Program program;
   program.Start();

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
-  libgl-dev fonts-liberation2 fontconfig
+  libgl-dev fonts-liberation2 fonts-sil-andika fontconfig
   libbenchmark-dev poppler-utils xclip xvfb xauth
   hyphen-de libhyphen-dev
 )

@@ -1,0 +1,123 @@
+// The teacher's choices in tamborix.conf: defaults, round trip, broken values, unwritable file.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "data/preferences/preferences.h"
+#include "support/testsupport.h"
+
+using namespace tbx;
+
+class PreferencesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void defaultsWithoutFile();
+  void roundTripThroughFile();
+  void brokenValuesReadAsDefaults_data();
+  void brokenValuesReadAsDefaults();
+  void changedOnlyWhenValueChanges();
+  void unwritableFileKeepsOldValue();
+  void namesRoundTrip();
+};
+
+void PreferencesTest::defaultsWithoutFile() {
+  test::WorkDir dir;
+  Preferences p;
+  QCOMPARE(p.path(), QDir(dir.path()).filePath("tamborix.conf"));
+  QCOMPARE(p.Marking(), SyllableMarking::Off);
+  QCOMPARE(p.Layout(), WorksheetLayout::Classic);
+  QCOMPARE(p.FirstColour(), QStringLiteral("#0000ff"));
+  QCOMPARE(p.SecondColour(), QStringLiteral("#ff0000"));
+  QCOMPARE(p.RestoreFont(), false);
+  QCOMPARE(p.LastFontSize(), 0);
+  // Reading alone never creates the file.
+  QVERIFY(!dir.Exists("tamborix.conf"));
+}
+
+void PreferencesTest::roundTripThroughFile() {
+  test::WorkDir dir;
+  {
+    Preferences p;
+    QVERIFY(!p.SetMarking(SyllableMarking::Arcs));
+    QVERIFY(!p.SetLayout(WorksheetLayout::Children));
+    QVERIFY(!p.SetValue(Preferences::kFirstColour, QStringLiteral("#00AA00")));
+    QVERIFY(!p.SetValue(Preferences::kRestoreFont, true));
+    QVERIFY(!p.SetValue(Preferences::kLastFontName, QStringLiteral("Andika")));
+    QVERIFY(!p.SetValue(Preferences::kLastFontSize, 36));
+    QVERIFY(!p.SetValue(QStringLiteral("speech/voice"), QStringLiteral("de+f3 äöü")));
+  }
+  const QByteArray file = dir.Read("tamborix.conf");
+  QVERIFY2(file.contains("[syllables]"), file.constData());
+  QVERIFY(file.contains("marking=arcs"));
+  Preferences q;
+  QCOMPARE(q.Marking(), SyllableMarking::Arcs);
+  QCOMPARE(q.Layout(), WorksheetLayout::Children);
+  QCOMPARE(q.FirstColour(), QStringLiteral("#00aa00"));
+  QCOMPARE(q.SecondColour(), QStringLiteral("#ff0000"));
+  QCOMPARE(q.RestoreFont(), true);
+  QCOMPARE(q.LastFontName(), QStringLiteral("Andika"));
+  QCOMPARE(q.LastFontSize(), 36);
+  QCOMPARE(q.String(QStringLiteral("speech/voice")), QStringLiteral("de+f3 äöü"));
+  QVERIFY(!q.Remove(Preferences::kMarking));
+  QCOMPARE(Preferences().Marking(), SyllableMarking::Off);
+}
+
+void PreferencesTest::brokenValuesReadAsDefaults_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::newRow("unknown words") << QByteArray(
+      "[syllables]\nmarking=rainbow\nfirstColour=blue\n[worksheet]\nlayout=fancy\n"
+      "[main]\nrestoreFont=maybe\nlastFontSize=big\n");
+  QTest::newRow("strange bytes") << QByteArray(
+      "\xff\xfe\x00[syllables\nmarking\n=\x80\x81\n[main]restoreFont==1\n", 40);
+  QTest::newRow("empty values") << QByteArray(
+      "[syllables]\nmarking=\nfirstColour=#12345\n[main]\nrestoreFont=\n");
+}
+
+void PreferencesTest::brokenValuesReadAsDefaults() {
+  QFETCH(QByteArray, file);
+  test::WorkDir dir;
+  dir.Write("tamborix.conf", file);
+  Preferences p;
+  QCOMPARE(p.Marking(), SyllableMarking::Off);
+  QCOMPARE(p.Layout(), WorksheetLayout::Classic);
+  QCOMPARE(p.FirstColour(), QStringLiteral("#0000ff"));
+  QCOMPARE(p.RestoreFont(), false);
+  QCOMPARE(p.LastFontSize(), 0);
+}
+
+void PreferencesTest::changedOnlyWhenValueChanges() {
+  test::WorkDir dir;
+  Preferences p;
+  QSignalSpy spy(&p, &Preferences::changed);
+  QVERIFY(!p.SetMarking(SyllableMarking::Colours));
+  QVERIFY(!p.SetMarking(SyllableMarking::Colours));
+  QVERIFY(!p.Remove(Preferences::kLayout));
+  QCOMPARE(spy.count(), 1);
+  QCOMPARE(spy.at(0).at(0).toString(), Preferences::kMarking);
+}
+
+void PreferencesTest::unwritableFileKeepsOldValue() {
+  test::WorkDir dir;
+  // A regular file where the folder should be: nothing can be written below it, even as root.
+  dir.Write("blocked", "x");
+  Preferences p(QDir(dir.path()).filePath("blocked/tamborix.conf"));
+  QSignalSpy spy(&p, &Preferences::changed);
+  const std::optional<QString> error = p.SetMarking(SyllableMarking::Arcs);
+  QVERIFY(error);
+  QVERIFY2(error->startsWith("Die Einstellungen konnten nicht"), qPrintable(*error));
+  QCOMPARE(p.Marking(), SyllableMarking::Off);
+  QCOMPARE(spy.count(), 0);
+  QCOMPARE(dir.Read("blocked"), QByteArray("x"));
+}
+
+void PreferencesTest::namesRoundTrip() {
+  for (auto m : {SyllableMarking::Off, SyllableMarking::Colours, SyllableMarking::Arcs}) {
+    QCOMPARE(MarkingFromName(MarkingName(m)), m);
+  }
+  QVERIFY(!MarkingFromName("Colours"));
+  for (auto l : {WorksheetLayout::Classic, WorksheetLayout::Children}) {
+    QCOMPARE(LayoutFromName(LayoutName(l)), l);
+  }
+}
+
+QTEST_GUILESS_MAIN(PreferencesTest)
+#include "test_preferences.moc"
