@@ -15,13 +15,12 @@ constexpr int kWords = 100'000;
 
 // Words of two to five syllables, hyphenated; fixed seed.
 QStringList GeneratedWords(int count, unsigned seed) {
-  static const char16_t* const kOnsets[] = {u"b",  u"d",  u"f",  u"g",  u"h",  u"k",   u"l",
-                                            u"m",  u"n",  u"p",  u"r",  u"s",  u"t",   u"w",
-                                            u"z",  u"sch", u"st", u"br", u"kr", u"tr", u"qu",
-                                            u"pf", u"gl", u"sp", u"v",  u"j",  u"ch",  u""};
-  static const char16_t* const kVowels[] = {u"a",  u"e",  u"i",  u"o",  u"u", u"ei",
-                                            u"au", u"ie", u"eu", u"ä",  u"ö", u"ü"};
-  static const char16_t* const kCodas[] = {u"",  u"",  u"",   u"n",  u"r",  u"l", u"s",
+  static const char16_t* const kOnsets[] = {
+      u"b", u"d",   u"f",  u"g",  u"h",  u"k",  u"l",  u"m",  u"n",  u"p",  u"r", u"s", u"t",  u"w",
+      u"z", u"sch", u"st", u"br", u"kr", u"tr", u"qu", u"pf", u"gl", u"sp", u"v", u"j", u"ch", u""};
+  static const char16_t* const kVowels[] = {u"a",  u"e",  u"i",  u"o", u"u", u"ei",
+                                            u"au", u"ie", u"eu", u"ä", u"ö", u"ü"};
+  static const char16_t* const kCodas[] = {u"",  u"",  u"",   u"n",  u"r", u"l",  u"s",
                                            u"t", u"m", u"ck", u"ng", u"ß", u"tz", u"ch"};
   std::mt19937 gen(seed);
   QStringList words;

@@ -19,10 +19,10 @@ constexpr int kWords = 100'000;
 
 // One word a line, two to five syllables, no breaks; fixed seed.
 QByteArray GeneratedFile(int count) {
-  static const char* const kOnsets[] = {"b", "d",  "f",  "g",  "h",  "k",  "l",  "m",  "n",
-                                        "p", "r",  "s",  "t",  "w",  "z",  "sch", "st", "br",
-                                        "kr", "tr", "qu", "pf", "gl", "sp", "ch", ""};
-  static const char* const kVowels[] = {"a",  "e",  "i",  "o",  "u",        "ei",
+  static const char* const kOnsets[] = {"b",  "d",  "f",  "g",  "h",  "k",  "l",   "m",  "n",
+                                        "p",  "r",  "s",  "t",  "w",  "z",  "sch", "st", "br",
+                                        "kr", "tr", "qu", "pf", "gl", "sp", "ch",  ""};
+  static const char* const kVowels[] = {"a",  "e",  "i",  "o",        "u",        "ei",
                                         "au", "ie", "eu", "\xc3\xa4", "\xc3\xb6", "\xc3\xbc"};
   static const char* const kCodas[] = {"", "", "", "n", "r", "l", "s", "t", "m", "ck", "ng"};
   std::mt19937 gen(20261223);

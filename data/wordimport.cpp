@@ -57,8 +57,9 @@ ImportText DecodeImportBytes(const QByteArray& bytes) {
   }
   if (!clean) {
     r.text.clear();
-    r.problem = QStringLiteral("Die Datei ist als %1 gekennzeichnet, enthält aber ungültige "
-                               "Zeichen. Es wurde nichts übernommen.")
+    r.problem = QStringLiteral(
+                    "Die Datei ist als %1 gekennzeichnet, enthält aber ungültige "
+                    "Zeichen. Es wurde nichts übernommen.")
                     .arg(EncodingName(r.encoding));
     return r;
   }
@@ -92,8 +93,9 @@ ImportText ReadImportFile(const QString& path) {
     return r;
   }
   if (info.size() > kMaxImportFileBytes) {
-    r.problem = QStringLiteral("Die Datei \"%1\" ist zu groß für eine Wörterliste (mehr als "
-                               "%2 MB). Es wurde nichts übernommen.")
+    r.problem = QStringLiteral(
+                    "Die Datei \"%1\" ist zu groß für eine Wörterliste (mehr als "
+                    "%2 MB). Es wurde nichts übernommen.")
                     .arg(info.fileName())
                     .arg(kMaxImportFileBytes / (1024 * 1024));
     return r;

@@ -30,13 +30,39 @@ bool IsApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
 
 bool IsVowelLetter(char16_t c) {
   switch (c) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y':
-    case u'ä': case u'ö': case u'ü':
-    case u'à': case u'á': case u'â': case u'ã': case u'å': case u'æ':
-    case u'è': case u'é': case u'ê': case u'ë':
-    case u'ì': case u'í': case u'î': case u'ï':
-    case u'ò': case u'ó': case u'ô': case u'õ': case u'ø': case u'œ':
-    case u'ù': case u'ú': case u'û': case u'ÿ':
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+    case u'y':
+    case u'ä':
+    case u'ö':
+    case u'ü':
+    case u'à':
+    case u'á':
+    case u'â':
+    case u'ã':
+    case u'å':
+    case u'æ':
+    case u'è':
+    case u'é':
+    case u'ê':
+    case u'ë':
+    case u'ì':
+    case u'í':
+    case u'î':
+    case u'ï':
+    case u'ò':
+    case u'ó':
+    case u'ô':
+    case u'õ':
+    case u'ø':
+    case u'œ':
+    case u'ù':
+    case u'ú':
+    case u'û':
+    case u'ÿ':
       return true;
     default:
       return false;
@@ -55,10 +81,10 @@ bool IsVowelAt(const std::u16string& w, std::size_t i) {
 
 // Two vowels that are read as one sound.
 bool IsOneSound(char16_t a, char16_t b) {
-  static constexpr char16_t kPairs[][2] = {
-      {u'a', u'i'}, {u'a', u'u'}, {u'a', u'y'}, {u'e', u'i'}, {u'e', u'y'}, {u'e', u'u'},
-      {u'ä', u'u'}, {u'i', u'e'}, {u'e', u'e'}, {u'a', u'a'}, {u'o', u'o'}, {u'o', u'u'},
-      {u'o', u'i'}, {u'o', u'y'}, {u'u', u'y'}};
+  static constexpr char16_t kPairs[][2] = {{u'a', u'i'}, {u'a', u'u'}, {u'a', u'y'}, {u'e', u'i'},
+                                           {u'e', u'y'}, {u'e', u'u'}, {u'ä', u'u'}, {u'i', u'e'},
+                                           {u'e', u'e'}, {u'a', u'a'}, {u'o', u'o'}, {u'o', u'u'},
+                                           {u'o', u'i'}, {u'o', u'y'}, {u'u', u'y'}};
   for (const auto& p : kPairs) {
     if (p[0] == a && p[1] == b) return true;
   }
@@ -73,7 +99,8 @@ bool EndsWith(const std::u16string& w, std::u16string_view tail) {
 char ToPatternByte(char16_t c) {
   if (c <= 0xFF) return char(c);
   const QString base = QChar(c).decomposition();
-  if (!base.isEmpty() && base.at(0).unicode() <= 0xFF) return char(QChar(base.at(0)).toLower().unicode());
+  if (!base.isEmpty() && base.at(0).unicode() <= 0xFF)
+    return char(QChar(base.at(0)).toLower().unicode());
   return 'x';
 }
 
@@ -293,8 +320,8 @@ std::int64_t KnownWords::Terminal(int node) const { return d_->terminal[size_t(n
 
 bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
                         std::uint64_t* breaks) const {
-  const auto it = d_->exact.find(std::u16string(reinterpret_cast<const char16_t*>(exact.utf16()),
-                                                std::size_t(exact.size())));
+  const auto it = d_->exact.find(
+      std::u16string(reinterpret_cast<const char16_t*>(exact.utf16()), std::size_t(exact.size())));
   if (it != d_->exact.end()) {
     *breaks = it->second;
     return true;

@@ -66,8 +66,7 @@ class Syllabifier {
   QString Hyphenate(const QString& word) const;
   // Hyphenate for each of words[from, to), spread over the processor's cores; the result holds
   // one entry per word, in order.
-  QStringList HyphenateAll(const QStringList& words, qsizetype from = 0,
-                           qsizetype to = -1) const;
+  QStringList HyphenateAll(const QStringList& words, qsizetype from = 0, qsizetype to = -1) const;
 
   // Letters, with apostrophes and single hyphens inside; starts and ends with a letter.
   static bool IsWord(const QString& text);

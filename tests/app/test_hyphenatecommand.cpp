@@ -23,10 +23,12 @@ void HyphenateCommandTest::linesInLinesOut_data() {
                                   << QByteArray("Ba-na-ne\nZu-cker\nHaus-t\xc3\xbcr\n");
   QTest::newRow("no final line end") << QByteArray("Abend") << QByteArray("A-bend\n");
   QTest::newRow("CR LF lines") << QByteArray("Ofen\r\nRadio\r\n") << QByteArray("O-fen\nRa-di-o\n");
-  QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf\xc3\xbc" "ber\n")
+  QTest::newRow("byte order mark") << QByteArray(
+                                          "\xef\xbb\xbf\xc3\xbc"
+                                          "ber\n")
                                    << QByteArray("\xc3\xbc-ber\n");
-  QTest::newRow("lines that are no words kept")
-      << QByteArray("\n  \n42\nzwei Worte\nLunge\n") << QByteArray("\n  \n42\nzwei Worte\nLun-ge\n");
+  QTest::newRow("lines that are no words kept") << QByteArray("\n  \n42\nzwei Worte\nLunge\n")
+                                                << QByteArray("\n  \n42\nzwei Worte\nLun-ge\n");
   QTest::newRow("not UTF-8 kept byte for byte")
       << QByteArray("T\xfcr\nFenster\n") << QByteArray("T\xfcr\nFens-ter\n");
   QTest::newRow("empty input") << QByteArray() << QByteArray();

@@ -129,13 +129,11 @@ void SyllabifierTest::teachersListWins_data() {
   QTest::newRow("other case of a listed word") << QStringList{"Kas-ta-nie"} << "kas-ta-nie";
   QTest::newRow("compound of listed words")
       << QStringList{"Kas-ta-nie", "Baum"} << "Kas-ta-nie-baum";
-  QTest::newRow("listed word and a linking s")
-      << QStringList{"Ge-burt", "Tag"} << "Ge-burts-tag";
+  QTest::newRow("listed word and a linking s") << QStringList{"Ge-burt", "Tag"} << "Ge-burts-tag";
   QTest::newRow("listed word and plural n") << QStringList{"Ba-na-ne"} << "Ba-na-nen";
   QTest::newRow("listed part and an unknown part")
       << QStringList{"Kas-ta-nie"} << "Kas-ta-nie-holz";
-  QTest::newRow("short listed word inside another is no part")
-      << QStringList{"Rat"} << "Rat-te";
+  QTest::newRow("short listed word inside another is no part") << QStringList{"Rat"} << "Rat-te";
 }
 
 void SyllabifierTest::teachersListWins() {

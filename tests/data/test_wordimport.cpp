@@ -94,16 +94,17 @@ void WordImportTest::readsFilesAndRefusesMissingOnes() {
 void WordImportTest::takesWordsFromListsAndText_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("words");
-  QTest::newRow("one a line") << "Banane\nZucker\n\nHaus\n" << QStringList{"Banane", "Zucker", "Haus"};
-  QTest::newRow("running text")
-      << "Der Hund, 3 Katzen und 12 Mäuse: „Hallo!“ – sagt's."
-      << QStringList{"Der", "Hund", "Katzen", "und", "Mäuse", "Hallo", "sagt's"};
+  QTest::newRow("one a line") << "Banane\nZucker\n\nHaus\n"
+                              << QStringList{"Banane", "Zucker", "Haus"};
+  QTest::newRow("running text") << "Der Hund, 3 Katzen und 12 Mäuse: „Hallo!“ – sagt's."
+                                << QStringList{"Der",   "Hund",  "Katzen", "und",
+                                               "Mäuse", "Hallo", "sagt's"};
   QTest::newRow("inner hyphens kept, outer dropped")
       << "Baden-Württemberg -Anfang Ende- Ba-na-ne"
       << QStringList{"Baden-Württemberg", "Anfang", "Ende", "Ba-na-ne"};
   QTest::newRow("numbers split words") << "abc123def 4711" << QStringList{"abc", "def"};
-  QTest::newRow("letters outside the code page stay words") << "Łódź Straße"
-                                                             << QStringList{"Łódź", "Straße"};
+  QTest::newRow("letters outside the code page stay words")
+      << "Łódź Straße" << QStringList{"Łódź", "Straße"};
   QTest::newRow("tabs and semicolons") << "Ofen;Tür\tTisch" << QStringList{"Ofen", "Tür", "Tisch"};
 }
 

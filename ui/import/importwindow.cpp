@@ -208,11 +208,10 @@ void ImportWindow::ShowRefused(const QList<ImportWords::Refused>& refused) {
   const qsizetype shown = std::min<qsizetype>(refused.size(), 1000);
   for (qsizetype i = 0; i < shown; ++i) {
     const ImportWords::Refused& r = refused.at(i);
-    Abgelehnt->addItem(
-        r.character.isEmpty()
-            ? QStringLiteral("%1: zu lang für die Wörterliste").arg(r.word.left(40))
-            : QStringLiteral("%1: Zeichen %2 kann nicht gespeichert werden")
-                  .arg(r.word, NameCharacter(r.character)));
+    Abgelehnt->addItem(r.character.isEmpty()
+                           ? QStringLiteral("%1: zu lang für die Wörterliste").arg(r.word.left(40))
+                           : QStringLiteral("%1: Zeichen %2 kann nicht gespeichert werden")
+                                 .arg(r.word, NameCharacter(r.character)));
   }
   if (refused.size() > shown) {
     Abgelehnt->addItem(QStringLiteral("… und %1 weitere").arg(refused.size() - shown));

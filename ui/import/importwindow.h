@@ -99,13 +99,13 @@ class ImportWindow : public QDialog {
   bool cancelled_ = false;
   QElapsedTimer workClock_;
 
-  QLabel* Datei = nullptr;             // the file and its encoding
-  QTableView* Tabelle = nullptr;       // the new words with their editable syllables
-  QLabel* Zaehler = nullptr;           // counts of new, duplicate and refused words
-  QListWidget* Abgelehnt = nullptr;    // refused words with the character that cannot be stored
-  QProgressBar* Fortschritt = nullptr; // long readings and saves
-  QPushButton* Uebernehmen = nullptr;  // "Übernehmen"
-  QPushButton* Abbrechen = nullptr;    // "Abbrechen"
+  QLabel* Datei = nullptr;              // the file and its encoding
+  QTableView* Tabelle = nullptr;        // the new words with their editable syllables
+  QLabel* Zaehler = nullptr;            // counts of new, duplicate and refused words
+  QListWidget* Abgelehnt = nullptr;     // refused words with the character that cannot be stored
+  QProgressBar* Fortschritt = nullptr;  // long readings and saves
+  QPushButton* Uebernehmen = nullptr;   // "Übernehmen"
+  QPushButton* Abbrechen = nullptr;     // "Abbrechen"
 };
 
 }  // namespace tbx

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace tbx {
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Question, Information, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 

@@ -39,10 +39,10 @@ struct Fixture {
     host.list.Assign({"Ba-na-ne", "Au-to"});
   }
   QString Counts() { return test::Find<QLabel>(&window, "Zaehler")->text(); }
-  import::ImportModel* Model() {
-    return qobject_cast<import::ImportModel*>(test::Find<QTableView>(&window, "Tabelle")->model());
-  }
-};
+  import::ImportModel* Model(){return qobject_cast<import::ImportModel*>(
+      test::Find<QTableView>(&window, "Tabelle")->model());
+}
+};  // namespace
 
 }  // namespace
 
@@ -94,8 +94,8 @@ void ImportWindowTest::refusesEditsTheListCannotHold() {
   Fixture f;
   f.dir.Write("liste.txt", QByteArray("Zucker\n"));
   QVERIFY(f.window.OpenFile("liste.txt"));
-  for (const QString& bad : {QString(), QStringLiteral("Zu cker"), QStringLiteral("Łó-dź"),
-                             QStringLiteral("-Zucker")}) {
+  for (const QString& bad :
+       {QString(), QStringLiteral("Zu cker"), QStringLiteral("Łó-dź"), QStringLiteral("-Zucker")}) {
     QVERIFY2(!f.Model()->setData(f.Model()->index(0, 1), bad, Qt::EditRole), qPrintable(bad));
   }
   QCOMPARE(f.Model()->syllables(), QStringList({"Zu-cker"}));
