@@ -79,6 +79,7 @@ ImportWindow::ImportWindow(WordImportHost& host, Dialogs& dialogs, QWidget* pare
   Tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   // Rows of one height, so a hundred thousand words need no measuring.
   Tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Tabelle->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   Tabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
   Zaehler = new QLabel(this);
