@@ -212,6 +212,19 @@ void CorrectForReading(const std::u16string& w, std::vector<bool>* breaks) {
     if (!split) b[v] = true;
     i = v - 1;
   }
+  // A piece that still holds two vowel sounds is one the patterns did not split at all
+  // ("Delfin"): between its vowels the rules place the break.
+  std::size_t from = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i < n && !b[i]) continue;
+    const std::u16string piece = w.substr(from, i - from);
+    std::vector<bool> inner(piece.size() + 1, false);
+    RuleBreaks(piece, &inner);
+    for (std::size_t k = 1; k < piece.size(); ++k) {
+      if (inner[k]) b[from + k] = true;
+    }
+    from = i;
+  }
   MergeVowelless(w, breaks);
 }
 
