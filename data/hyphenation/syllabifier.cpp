@@ -246,7 +246,8 @@ Letters LettersOf(QStringView part) {
   Letters l;
   for (int i = 0; i < part.size(); ++i) {
     const QChar c = part.at(i);
-    if (IsApostrophe(c)) continue;
+    // A combining accent belongs to the letter before it and never starts a syllable.
+    if (IsApostrophe(c) || c.isMark()) continue;
     l.lower.push_back(c.toLower().unicode());
     l.exact.append(c);
     l.source.push_back(i);
@@ -282,7 +283,7 @@ void KnownWords::Add(const QString& hyphenated) {
       pending = true;
       continue;
     }
-    if (IsApostrophe(c)) continue;
+    if (IsApostrophe(c) || c.isMark()) continue;
     if (pending && lower.size() <= kMaxKnownLetters) mask |= std::uint64_t{1} << lower.size();
     pending = false;
     exact.push_back(c.unicode());
@@ -382,7 +383,7 @@ QString Syllabifier::DefaultPatternPath() { return QStringLiteral(TAMBORIX_HYPHE
 
 bool Syllabifier::IsWord(const QString& text) {
   if (text.isEmpty()) return false;
-  if (!text.front().isLetter() || !text.back().isLetter()) return false;
+  if (!text.front().isLetter() || !(text.back().isLetter() || text.back().isMark())) return false;
   bool previousInner = false;
   for (QChar c : text) {
     const bool inner = c == u'-' || IsApostrophe(c);

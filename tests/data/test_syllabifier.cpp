@@ -118,8 +118,12 @@ void SyllabifierTest::keepsLettersAndCase() {
   QCOMPARE(syllabifier_->Hyphenate(QStringLiteral("Straße")), QStringLiteral("Stra-ße"));
   // An apostrophe is kept where it stands and never counts as a syllable.
   QCOMPARE(syllabifier_->Hyphenate(QStringLiteral("geht's")), QStringLiteral("geht's"));
-  QCOMPARE(syllabifier_->Hyphenate(QStringLiteral("Ca\u0301fe")).remove(u'-'),
-           QStringLiteral("Ca\u0301fe"));
+  // A combining accent stays with its letter.
+  QCOMPARE(syllabifier_->Hyphenate(QStringLiteral("Ca\u0301fe")), QStringLiteral("Ca\u0301-fe"));
+  QCOMPARE(syllabifier_->Hyphenate(QStringLiteral("Rose\u0301")), QStringLiteral("Ro-se\u0301"));
+  // Words far longer than any German word are still split, not refused.
+  const QString longWord = QStringLiteral("Banane").repeated(200);
+  QCOMPARE(syllabifier_->Hyphenate(longWord).count(u'-'), 599);
 }
 
 void SyllabifierTest::teachersListWins_data() {
