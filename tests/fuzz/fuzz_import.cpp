@@ -1,9 +1,8 @@
 // Feeds arbitrary bytes to the word-file import: whatever the file holds, the words taken from it
 // are words, every one is counted once, and what is accepted can be stored in the word list.
-#include "fuzz/fuzzsupport.h"
-
 #include "data/wordimport.h"
 #include "data/wordlist.h"
+#include "fuzz/fuzzsupport.h"
 
 using namespace tbx;
 

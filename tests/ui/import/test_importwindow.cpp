@@ -1,15 +1,19 @@
 // The window "Wörter übernehmen" over a word list of its own: counts, refused characters,
 // edited suggestions, one save, and nothing changed on a refused file, a failed save or cancel.
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include "data/wordimport.h"
 #include "data/wordlist.h"
 #include "support/testsupport.h"
+#include "ui/import/importentry.h"
 #include "ui/import/importwindow.h"
 
 using namespace tbx;
@@ -57,6 +61,7 @@ class ImportWindowTest : public QObject {
   void refusedFilesAddNothing();
   void cancelChangesNothing();
   void cancelWhileReading();
+  void dropTakesOneLocalFile();
 };
 
 void ImportWindowTest::showsNewWordsWithSuggestions() {
@@ -162,6 +167,30 @@ void ImportWindowTest::cancelWhileReading() {
   QCOMPARE(f.window.result(), int(QDialog::Rejected));
   QCOMPARE(f.Model()->rowCount(), 0);
   QCOMPARE(f.host.saves, 0);
+}
+
+void ImportWindowTest::dropTakesOneLocalFile() {
+  test::WorkDir dir;
+  dir.Write("a.txt", QByteArray("Haus\n"));
+  dir.Write("b.txt", QByteArray("Maus\n"));
+  const QUrl a = QUrl::fromLocalFile(QDir::current().absoluteFilePath("a.txt"));
+  const QUrl b = QUrl::fromLocalFile(QDir::current().absoluteFilePath("b.txt"));
+  QMimeData one;
+  one.setUrls({a});
+  QCOMPARE(DroppedImportFile(&one), a.toLocalFile());
+  QMimeData two;
+  two.setUrls({a, b});
+  QVERIFY(DroppedImportFile(&two).isEmpty());
+  QMimeData web;
+  web.setUrls({QUrl(QStringLiteral("https://example.invalid/liste.txt"))});
+  QVERIFY(DroppedImportFile(&web).isEmpty());
+  QMimeData folder;
+  folder.setUrls({QUrl::fromLocalFile(dir.path())});
+  QVERIFY(DroppedImportFile(&folder).isEmpty());
+  QMimeData text;
+  text.setText(QStringLiteral("Haus"));
+  QVERIFY(DroppedImportFile(&text).isEmpty());
+  QVERIFY(DroppedImportFile(nullptr).isEmpty());
 }
 
 QTEST_MAIN(ImportWindowTest)
