@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -358,19 +359,38 @@ Syllabifier::Syllabifier() : Syllabifier(DefaultPatternPath()) {}
 namespace {
 
 // Reading the patterns takes seconds; they are read once per process and file, and kept.
+struct PatternCache {
+  std::mutex mutex;
+  std::map<QString, std::shared_ptr<void>> loaded;
+};
+
+PatternCache& Cache() {
+  static PatternCache cache;
+  return cache;
+}
+
 std::shared_ptr<void> SharedPatterns(const QString& path) {
-  static std::mutex mutex;
-  static std::map<QString, std::shared_ptr<void>> loaded;
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (std::shared_ptr<void> p = loaded[path]) return p;
+  PatternCache& cache = Cache();
+  const std::lock_guard<std::mutex> lock(cache.mutex);
+  if (std::shared_ptr<void> p = cache.loaded[path]) return p;
   HyphenDict* dict = hnj_hyphen_load(QFile::encodeName(path).constData());
   if (!dict) return nullptr;
   std::shared_ptr<void> p(dict, [](void* d) { hnj_hyphen_free(static_cast<HyphenDict*>(d)); });
-  loaded[path] = p;
+  cache.loaded[path] = p;
   return p;
 }
 
 }  // namespace
+
+void Syllabifier::PreloadDefaultPatterns() {
+  // The cache first: it must outlive the reading, which the program's exit waits for.
+  Cache();
+  static std::future<void> preload;
+  if (preload.valid()) return;
+  const QString path = DefaultPatternPath();
+  if (!QFileInfo(path).isFile()) return;
+  preload = std::async(std::launch::async, [path] { SharedPatterns(path); });
+}
 
 Syllabifier::Syllabifier(const QString& patternPath) {
   if (patternPath.isEmpty() || !QFileInfo(patternPath).isFile()) return;

@@ -56,6 +56,10 @@ class Syllabifier {
 
   bool hasPatterns() const { return dict_ != nullptr; }
   static QString DefaultPatternPath();
+  // Reading the patterns takes a few seconds. This starts it in the background, so that the
+  // first suggestion a window asks for later need not wait; a Syllabifier made meanwhile waits
+  // for that reading instead of starting its own.
+  static void PreloadDefaultPatterns();
 
   void SetKnownWords(KnownWords known) { known_ = std::move(known); }
   const KnownWords& knownWords() const { return known_; }

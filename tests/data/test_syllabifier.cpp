@@ -55,6 +55,9 @@ class SyllabifierTest : public QObject {
 };
 
 void SyllabifierTest::initTestCase() {
+  // The reading started in the background is the one the suggester then uses.
+  Syllabifier::PreloadDefaultPatterns();
+  Syllabifier::PreloadDefaultPatterns();
   syllabifier_ = std::make_unique<Syllabifier>();
   QVERIFY2(syllabifier_->hasPatterns(), qPrintable(Syllabifier::DefaultPatternPath()));
 }
