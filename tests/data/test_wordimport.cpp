@@ -62,7 +62,7 @@ void WordImportTest::detectsEncoding() {
 
 void WordImportTest::refusesWhatIsNoText_data() {
   QTest::addColumn<QByteArray>("bytes");
-  QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+  QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20);
   QTest::newRow("NUL inside a word list") << QByteArray("Haus\nBa\0um\n", 11);
   QTest::newRow("control characters") << QByteArray("\x01\x02\x03\x04Haus\x05\x06");
   QTest::newRow("UTF-16 with an odd byte") << QByteArray("\xFF\xFEH\0a\0u", 7);
