@@ -49,6 +49,7 @@ class SyllabifierTest : public QObject {
   void rulesAloneWithoutPatterns_data();
   void rulesAloneWithoutPatterns();
   void referenceTable();
+  void builtInWords();
 
  private:
   std::unique_ptr<Syllabifier> syllabifier_;
@@ -217,6 +218,26 @@ void SyllabifierTest::referenceTable() {
         100.0 * rulesRight / rows.size());
   // The rate the suggestions reached when this table was written; falling below is a regression.
   QVERIFY2(right * 100 >= rows.size() * 95, qPrintable(wrong.join(u'\n')));
+}
+
+// The program's own 201 words were split by other hands than the rules above: a check that
+// the rules were not only fitted to the table of this folder.
+void SyllabifierTest::builtInWords() {
+  QStringList words = BuiltInWords();
+  words.removeDuplicates();
+  int right = 0;
+  QStringList wrong;
+  for (const QString& w : words) {
+    const QString got = syllabifier_->Hyphenate(Unbroken(w));
+    if (got == w) {
+      ++right;
+    } else {
+      wrong << QStringLiteral("%1 (expected %2)").arg(got, w);
+    }
+  }
+  qInfo("built-in words %3d/%3d  %5.1f %%", right, int(words.size()), 100.0 * right / words.size());
+  for (const QString& w : wrong) qInfo("%s", qPrintable(w));
+  QVERIFY2(right * 100 >= words.size() * 97, qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(SyllabifierTest)
