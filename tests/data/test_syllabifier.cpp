@@ -48,6 +48,7 @@ class SyllabifierTest : public QObject {
   void unsplitEntriesOfSeveralSyllablesTeachNothing();
   void rulesAloneWithoutPatterns_data();
   void rulesAloneWithoutPatterns();
+  void allCoresAgreeWithOne();
   void referenceTable();
   void builtInWords();
 
@@ -218,6 +219,20 @@ void SyllabifierTest::referenceTable() {
         100.0 * rulesRight / rows.size());
   // The rate the suggestions reached when this table was written; falling below is a regression.
   QVERIFY2(right * 100 >= rows.size() * 95, qPrintable(wrong.join(u'\n')));
+}
+
+void SyllabifierTest::allCoresAgreeWithOne() {
+  QStringList words;
+  for (const Reference& r : ReadReference()) words << Unbroken(r.word);
+  while (words.size() < 20000) words += words;
+  words << QStringLiteral("kein Wort") << QString();
+  const QStringList together = syllabifier_->HyphenateAll(words);
+  QCOMPARE(together.size(), words.size());
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    QCOMPARE(together.at(i), syllabifier_->Hyphenate(words.at(i)));
+  }
+  QCOMPARE(syllabifier_->HyphenateAll(words, 3, 5), together.mid(3, 2));
+  QVERIFY(syllabifier_->HyphenateAll(words, 7, 7).isEmpty());
 }
 
 // The program's own 201 words were split by other hands than the rules above: a check that
