@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -274,13 +275,79 @@ Letters LettersOf(QStringView part) {
 
 // ---------------------------------------------------------------------------------------------
 
+// Bits of a filter over the first three letters of the known words.
+constexpr std::size_t kStartBits = std::size_t{1} << 16;
+
+// The edges of the letter tree, (node << 16 | letter) -> child, in one open-addressed table:
+// a suggestion looks edges up for every letter of a word, and a node-based map was most of
+// its time.
+class EdgeTable {
+ public:
+  int Find(std::uint64_t key) const {
+    if (slots_.empty()) return -1;
+    for (std::size_t i = Slot(key);; i = (i + 1) & (slots_.size() - 1)) {
+      const Entry& e = slots_[i];
+      if (e.child < 0) return -1;
+      if (e.key == key) return e.child;
+    }
+  }
+  void Insert(std::uint64_t key, int child) {
+    if ((used_ + 1) * 2 > slots_.size()) Grow();
+    Place(key, child);
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t key = 0;
+    int child = -1;
+  };
+  std::size_t Slot(std::uint64_t key) const {
+    return std::size_t((key * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  void Place(std::uint64_t key, int child) {
+    std::size_t i = Slot(key);
+    while (slots_[i].child >= 0) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {key, child};
+    ++used_;
+  }
+  void Grow() {
+    std::vector<Entry> old = std::move(slots_);
+    const std::size_t size = std::max<std::size_t>(64, old.size() * 2);
+    slots_.assign(size, Entry{});
+    shift_ = 64 - std::countr_zero(size);
+    used_ = 0;
+    for (const Entry& e : old) {
+      if (e.child >= 0) Place(e.key, e.child);
+    }
+  }
+  std::vector<Entry> slots_;
+  std::size_t used_ = 0;
+  int shift_ = 64;
+};
+
 struct KnownWords::Data {
-  // A letter tree over the lower-case words: (node << 16 | letter) -> child.
-  std::unordered_map<std::uint64_t, int> edges;
+  // A letter tree over the lower-case words.
+  EdgeTable edges;
   std::vector<std::int64_t> terminal{-1};  // per node: the breaks of the word ending here
   std::unordered_map<std::u16string, std::uint64_t> exact;  // as written, without breaks
+  std::vector<std::uint64_t> starts = std::vector<std::uint64_t>(kStartBits / 64, 0);
   int words = 0;
 };
+
+namespace {
+
+std::size_t StartBit(const std::u16string& w, std::size_t i) {
+  const std::size_t h = (std::size_t(w[i]) * 131 + w[i + 1]) * 131 + w[i + 2];
+  return (h ^ (h >> 16)) % kStartBits;
+}
+
+}  // namespace
+
+bool KnownWords::MayStartAt(const std::u16string& lower, std::size_t start) const {
+  if (start + 3 > lower.size()) return false;
+  const std::size_t bit = StartBit(lower, start);
+  return (d_->starts[bit / 64] >> (bit % 64)) & 1;
+}
 
 KnownWords::KnownWords() : d_(std::make_unique<Data>()) {}
 KnownWords::~KnownWords() = default;
@@ -312,16 +379,20 @@ void KnownWords::Add(const QString& hyphenated) {
     if (ToMask(rule) != 0) return;
   }
   d_->exact.emplace(exact, mask);
+  if (lower.size() >= 3) {
+    const std::size_t bit = StartBit(lower, 0);
+    d_->starts[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
   int node = 0;
   for (char16_t c : lower) {
     const std::uint64_t key = (std::uint64_t(node) << 16) | c;
-    auto it = d_->edges.find(key);
-    if (it == d_->edges.end()) {
-      const int child = int(d_->terminal.size());
+    int child = d_->edges.Find(key);
+    if (child < 0) {
+      child = int(d_->terminal.size());
       d_->terminal.push_back(-1);
-      it = d_->edges.emplace(key, child).first;
+      d_->edges.Insert(key, child);
     }
-    node = it->second;
+    node = child;
   }
   if (d_->terminal[size_t(node)] < 0) {
     d_->terminal[size_t(node)] = std::int64_t(mask);
@@ -341,20 +412,16 @@ bool KnownWords::isEmpty() const { return d_->words == 0; }
 int KnownWords::size() const { return d_->words; }
 
 int KnownWords::Child(int node, char16_t c) const {
-  const auto it = d_->edges.find((std::uint64_t(node) << 16) | c);
-  return it == d_->edges.end() ? -1 : it->second;
+  return d_->edges.Find((std::uint64_t(node) << 16) | c);
 }
 
 std::int64_t KnownWords::Terminal(int node) const { return d_->terminal[size_t(node)]; }
 
 bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
                         std::uint64_t* breaks) const {
-  const auto it = d_->exact.find(
-      std::u16string(reinterpret_cast<const char16_t*>(exact.utf16()), std::size_t(exact.size())));
-  if (it != d_->exact.end()) {
-    *breaks = it->second;
-    return true;
-  }
+  // Every spelling of a known word is in the letter tree in lower case; most words are not, and
+  // are answered without building a key.
+  if (lower.size() >= 3 && !MayStartAt(lower, 0)) return false;
   int node = 0;
   for (char16_t c : lower) {
     node = Child(node, c);
@@ -362,7 +429,10 @@ bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
   }
   const std::int64_t t = Terminal(node);
   if (t < 0) return false;
-  *breaks = std::uint64_t(t);
+  // The spelling as written wins over another case of it ("Rat" beside "rat").
+  const auto it = d_->exact.find(
+      std::u16string(reinterpret_cast<const char16_t*>(exact.utf16()), std::size_t(exact.size())));
+  *breaks = it != d_->exact.end() ? it->second : std::uint64_t(t);
   return true;
 }
 
@@ -389,8 +459,8 @@ std::shared_ptr<void> SharedPatterns(const QString& path) {
   PatternCache& cache = Cache();
   const std::lock_guard<std::mutex> lock(cache.mutex);
   if (std::shared_ptr<void> p = cache.loaded[path]) return p;
-  // libhyphen loses about a kilobyte of its own while it reads the patterns, once per run; the
-  // leak checker of the sanitizer builds is told so, for this call alone.
+    // libhyphen loses about a kilobyte of its own while it reads the patterns, once per run; the
+    // leak checker of the sanitizer builds is told so, for this call alone.
 #if TBX_LEAK_CHECKER
   __lsan_disable();
 #endif

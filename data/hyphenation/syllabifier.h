@@ -39,6 +39,9 @@ class KnownWords {
 
  private:
   struct Data;
+  // False when no known word of three letters or more starts with lower[start, start + 3): most
+  // places of most words are ruled out without walking the letter tree.
+  bool MayStartAt(const std::u16string& lower, std::size_t start) const;
   int Child(int node, char16_t c) const;
   std::int64_t Terminal(int node) const;
   std::unique_ptr<Data> d_;
@@ -87,6 +90,7 @@ class Syllabifier {
 
 template <typename F>
 void KnownWords::ForEachAt(const std::u16string& lower, std::size_t start, F&& found) const {
+  if (!MayStartAt(lower, start)) return;
   int node = 0;
   for (std::size_t i = start; i < lower.size(); ++i) {
     node = Child(node, lower[i]);
