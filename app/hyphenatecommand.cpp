@@ -27,8 +27,7 @@ void PrintError(const QString& text) {
 
 void AddHyphenateOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
-      kOption, QStringLiteral("Liest Wörter (UTF-8, eines je Zeile) von der Standardeingabe und "
-                              "schreibt sie mit Silbentrennung \"-\" aus.")));
+      kOption, QStringLiteral("Trennt Wörter der Standardeingabe in Silben (UTF-8).")));
 }
 
 QByteArray HyphenateLines(const QByteArray& input, const Syllabifier& syllabifier) {

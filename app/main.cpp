@@ -1,55 +1,81 @@
-// Starts Tamborix, or runs a command of the command line without a window.
+// Starts Tamborix: reads the command line, enters the data folder, then runs a command without
+// a window or opens the main window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <cstdio>
+#include <QGuiApplication>
+#include <optional>
 
+#include "app/commandline.h"
+#include "ui/program.h"
+// Feature commands: one include each (see app/README.md).
 #include "app/hyphenatecommand.h"
 #include "app/worksheetcommand.h"
-#include "ui/program.h"
 
 namespace {
 
-int CommandLine(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.addHelpOption();
+// Every option of every feature joins this one parser, so --help lists them all.
+void AddOptions(QCommandLineParser& parser) {
+  tbx::cli::AddProgramOptions(parser);
+  // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddHyphenateOptions(parser);
-  const auto fail = [](const QString& message) {
-    std::fputs(qPrintable(message + u'\n'), stderr);
-    return 2;
-  };
-  const QString hint = QStringLiteral(" „tamborix --help“ zeigt alle Optionen.");
-  if (!parser.parse(arguments)) {
-    if (!parser.unknownOptionNames().isEmpty()) {
-      return fail(
-          QStringLiteral("Unbekannte Option „%1“.").arg(parser.unknownOptionNames().first()) +
-          hint);
-    }
-    return fail(QStringLiteral("Die Befehlszeile ist unvollständig.") + hint);
-  }
-  if (parser.isSet(QStringLiteral("help"))) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
-    return 0;
-  }
-  if (auto code = tbx::cli::RunWorksheetCommand(parser)) return *code;
-  if (auto code = tbx::cli::RunHyphenateCommand(parser)) return *code;
-  if (!parser.positionalArguments().isEmpty()) {
-    return fail(
-        QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first()) +
-        hint);
-  }
-  return fail(QStringLiteral("Diese Optionen gelten nur zusammen mit --worksheet.") + hint);
+}
+
+// The first feature that recognises its command runs it and gives the exit code.
+std::optional<int> RunCommands(const QCommandLineParser& parser) {
+  // Feature commands: one line each, e.g.
+  // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
+  if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
+  if (auto code = tbx::cli::RunHyphenateCommand(parser)) return code;
+  return std::nullopt;
+}
+
+void NameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Tamborix"));
+  QCoreApplication::setApplicationVersion(tbx::cli::VersionText().section(u' ', 1));
+  // Lets the desktop match the window to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(tbx::cli::ApplicationId());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The window takes no arguments: any argument asks for a command, which needs no display.
-  const bool command = argc > 1;
-  if (command) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Help, version and every error are answered before an application object exists, so they
+  // need no display.
+  QCommandLineParser parser;
+  AddOptions(parser);
+  if (!parser.parse(tbx::cli::Arguments(argc, argv))) {
+    return tbx::cli::Fail(tbx::cli::ParseErrorMessage(parser));
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    tbx::cli::Print(tbx::cli::HelpText(parser));
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    tbx::cli::Print(tbx::cli::VersionText() + u'\n');
+    return 0;
+  }
+  if (auto error = tbx::cli::EnterDataFolder(parser)) return tbx::cli::Fail(*error);
+
+  if (tbx::cli::IsCommand(parser)) {
+    // Commands may lay out text and draw pages, which needs a GUI application, but never a
+    // display: they also run over ssh and in scripts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NameApplication();
+    if (auto code = RunCommands(parser)) return *code;
+    return tbx::cli::Fail(
+        QStringLiteral("Diese Optionen gelten nur zusammen mit einem Befehl. „tamborix --help“ "
+                       "zeigt alle Optionen."));
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return tbx::cli::Fail(
+        QStringLiteral("Unerwartetes Argument „%1“. „tamborix --help“ zeigt alle Optionen.")
+            .arg(parser.positionalArguments().first()));
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tamborix"));
-  if (command) return CommandLine(QApplication::arguments());
+  NameApplication();
   QApplication::setQuitOnLastWindowClosed(false);
   tbx::Program program;
   program.Start();

@@ -34,8 +34,7 @@ int Failure(const QString& message) {
 
 void AddWorksheetOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
-      kWorksheet,
-      QStringLiteral("Schreibt ein Arbeitsblatt der Silbenliste als PDF-Datei, ohne Fenster."),
+      kWorksheet, QStringLiteral("Schreibt das Arbeitsblatt als PDF-Datei, ohne Fenster."),
       QStringLiteral("Datei")));
   parser.addOption(
       QCommandLineOption(kLines, QStringLiteral("Zeilen des Arbeitsblatts, 1 bis 50 (sonst 20)."),
@@ -43,13 +42,19 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kWords, QStringLiteral("Wörterfolgen statt Silbenfolgen auf dem Arbeitsblatt.")));
   parser.addOption(QCommandLineOption(
-      kMarking,
-      QStringLiteral("Silben sichtbar machen: off, colours oder arcs (sonst wie eingestellt)."),
-      QStringLiteral("Art")));
+      kMarking, QStringLiteral("Silben zeigen: off, colours oder arcs."), QStringLiteral("Art")));
 }
 
 std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
-  if (!parser.isSet(kWorksheet)) return std::nullopt;
+  if (!parser.isSet(kWorksheet)) {
+    // Options that only shape a sheet are no command of their own.
+    if (parser.isSet(kLines) || parser.isSet(kWords) || parser.isSet(kMarking)) {
+      return Failure(
+          QStringLiteral("Diese Optionen gelten nur zusammen mit --worksheet. "
+                         "„tamborix --help“ zeigt alle Optionen."));
+    }
+    return std::nullopt;
+  }
   const QString path = parser.value(kWorksheet);
   if (path.isEmpty()) return Failure(QStringLiteral("--worksheet braucht den Namen einer Datei."));
 

@@ -8,6 +8,7 @@
 
 #include "data/wordimport.h"
 #include "data/wordlist.h"
+#include "support/testseams.h"
 #include "support/testsupport.h"
 #include "ui/import/importwindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/hyphenatecommand.h"
 #include "data/hyphenation/syllabifier.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 
@@ -51,7 +51,9 @@ void HyphenateCommandTest::runsWithoutWindowAndLearnsFromTheList() {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   p.setProcessEnvironment(env);
-  p.start(QStringLiteral(TAMBORIX_BINARY), {QStringLiteral("--hyphenate")});
+  // The program lands beside the tests in the build folder.
+  p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tamborix"),
+          {QStringLiteral("--hyphenate")});
   QVERIFY(p.waitForStarted());
   p.write("michael\nMichaelstag\nK\xc3\xa4se!\n");
   p.closeWriteChannel();

@@ -5,7 +5,7 @@
 
 #include "data/wordimport.h"
 #include "data/wordlist.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

@@ -12,6 +12,7 @@
 
 #include "data/wordimport.h"
 #include "data/wordlist.h"
+#include "support/testseams.h"
 #include "support/testsupport.h"
 #include "ui/import/importentry.h"
 #include "ui/import/importwindow.h"

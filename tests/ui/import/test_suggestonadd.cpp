@@ -6,6 +6,7 @@
 
 #include "data/hyphenation/syllabifier.h"
 #include "data/preferences/preferences.h"
+#include "support/testseams.h"
 #include "support/testsupport.h"
 #include "ui/import/suggestonadd.h"
 #include "ui/settings/settingswindow.h"

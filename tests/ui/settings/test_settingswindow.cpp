@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "support/testsupport.h"
-#include "ui/platform/testseams.h"
+#include "support/testseams.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/widgets/syllabletext.h"
 

@@ -8,7 +8,7 @@
 #include "support/pdftools.h"
 #include "support/testsupport.h"
 #include "ui/platform/qtprinter.h"
-#include "ui/platform/testseams.h"
+#include "support/testseams.h"
 #include "ui/worksheet/worksheet.h"
 #include "ui/worksheet/worksheetactions.h"
 
