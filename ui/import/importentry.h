@@ -4,15 +4,16 @@
 #include <QString>
 
 class QMimeData;
-class QWidget;
 
 namespace tbx {
 
 // The menu entry and the context menu of the word list use this caption.
 inline const QString kImportActionText = QStringLiteral("Wörter übernehmen …");
 
-// The file dialog for a word file; empty when the teacher cancels.
-QString ChooseImportFile(QWidget* parent);
+// The file dialog's title and the kinds of file it offers for a word file.
+inline const QString kImportFileTitle = QStringLiteral("Wörter übernehmen");
+inline const QString kImportFileFilter =
+    QStringLiteral("Textdateien (*.txt *.csv *.lst *.text);;Alle Dateien (*)");
 
 // The local file a drag brings, when it brings exactly one; empty otherwise (several files,
 // a web address, text without a file).

@@ -21,12 +21,9 @@ QString OfferSyllableSuggestion(const QString& typed, const Preferences& prefere
   switch (dialogs.Message(QStringLiteral("%1 übernehmen?").arg(split),
                           QStringLiteral("Wörterliste: Eingabe"), Buttons::YesNoCancel,
                           Icon::Question, Answer::Yes)) {
-    case Answer::Yes:
-      return split;
-    case Answer::No:
-      return typed;
-    default:
-      return QString();
+    case Answer::Yes: return split;
+    case Answer::No: return typed;
+    default: return QString();
   }
 }
 

@@ -2,6 +2,7 @@
 #include "ui/platform/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -71,6 +72,10 @@ QString QtDialogs::Input(const QString& prompt, const QString& title, const QStr
   dialog.setInputMode(QInputDialog::TextInput);
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.textValue();
+}
+
+QString QtDialogs::OpenFileName(const QString& title, const QString& filter) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
 }
 
 }  // namespace tbx
