@@ -9,6 +9,7 @@
 #include "ui/program.h"
 // Feature commands: one include each (see app/README.md).
 #include "app/reportcommand.h"
+#include "app/hyphenatecommand.h"
 #include "app/worksheetcommand.h"
 
 namespace {
@@ -19,6 +20,7 @@ void AddOptions(QCommandLineParser& parser) {
   // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddReportOptions(parser);
+  tbx::cli::AddHyphenateOptions(parser);
 }
 
 // The first feature that recognises its command runs it and gives the exit code.
@@ -27,6 +29,7 @@ std::optional<int> RunCommands(const QCommandLineParser& parser) {
   // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
   if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
   if (auto code = tbx::cli::RunReportCommand(parser)) return code;
+  if (auto code = tbx::cli::RunHyphenateCommand(parser)) return code;
   return std::nullopt;
 }
 

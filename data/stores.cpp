@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "data/files.h"
+#include "data/wordimport.h"
 #include "data/wordlistlogic.h"
 
 namespace tbx {
@@ -125,6 +126,19 @@ WriteResult WordListStore::Replace(const QStringList& words) {
     return Failed(
         QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
   *list_ = std::move(next);
+  emit reset();
+  return Done();
+}
+
+WriteResult WordListStore::AddMany(const QStringList& words) {
+  for (const QString& w : words) {
+    const QString unstorable = UnstorableReason(w, QStringLiteral("Das Wort"));
+    if (!unstorable.isEmpty()) return Failed(unstorable);
+  }
+  if (words.isEmpty()) return Done();
+  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+  const BulkAddResult added = AddWordsAndSave(words, DataFile(kWordListFile), list_);
+  if (!added.ok) return Failed(added.reason);
   emit reset();
   return Done();
 }

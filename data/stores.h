@@ -39,6 +39,10 @@ class WordListStore : public QObject {
   WriteResult Remove(int row);
   // The whole list anew, in the order the words sort.
   WriteResult Replace(const QStringList& words);
+  // Adds every word at its sorted place with one write of the file and one reset(); on any
+  // failure neither the list nor the file changes. Words already there are added again: callers
+  // sort them out first (SortImportWords).
+  WriteResult AddMany(const QStringList& words);
   // Writes the list as it is.
   WriteResult Save();
 

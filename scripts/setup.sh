@@ -17,6 +17,8 @@ packages=(
   librsvg2-bin dpkg-dev desktop-file-utils appstream xdotool
   # The records of the exercises (SQLite) and the charts of the progress window.
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  # German hyphenation patterns and their reader, for the syllable suggestions.
+  hyphen-de libhyphen-dev
 )
 bash scripts/install-packages.sh "${packages[@]}"
 

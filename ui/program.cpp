@@ -24,6 +24,7 @@
 #include "ui/progress/exerciserecording.h"
 #include "ui/progress/progressframe.h"
 #include "ui/progress/recordssection.h"
+#include "ui/import/suggestonadd.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
@@ -130,6 +131,9 @@ ProgramWindow* Program::window(WindowId id) {
                            settings->hide();
                          Open(WindowId::Progress);
                        }));
+      static_cast<SettingsWindow*>(slot.get())
+          ->AddSection(QStringLiteral("Wörter"),
+                       new SuggestOnAddSection(data_.preferences, *dialogs_));
     }
   }
   return slot.get();

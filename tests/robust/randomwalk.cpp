@@ -125,6 +125,9 @@ void Walk::AnswerAtRandom(const DialogRecord& box) {
     case Buttons::Ok: dialogs.ExpectAnswer(Answer::Ok); break;
     case Buttons::OkCancel: dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel); break;
     case Buttons::YesNo: dialogs.ExpectAnswer(Chance(50) ? Answer::Yes : Answer::No); break;
+    case Buttons::YesNoCancel:
+      dialogs.ExpectAnswer(Chance(34) ? Answer::Yes : (Chance(50) ? Answer::No : Answer::Cancel));
+      break;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "ui/platform/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -44,6 +45,9 @@ Answer QtDialogs::Message(const QString& text, const QString& title, Buttons but
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
   }
   box.setDefaultButton(ToStandard(defaultButton));
   const int pressed = box.exec();
@@ -55,7 +59,7 @@ Answer QtDialogs::Message(const QString& text, const QString& title, Buttons but
     default:
       // Closed with Escape or the frame: the safe answer of each button set.
       if (buttons == Buttons::YesNo) return Answer::No;
-      if (buttons == Buttons::OkCancel) return Answer::Cancel;
+      if (buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel) return Answer::Cancel;
       return Answer::Ok;
   }
 }
@@ -68,6 +72,10 @@ QString QtDialogs::Input(const QString& prompt, const QString& title, const QStr
   dialog.setInputMode(QInputDialog::TextInput);
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.textValue();
+}
+
+QString QtDialogs::OpenFileName(const QString& title, const QString& filter) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
 }
 
 }  // namespace tbx

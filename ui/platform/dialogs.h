@@ -7,7 +7,7 @@ class QWidget;
 
 namespace tbx {
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Question, Information, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -20,6 +20,13 @@ class Dialogs {
   // Returns the typed text, or an empty text on Cancel.
   virtual QString Input(const QString& prompt, const QString& title,
                         const QString& defaultText = QString()) = 0;
+  // A file to read, or an empty text on Cancel. `filter` as the desktop's file dialogs take it.
+  // Seams without a desktop choose no file.
+  virtual QString OpenFileName(const QString& title, const QString& filter) {
+    (void)title;
+    (void)filter;
+    return QString();
+  }
 };
 
 // Real QMessageBox / QInputDialog, parented to the program's active window.
@@ -28,6 +35,7 @@ class QtDialogs : public Dialogs {
   Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                  Answer defaultButton) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QString OpenFileName(const QString& title, const QString& filter) override;
 };
 
 }  // namespace tbx

@@ -1,18 +1,30 @@
 // The word list window: the vocabulary, the named sound sequences and the learning words.
 #include "ui/wordlist/wordlistwindow.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "data/files.h"
+#include "data/hyphenation/syllabifier.h"
+#include "data/preferences/preferences.h"
 #include "data/settings.h"
+#include "data/wordimport.h"
 #include "data/wordlist.h"
 #include "data/wordlistlogic.h"
+#include "ui/import/importentry.h"
+#include "ui/import/importwindow.h"
+#include "ui/import/suggestonadd.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
 #include "ui/twips.h"
@@ -64,7 +76,23 @@ QFont ListFont() {
   return f;
 }
 
+// The import window adds through the word list's store: one write, one reset of the views.
+class StoreImportHost : public WordImportHost {
+ public:
+  explicit StoreImportHost(WordListStore& store) : store_(store) {}
+  const WordList& importTarget() const override { return store_.list(); }
+  BulkAddResult AddImportedWords(const QStringList& words) override {
+    const WriteResult r = store_.AddMany(words);
+    return BulkAddResult{r.ok, r.reason, r.ok ? int(words.size()) : 0};
+  }
+
+ private:
+  WordListStore& store_;
+};
+
 }  // namespace
+
+WordListWindow::~WordListWindow() = default;
 
 WordListWindow::WordListWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
@@ -76,14 +104,17 @@ WordListWindow::WordListWindow(WindowHost& host)
 
   ProgramData& d = host.data();
   connect(&d.wordStore, &WordListStore::rowInserted, this, [this, &d](int row) {
+    suggester_.reset();
     wordModel_->RowInserted(row);
     firstLetters_.Inserted(d.words, row);
   });
   connect(&d.wordStore, &WordListStore::rowRemoved, this, [this](int row) {
+    suggester_.reset();
     wordModel_->RowRemoved(row);
     firstLetters_.Removed(row);
   });
   connect(&d.wordStore, &WordListStore::reset, this, [this, &d] {
+    suggester_.reset();
     wordModel_->Reset();
     firstLetters_.Rebuild(d.words);
   });
@@ -210,6 +241,19 @@ void WordListWindow::BuildControls() {
   PlaceTw(Bezeichnung12, 120, 5520, 8535, 615);
   Bezeichnung12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Fill(Bezeichnung12, kLightGreen);
+  // On the right of the statistics band, beside its short first line: no control moves for it.
+  WoerterUebernehmen = new QPushButton(kImportActionText, this);
+  WoerterUebernehmen->setObjectName(QStringLiteral("WoerterUebernehmen"));
+  PlaceTw(WoerterUebernehmen, 6720, 5550, 1875, 330);
+  connect(WoerterUebernehmen, &QPushButton::clicked, this, [this] { ImportWords(); });
+  Liste3->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Liste3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("Liste3Menu"));
+    menu.addAction(kImportActionText, this, [this] { ImportWords(); });
+    menu.exec(Liste3->viewport()->mapToGlobal(at));
+  });
+  setAcceptDrops(true);
 
   Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"),
                    QStringLiteral("Silben eingeben"), kYellow);
@@ -283,6 +327,10 @@ void WordListWindow::Activated() {
   RefreshElementList();
   DeriveLearningWords();
   RefreshStatisticsLabel();
+  // The patterns take a few seconds to read; with the suggestion switched on, they are read
+  // while the teacher looks at the list, not when the first word is typed.
+  if (host().data().preferences.Bool(kSuggestOnAddKey, false))
+    Syllabifier::PreloadDefaultPatterns();
 }
 
 void WordListWindow::CloseRequested() { CloseWordListWindow(); }
@@ -392,9 +440,14 @@ void WordListWindow::SelectWord(int row) {
 }
 
 void WordListWindow::AddWord() {
-  const QString word =
+  const QString typed =
       host().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
                              QStringLiteral("Wörterliste: Eingabe"), QString());
+  if (typed.isEmpty()) return;
+  // Off unless switched on in the settings; then a word typed without breaks may take the
+  // suggested ones.
+  const QString word = OfferSyllableSuggestion(
+      typed, host().data().preferences, [this]() -> const Syllabifier& { return Suggester(); }, host().dialogs());
   if (word.isEmpty()) return;
   int row = -1;
   const WriteResult added = host().data().wordStore.Add(word, &row);
@@ -518,6 +571,41 @@ void WordListWindow::ShowSequenceHelp() {
       QStringLiteral("Geben Sie hier Ihre Silbenfolge mit einfachem\rTrennzeichen ein: z.B. "
                      "a-e-i-o-u-k-l-spr-dr-gl-\r\rAuch am Ende muss ein Trennzeichen stehen!\r\r"),
       QStringLiteral("Silbenfolge"), Buttons::Ok, Icon::None, Answer::Ok);
+}
+
+const Syllabifier& WordListWindow::Suggester() {
+  if (!suggester_) {
+    suggester_ = std::make_unique<Syllabifier>();
+    KnownWords known;
+    known.AddAll(host().data().words);
+    suggester_->SetKnownWords(std::move(known));
+  }
+  return *suggester_;
+}
+
+void WordListWindow::ImportWords(const QString& path) {
+  const QString file =
+      path.isEmpty() ? host().dialogs().OpenFileName(kImportFileTitle, kImportFileFilter) : path;
+  if (file.isEmpty()) return;
+  StoreImportHost store(host().data().wordStore);
+  ImportWindow window(store, host().dialogs(), this);
+  if (window.Run(file) != QDialog::Accepted) return;
+  // The store has reset the views once; the learning words follow once.
+  DeriveLearningWords();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedImportFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void WordListWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedImportFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drop has finished: the import window is modal.
+  QMetaObject::invokeMethod(
+      this, [this, file] { ImportWords(file); }, Qt::QueuedConnection);
 }
 
 }  // namespace tbx

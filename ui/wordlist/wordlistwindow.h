@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "data/wordlistlogic.h"
 #include "ui/programwindow.h"
@@ -10,8 +11,11 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
+class QPushButton;
 
 namespace tbx {
+
+class Syllabifier;
 
 namespace wordlist {
 class ListModel;
@@ -25,6 +29,7 @@ class WordListWindow : public ProgramWindow {
   Q_OBJECT
  public:
   explicit WordListWindow(WindowHost& host);
+  ~WordListWindow() override;
 
   // The tile "Silbenwahl" of the main window: the first sequence's elements, then this window.
   void OpenFromMainWindow();
@@ -46,9 +51,15 @@ class WordListWindow : public ProgramWindow {
   void ParseTypedSequence();
   void RefreshStatisticsLabel();
   void CloseWordListWindow();
+  // "Wörter übernehmen …": the words of a text file, checked in the import window and added
+  // with one save. Without a path the file dialog asks for one.
+  void ImportWords(const QString& path = QString());
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A text file dropped on the window is taken in as "Wörter übernehmen …" would.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
@@ -69,37 +80,41 @@ class WordListWindow : public ProgramWindow {
   int SelectedWord() const;
   int SelectedSequence() const;
   void SelectWord(int row);
+  // The syllable suggestions, learning from the word list as it is now.
+  const Syllabifier& Suggester();
 
   // Controls in the order of the window's table.
-  widgets::Shape* Figur4 = nullptr;        // grey band behind the top row
-  widgets::Shape* Figur3 = nullptr;        // grey band behind the bottom row
-  widgets::Shape* Figur2 = nullptr;        // frame around the middle
-  widgets::Tile* Bild1 = nullptr;          // tile: close the window
-  widgets::Tile* Bezeichnung8 = nullptr;   // "Modul beenden"
-  widgets::Tile* Bild4 = nullptr;          // tile: save the sequence
-  widgets::Tile* Bezeichnung4 = nullptr;   // "Liste sichern"
-  widgets::Tile* Bild11 = nullptr;         // tile: delete the sequence
-  widgets::Tile* Bezeichnung10 = nullptr;  // "Liste löschen"
-  widgets::Tile* Bild3 = nullptr;          // tile: print the learning words
-  widgets::Tile* Bezeichnung11 = nullptr;  // "Liste drucken"
-  widgets::Tile* Bild10 = nullptr;         // tile: add a word
-  widgets::Tile* Bezeichnung6 = nullptr;   // "Wort eingeben"
-  widgets::Tile* Bild2 = nullptr;          // tile: delete the selected word
-  widgets::Tile* Bezeichnung7 = nullptr;   // "Wort löschen"
-  QLabel* Bezeichnung1 = nullptr;          // heading of Liste1
-  QListWidget* Liste1 = nullptr;           // sequence names
-  QLabel* Bezeichnung2 = nullptr;          // heading of Liste2
-  QListWidget* Liste2 = nullptr;           // elements of the current sequence
-  QLabel* Bezeichnung5 = nullptr;          // heading of Liste4
-  QListView* Liste4 = nullptr;             // learning words
-  QLabel* Bezeichnung3 = nullptr;          // heading of Liste3
-  QListView* Liste3 = nullptr;             // word list
-  QLabel* Bezeichnung12 = nullptr;         // statistics of the learning words
-  widgets::Tile* Bild5 = nullptr;          // tile: how to type a sequence
-  widgets::Tile* Bezeichnung9 = nullptr;   // "Silben eingeben"
-  QLineEdit* Text1 = nullptr;              // the current sequence text
-  QListWidget* Liste5 = nullptr;           // sequence texts, outside the visible area
+  widgets::Shape* Figur4 = nullptr;           // grey band behind the top row
+  widgets::Shape* Figur3 = nullptr;           // grey band behind the bottom row
+  widgets::Shape* Figur2 = nullptr;           // frame around the middle
+  widgets::Tile* Bild1 = nullptr;             // tile: close the window
+  widgets::Tile* Bezeichnung8 = nullptr;      // "Modul beenden"
+  widgets::Tile* Bild4 = nullptr;             // tile: save the sequence
+  widgets::Tile* Bezeichnung4 = nullptr;      // "Liste sichern"
+  widgets::Tile* Bild11 = nullptr;            // tile: delete the sequence
+  widgets::Tile* Bezeichnung10 = nullptr;     // "Liste löschen"
+  widgets::Tile* Bild3 = nullptr;             // tile: print the learning words
+  widgets::Tile* Bezeichnung11 = nullptr;     // "Liste drucken"
+  widgets::Tile* Bild10 = nullptr;            // tile: add a word
+  widgets::Tile* Bezeichnung6 = nullptr;      // "Wort eingeben"
+  widgets::Tile* Bild2 = nullptr;             // tile: delete the selected word
+  widgets::Tile* Bezeichnung7 = nullptr;      // "Wort löschen"
+  QLabel* Bezeichnung1 = nullptr;             // heading of Liste1
+  QListWidget* Liste1 = nullptr;              // sequence names
+  QLabel* Bezeichnung2 = nullptr;             // heading of Liste2
+  QListWidget* Liste2 = nullptr;              // elements of the current sequence
+  QLabel* Bezeichnung5 = nullptr;             // heading of Liste4
+  QListView* Liste4 = nullptr;                // learning words
+  QLabel* Bezeichnung3 = nullptr;             // heading of Liste3
+  QListView* Liste3 = nullptr;                // word list
+  QLabel* Bezeichnung12 = nullptr;            // statistics of the learning words
+  widgets::Tile* Bild5 = nullptr;             // tile: how to type a sequence
+  widgets::Tile* Bezeichnung9 = nullptr;      // "Silben eingeben"
+  QLineEdit* Text1 = nullptr;                 // the current sequence text
+  QListWidget* Liste5 = nullptr;              // sequence texts, outside the visible area
+  QPushButton* WoerterUebernehmen = nullptr;  // "Wörter übernehmen …", over the statistics band
 
+  std::unique_ptr<Syllabifier> suggester_;  // built on first use, dropped when the list changes
   wordlist::ListModel* wordModel_ = nullptr;
   wordlist::ListModel* learningModel_ = nullptr;
   FirstLetterIndex firstLetters_;

@@ -1,0 +1,59 @@
+// A typed word with its suggested split, asked for once before it is stored.
+#include "ui/import/suggestonadd.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+#include "data/hyphenation/syllabifier.h"
+#include "data/preferences/preferences.h"
+#include "ui/platform/dialogs.h"
+
+namespace tbx {
+
+QString OfferSyllableSuggestion(const QString& typed, const Preferences& preferences,
+                                const std::function<const Syllabifier&()>& suggester,
+                                Dialogs& dialogs) {
+  if (!preferences.Bool(kSuggestOnAddKey, false)) return typed;
+  // A hyphen means the teacher has split the word herself.
+  if (typed.contains(u'-') || !Syllabifier::IsWord(typed)) return typed;
+  const QString split = suggester().Hyphenate(typed);
+  if (split == typed) return typed;
+  switch (dialogs.Message(QStringLiteral("%1 übernehmen?").arg(split),
+                          QStringLiteral("Wörterliste: Eingabe"), Buttons::YesNoCancel,
+                          Icon::Question, Answer::Yes)) {
+    case Answer::Yes: return split;
+    case Answer::No: return typed;
+    default: return QString();
+  }
+}
+
+SuggestOnAddSection::SuggestOnAddSection(Preferences& preferences, Dialogs& dialogs,
+                                         QWidget* parent)
+    : QWidget(parent), preferences_(preferences), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("SuggestOnAdd"));
+  Vorschlag = new QCheckBox(
+      QStringLiteral("Bei „Wort eingeben“ die Silbentrennung vorschlagen (z. B. „Ba-na-ne“)"),
+      this);
+  Vorschlag->setObjectName(QStringLiteral("Vorschlag"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Vorschlag);
+  connect(Vorschlag, &QCheckBox::toggled, this, [this](bool on) {
+    if (on == preferences_.Bool(kSuggestOnAddKey, false)) return;
+    if (const std::optional<QString> refused = preferences_.SetValue(kSuggestOnAddKey, on)) {
+      dialogs_.Message(*refused + QStringLiteral("\r\r"), QStringLiteral("Einstellungen"));
+      Show();
+    }
+  });
+  connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
+    if (key == kSuggestOnAddKey) Show();
+  });
+  Show();
+}
+
+void SuggestOnAddSection::Show() {
+  const QSignalBlocker block(Vorschlag);
+  Vorschlag->setChecked(preferences_.Bool(kSuggestOnAddKey, false));
+}
+
+}  // namespace tbx
