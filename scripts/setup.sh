@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
   libgl-dev fonts-liberation2 fontconfig
   libbenchmark-dev poppler-utils xclip xvfb xauth
+  libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
 )
 missing=()
 for p in "${packages[@]}"; do
