@@ -14,14 +14,15 @@
 namespace tbx::speech {
 namespace {
 
-// The voice library keeps one set of globals per process: every call goes through this lock,
-// and the voice is loaded again only when an engine asks for other voice data.
+// The voice library keeps one set of globals per process and cannot be shut down and started
+// again: it is loaded once (from its usual place, or ESPEAK_DATA_PATH), every call goes through
+// this lock, and only the voice is switched when an engine asks for another one.
 struct VoiceState {
   std::mutex lock;
   bool loaded = false;
-  QString dataPath;
+  QString loadProblem;
   QString voice;
-  QString problem;
+  QString voiceProblem;
   int sampleRate = 22050;
 };
 
@@ -49,46 +50,43 @@ int Collect(short* wav, int count, espeak_EVENT* events) {
   return 0;
 }
 
-QString StatusText(espeak_ng_STATUS status) {
-  char buffer[256] = {0};
-  espeak_ng_GetStatusCodeMessage(status, buffer, sizeof buffer);
-  return QString::fromLocal8Bit(buffer);
+QString SelectVoice(VoiceState& state, const QString& voice) {
+  state.voice = voice;
+  if (espeak_ng_SetVoiceByName(voice.toUtf8().constData()) != ENS_OK) {
+    return QStringLiteral("Die deutsche Stimme wurde nicht gefunden.");
+  }
+  return {};
 }
 
-// Loads the voice data and the voice; the lock is held.
-void Load(VoiceState& state, const QString& dataPath, const QString& voice) {
-  if (state.loaded && state.dataPath == dataPath && state.voice == voice) return;
-  QElapsedTimer clock;
-  clock.start();
-  if (state.loaded) espeak_ng_Terminate();
-  state.loaded = true;
-  state.dataPath = dataPath;
-  state.voice = voice;
-  state.problem.clear();
-  const QByteArray path = dataPath.toLocal8Bit();
-  espeak_ng_InitializePath(dataPath.isEmpty() ? nullptr : path.constData());
-  espeak_ng_ERROR_CONTEXT context = nullptr;
-  espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-  espeak_ng_ClearErrorContext(&context);
-  if (status != ENS_OK) {
-    state.problem = QStringLiteral("Die Sprachdaten fehlen oder sind beschädigt (%1).")
-                        .arg(StatusText(status));
-    return;
+// The library's own messages are English; the number is enough to look the fault up.
+QString StatusText(espeak_ng_STATUS status) {
+  return QStringLiteral("Fehler %1").arg(quint32(status), 0, 16);
+}
+
+// Loads the voice data once and selects `voice`; the lock is held. Returns the problem.
+QString Load(VoiceState& state, const QString& voice) {
+  if (!state.loaded) {
+    state.loaded = true;
+    QElapsedTimer clock;
+    clock.start();
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status == ENS_OK) status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (status != ENS_OK) {
+      state.loadProblem = QStringLiteral("Die Sprachdaten fehlen oder sind beschädigt (%1).")
+                              .arg(StatusText(status));
+      return state.loadProblem;
+    }
+    espeak_SetSynthCallback(Collect);
+    state.sampleRate = espeak_ng_GetSampleRate();
+    state.voiceProblem = SelectVoice(state, voice);
+    startupMicros = clock.nsecsElapsed() / 1000;
   }
-  status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-  if (status != ENS_OK) {
-    state.problem =
-        QStringLiteral("Die Sprachausgabe startet nicht (%1).").arg(StatusText(status));
-    return;
-  }
-  espeak_SetSynthCallback(Collect);
-  status = espeak_ng_SetVoiceByName(voice.toUtf8().constData());
-  if (status != ENS_OK) {
-    state.problem = QStringLiteral("Die deutsche Stimme wurde nicht gefunden.");
-    return;
-  }
-  state.sampleRate = espeak_ng_GetSampleRate();
-  startupMicros = clock.nsecsElapsed() / 1000;
+  if (!state.loadProblem.isEmpty()) return state.loadProblem;
+  if (state.voice != voice) state.voiceProblem = SelectVoice(state, voice);
+  return state.voiceProblem;
 }
 
 // Cuts the voice's own lead-in and trailing silence, keeping a little so that nothing clicks.
@@ -118,14 +116,12 @@ void Normalise(QVector<qint16>& samples) {
 
 }  // namespace
 
-SpeechEngine::SpeechEngine(QString voice, QString dataPath)
-    : voice_(std::move(voice)), dataPath_(std::move(dataPath)) {}
+SpeechEngine::SpeechEngine(QString voice) : voice_(std::move(voice)) {}
 
 QString SpeechEngine::Problem() {
   VoiceState& state = State();
   std::lock_guard guard(state.lock);
-  Load(state, dataPath_, voice_);
-  return state.problem;
+  return Load(state, voice_);
 }
 
 qint64 SpeechEngine::StartupMicros() { return startupMicros; }
@@ -134,10 +130,10 @@ Pcm SpeechEngine::Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinut
                              const std::function<bool()>& cancelled) {
   VoiceState& state = State();
   std::lock_guard guard(state.lock);
-  Load(state, dataPath_, voice_);
+  const QString problem = Load(state, voice_);
   Pcm pcm;
   pcm.sampleRate = state.sampleRate;
-  if (!state.problem.isEmpty()) return pcm;
+  if (!problem.isEmpty()) return pcm;
   espeak_ng_SetParameter(espeakRATE, std::clamp(wordsPerMinute, kSlowestSpeechRate, kFastestSpeechRate), 0);
   for (const SpeechPiece& piece : pieces) {
     QVector<qint16> samples;

@@ -12,9 +12,8 @@ namespace tbx::speech {
 
 class SpeechEngine {
  public:
-  // The voice data of the system and its German voice. `dataPath` and `voice` are for tests that
-  // need a voice that is missing.
-  explicit SpeechEngine(QString voice = QStringLiteral("de"), QString dataPath = QString());
+  // The German voice of the system's voice data; another `voice` is for tests of a missing one.
+  explicit SpeechEngine(QString voice = QStringLiteral("de"));
 
   // Empty when the voice speaks; otherwise why it cannot, in German, for the settings window.
   // The first call loads the voice.
@@ -32,7 +31,6 @@ class SpeechEngine {
 
  private:
   QString voice_;
-  QString dataPath_;
 };
 
 }  // namespace tbx::speech

@@ -68,7 +68,7 @@ class SpeakCommandTest : public QObject {
     for (qint64 pause : shape.pausesMs) QVERIFY(pause >= 150);
   }
 
-  void leavesSpeechOfADifferentRateForTheConfFile() {
+  void followsTheRateInTheConfFile() {
     test::WorkDir dir;
     QCOMPARE(Run({"--speak", "Ba-na-ne", "--wav", "slow.wav"}), std::optional<int>(0));
     dir.Write("tamborix.conf", "[speech]\nrate=240\n");
@@ -107,6 +107,22 @@ class SpeakCommandTest : public QObject {
     QCOMPARE(program.exitCode(), 2);
     const QString err = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(err.contains(message), qPrintable(err));
+    QVERIFY(!dir.Exists("x.wav"));
+  }
+
+  void missingVoiceDataIsNamed() {
+    test::WorkDir dir;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // An empty voice data folder where the voice library looks first.
+    QVERIFY(QDir(dir.path()).mkdir("espeak-ng-data"));
+    environment.insert("ESPEAK_DATA_PATH", dir.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TBX_PROGRAM), {"--speak", "Ba-na-ne", "--wav", "x.wav"});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(err.startsWith("Die Sprachdaten fehlen"), qPrintable(err));
     QVERIFY(!dir.Exists("x.wav"));
   }
 
