@@ -30,8 +30,8 @@ void AddSpeakOptions(QCommandLineParser& parser) {
                     QStringLiteral("Spricht TEXT (Bindestriche trennen die Silben) in eine "
                                    "WAV-Datei, ohne Fenster."),
                     QStringLiteral("TEXT")});
-  parser.addOption({kWav, QStringLiteral("Die WAV-Datei für --speak."),
-                    QStringLiteral("DATEI.wav")});
+  parser.addOption(
+      {kWav, QStringLiteral("Die WAV-Datei für --speak."), QStringLiteral("DATEI.wav")});
   parser.addOption({kSyllables, QStringLiteral("Mit --speak: Silbe für Silbe, mit Pausen.")});
 }
 
@@ -43,8 +43,8 @@ std::optional<int> RunSpeakCommand(const QCommandLineParser& parser) {
   const QString text = parser.value(kSpeak);
   const QString path = parser.value(kWav);
   if (path.isEmpty()) return Fail(QStringLiteral("--wav braucht einen Dateinamen."));
-  const speech::SpeechStyle style = parser.isSet(kSyllables) ? speech::SpeechStyle::kSyllables
-                                                             : speech::SpeechStyle::kWholeWords;
+  const speech::SpeechStyle style =
+      parser.isSet(kSyllables) ? speech::SpeechStyle::kSyllables : speech::SpeechStyle::kWholeWords;
   const QList<speech::SpeechPiece> pieces = speech::PlanSpeech(text, style);
   if (pieces.isEmpty()) {
     return Fail(QStringLiteral("Der Text zum Sprechen ist leer."));

@@ -72,7 +72,9 @@ void BM_ClickToFirstSound(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_ClickToFirstSound, Banane, "Ba-na-ne")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ClickToFirstSound, sound_m, "m")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickToFirstSound, sound_m, "m")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,7 +73,8 @@ QString Load(VoiceState& state, const QString& voice) {
     espeak_ng_ERROR_CONTEXT context = nullptr;
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
     espeak_ng_ClearErrorContext(&context);
-    if (status == ENS_OK) status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (status == ENS_OK)
+      status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
       state.loadProblem = QStringLiteral("Die Sprachdaten fehlen oder sind beschädigt (%1).")
                               .arg(StatusText(status));
@@ -134,13 +135,14 @@ Pcm SpeechEngine::Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinut
   Pcm pcm;
   pcm.sampleRate = state.sampleRate;
   if (!problem.isEmpty()) return pcm;
-  espeak_ng_SetParameter(espeakRATE, std::clamp(wordsPerMinute, kSlowestSpeechRate, kFastestSpeechRate), 0);
+  espeak_ng_SetParameter(espeakRATE,
+                         std::clamp(wordsPerMinute, kSlowestSpeechRate, kFastestSpeechRate), 0);
   for (const SpeechPiece& piece : pieces) {
     QVector<qint16> samples;
     Collector collector{&samples, &cancelled};
-    QByteArray input = piece.phonemes
-                           ? QByteArrayLiteral("[[") + piece.input.toUtf8() + QByteArrayLiteral("]]")
-                           : piece.input.toUtf8();
+    QByteArray input =
+        piece.phonemes ? QByteArrayLiteral("[[") + piece.input.toUtf8() + QByteArrayLiteral("]]")
+                       : piece.input.toUtf8();
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &collector);

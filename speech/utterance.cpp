@@ -135,8 +135,7 @@ QString SoundPhonemes(const QString& group) {
   for (int k = 0; k < found.size(); ++k) {
     const Grapheme* g = found[k].grapheme;
     // An "s" before "p" or "t" at the start is said "sch", as in "Spiel" and "Stein".
-    const bool sharpS = k == 0 && g->letters == std::u16string_view(u"s") &&
-                        found.size() > 1 &&
+    const bool sharpS = k == 0 && g->letters == std::u16string_view(u"s") && found.size() > 1 &&
                         (found[1].grapheme->letters == std::u16string_view(u"p") ||
                          found[1].grapheme->letters == std::u16string_view(u"t"));
     out += sharpS ? QStringLiteral("S") : QString::fromLatin1(g->phonemes);

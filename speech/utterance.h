@@ -9,7 +9,7 @@ namespace tbx::speech {
 
 // One stretch the voice says in one go, and the silence that follows it.
 struct SpeechPiece {
-  QString input;      // text for the voice, or phoneme names when `phonemes` is set
+  QString input;  // text for the voice, or phoneme names when `phonemes` is set
   bool phonemes = false;
   int pauseAfterMs = 0;
   bool operator==(const SpeechPiece&) const = default;

@@ -44,14 +44,16 @@ QByteArray WavBytes(const Pcm& pcm) {
 bool WriteWav(const QString& path, const Pcm& pcm, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2")
-                            .arg(path, file.errorString());
+    if (error)
+      *error = QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2")
+                   .arg(path, file.errorString());
     return false;
   }
   const QByteArray bytes = WavBytes(pcm);
   if (file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                            .arg(path, file.errorString());
+    if (error)
+      *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
+                   .arg(path, file.errorString());
     file.cancelWriting();
     return false;
   }

@@ -51,7 +51,8 @@ class SpeakerTest : public QObject {
   void requestsInQuickSuccessionPlayOnlyTheLast() {
     test::FakeAudioOutput output;
     Speaker speaker(&output);
-    for (const QString& word : {"Ba-na-ne", "Ap-fel", "Ti-ger", "Au-to", "sch"}) speaker.Speak(word);
+    for (const QString& word : {"Ba-na-ne", "Ap-fel", "Ti-ger", "Au-to", "sch"})
+      speaker.Speak(word);
     // The voice takes requests in order, so when the last one has played every earlier one was
     // either skipped or came back and was dropped.
     QTRY_COMPARE(output.played.size(), 1);

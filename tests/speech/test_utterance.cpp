@@ -12,23 +12,40 @@ class UtteranceTest : public QObject {
   void soundsAreSaidAsSoundsNotLetterNames_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("phonemes");
-    QTest::newRow("m held") << "m" << "mmm";
-    QTest::newRow("capital M") << "M" << "mmm";
-    QTest::newRow("sch held") << "sch" << "SSS";
-    QTest::newRow("SCH in capitals") << "SCH" << "SSS";
-    QTest::newRow("pf") << "pf" << "pfff";
-    QTest::newRow("ng") << "ng" << "NNN";
-    QTest::newRow("ch") << "ch" << "CCC";
-    QTest::newRow("s before p is sch") << "spr" << "SpR";
-    QTest::newRow("cluster") << "gl" << "gl";
-    QTest::newRow("plosive") << "t" << "t";
-    QTest::newRow("vowel") << "a" << "A:";
-    QTest::newRow("diphthong") << "au" << "aU";
-    QTest::newRow("umlaut") << "ö" << "Y:";
-    QTest::newRow("a syllable is text") << "Ba" << "";
-    QTest::newRow("a word is text") << "Kam" << "";
-    QTest::newRow("unknown letters") << "m1" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("m held") << "m"
+                            << "mmm";
+    QTest::newRow("capital M") << "M"
+                               << "mmm";
+    QTest::newRow("sch held") << "sch"
+                              << "SSS";
+    QTest::newRow("SCH in capitals") << "SCH"
+                                     << "SSS";
+    QTest::newRow("pf") << "pf"
+                        << "pfff";
+    QTest::newRow("ng") << "ng"
+                        << "NNN";
+    QTest::newRow("ch") << "ch"
+                        << "CCC";
+    QTest::newRow("s before p is sch") << "spr"
+                                       << "SpR";
+    QTest::newRow("cluster") << "gl"
+                             << "gl";
+    QTest::newRow("plosive") << "t"
+                             << "t";
+    QTest::newRow("vowel") << "a"
+                           << "A:";
+    QTest::newRow("diphthong") << "au"
+                               << "aU";
+    QTest::newRow("umlaut") << "ö"
+                            << "Y:";
+    QTest::newRow("a syllable is text") << "Ba"
+                                        << "";
+    QTest::newRow("a word is text") << "Kam"
+                                    << "";
+    QTest::newRow("unknown letters") << "m1"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void soundsAreSaidAsSoundsNotLetterNames() {
     QFETCH(QString, group);
@@ -39,16 +56,26 @@ class UtteranceTest : public QObject {
   void pseudoWordsBreakBeforeTheOnset_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("syllables");
-    QTest::newRow("consonant between vowels") << "Kabil" << "Ka-bil";
-    QTest::newRow("onset kept whole") << "Kaspro" << "Ka-spro";
-    QTest::newRow("two consonants split") << "Kamba" << "Kam-ba";
-    QTest::newRow("sch is one sound") << "Toschu" << "To-schu";
-    QTest::newRow("vowel start") << "Ekomu" << "E-ko-mu";
-    QTest::newRow("diphthong") << "Eimu" << "Ei-mu";
-    QTest::newRow("no vowel") << "Kmt" << "Kmt";
-    QTest::newRow("one syllable") << "Kam" << "Kam";
-    QTest::newRow("consonants at the end") << "abc" << "abc";
-    QTest::newRow("other characters stay") << "Ka1bo" << "Ka1bo";
+    QTest::newRow("consonant between vowels") << "Kabil"
+                                              << "Ka-bil";
+    QTest::newRow("onset kept whole") << "Kaspro"
+                                      << "Ka-spro";
+    QTest::newRow("two consonants split") << "Kamba"
+                                          << "Kam-ba";
+    QTest::newRow("sch is one sound") << "Toschu"
+                                      << "To-schu";
+    QTest::newRow("vowel start") << "Ekomu"
+                                 << "E-ko-mu";
+    QTest::newRow("diphthong") << "Eimu"
+                               << "Ei-mu";
+    QTest::newRow("no vowel") << "Kmt"
+                              << "Kmt";
+    QTest::newRow("one syllable") << "Kam"
+                                  << "Kam";
+    QTest::newRow("consonants at the end") << "abc"
+                                           << "abc";
+    QTest::newRow("other characters stay") << "Ka1bo"
+                                           << "Ka1bo";
   }
   void pseudoWordsBreakBeforeTheOnset() {
     QFETCH(QString, word);

@@ -12,9 +12,9 @@
 namespace tbx::test {
 
 struct SoundShape {
-  double peak = 0;        // 0 … 1 of full scale
+  double peak = 0;  // 0 … 1 of full scale
   qint64 durationMs = 0;
-  qint64 loudMs = 0;      // time in 10 ms frames above the quiet threshold
+  qint64 loudMs = 0;       // time in 10 ms frames above the quiet threshold
   QList<qint64> pausesMs;  // quiet stretches between loud ones (not the lead-in or the tail)
 };
 

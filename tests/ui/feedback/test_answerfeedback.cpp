@@ -1,0 +1,90 @@
+// The answer shown inside the window: a glow over the answered field that lets clicks through
+// and goes away by itself, the sound, a counter large enough to read from afar, the message.
+#include <QLabel>
+#include <QtTest>
+
+#include "speech/speaker.h"
+#include "support/soundcheck.h"
+#include "ui/feedback/answerfeedback.h"
+
+using namespace tbx;
+
+class AnswerFeedbackTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheAnswerOverTheField_data() {
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("right") << true << "Richtig gelöst, weiter!"
+                           << "Richtig gelöst, weiter!";
+    QTest::newRow("wrong") << false << "Das war leider falsch."
+                           << "Das war leider falsch.";
+    QTest::newRow("time out, carriage returns dropped") << false << "Die Zeit ist abgelaufen!\r\r"
+                                                        << "Die Zeit ist abgelaufen!";
+  }
+  void showsTheAnswerOverTheField() {
+    QFETCH(bool, right);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QWidget window;
+    window.resize(600, 400);
+    auto* field = new QLabel(QStringLiteral("bam"), &window);
+    field->setGeometry(100, 200, 190, 33);
+    test::FakeAudioOutput output;
+    speech::Speaker speaker(&output);
+    AnswerFeedback feedback(&window, &speaker);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    feedback.Show(right, message, field, 3, 1);
+    AnswerGlow* glow = feedback.lastGlow();
+    QVERIFY(glow);
+    QVERIFY(glow->geometry().contains(field->geometry()));
+    // The glow takes no clicks: the field beneath is still what a click reaches.
+    QCOMPARE(window.childAt(field->geometry().center()), field);
+    QVERIFY(feedback.banner()->isVisible());
+    QCOMPARE(feedback.banner()->text(), shown);
+    QCOMPARE(feedback.counter()->right(), 3);
+    QCOMPARE(feedback.counter()->wrong(), 1);
+    QVERIFY(feedback.counter()->text().contains(QStringLiteral("\u2605&nbsp;3")) ||
+            feedback.counter()->text().contains(QStringLiteral("&nbsp;3")));
+    QCOMPARE(output.played.size(), 1);
+    QCOMPARE(output.played.first().samples,
+             speech::MakeTone(right ? speech::Tone::kRight : speech::Tone::kWrong).samples);
+
+    // Calm: it rises, then fades and is gone on its own, and so is the message.
+    QTRY_VERIFY(glow->strength() > 0.5);
+    QPointer<AnswerGlow> watched(glow);
+    QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!feedback.banner()->isVisible(), 5000);
+  }
+
+  void aNewAnswerReplacesTheGlowStillShowing() {
+    QWidget window;
+    window.resize(600, 400);
+    auto* first = new QLabel(&window);
+    first->setGeometry(10, 10, 100, 30);
+    auto* second = new QLabel(&window);
+    second->setGeometry(300, 10, 100, 30);
+    AnswerFeedback feedback(&window, nullptr);
+    window.show();
+    feedback.Show(false, QStringLiteral("Das war leider falsch."), first, 0, 1);
+    QPointer<AnswerGlow> old(feedback.lastGlow());
+    feedback.Show(true, QStringLiteral("Richtig gelöst, weiter!"), second, 1, 1);
+    QTRY_VERIFY(old.isNull());
+    QVERIFY(feedback.lastGlow()->geometry().contains(second->geometry()));
+  }
+
+  void theCounterIsLarge() {
+    StarCounter counter;
+    QVERIFY(counter.font().pointSize() >= 18);
+    QVERIFY(counter.font().bold());
+    counter.SetCounts(12, 4);
+    QCOMPARE(counter.toolTip(), QStringLiteral("Richtig: 12, falsch: 4"));
+  }
+};
+
+QTEST_MAIN(AnswerFeedbackTest)
+#include "test_answerfeedback.moc"
