@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include "speech/audiooutput.h"
 #include "speech/speaker.h"
 #include "speech/speechengine.h"
 #include "support/soundcheck.h"
@@ -75,6 +76,29 @@ BENCHMARK_CAPTURE(BM_ClickToFirstSound, Banane, "Ba-na-ne")
 BENCHMARK_CAPTURE(BM_ClickToFirstSound, sound_m, "m")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same through the desktop's sound device, where there is one; the device's buffer is the
+// most that comes on top before the first sample is heard.
+void BM_ClickToDeviceStart(benchmark::State& state) {
+  QtAudioOutput output;
+  if (!output.Problem().isEmpty()) {
+    state.SkipWithError(qPrintable(output.Problem()));
+    return;
+  }
+  Speaker speaker(&output);
+  QEventLoop loop;
+  QObject::connect(&speaker, &Speaker::soundStarted, &loop, &QEventLoop::quit);
+  while (!speaker.VoiceChecked()) QCoreApplication::processEvents();
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    speaker.Speak(QStringLiteral("Ba-na-ne"));
+    loop.exec();
+    state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+  }
+  state.counters["device_buffer_ms"] = double(output.BufferMs());
+}
+BENCHMARK(BM_ClickToDeviceStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

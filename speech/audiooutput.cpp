@@ -96,6 +96,11 @@ void QtAudioOutput::Play(const Pcm& pcm) {
   emit started();
 }
 
+qint64 QtAudioOutput::BufferMs() const {
+  if (!sink_) return 0;
+  return sink_->format().durationForBytes(sink_->bufferSize()) / 1000;
+}
+
 void QtAudioOutput::Stop() {
   if (!sink_) return;
   stopping_ = true;

@@ -43,6 +43,8 @@ class QtAudioOutput : public AudioOutput {
   void Play(const Pcm& pcm) override;
   void Stop() override;
   bool IsPlaying() const override { return playing_; }
+  // How much sound the device holds ahead of what is heard, in milliseconds (0 without one).
+  qint64 BufferMs() const;
 
  private:
   void OnStateChanged();

@@ -118,6 +118,27 @@ class SpeakerTest : public QObject {
     speaker.Speak("Ba-na-ne");
   }
 
+  // Where the machine has a sound device (a desktop, or a sound server with a null sink).
+  void theDesktopDevicePlaysToTheEndAndCanBeCutOff() {
+    if (QMediaDevices::audioOutputs().isEmpty()) QSKIP("this machine has no sound device");
+    QtAudioOutput output;
+    QVERIFY(output.Problem().isEmpty());
+    QSignalSpy started(&output, &AudioOutput::started);
+    QSignalSpy finished(&output, &AudioOutput::finished);
+    output.Play(MakeTone(Tone::kRight));
+    QCOMPARE(started.size(), 1);
+    QVERIFY(output.IsPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QVERIFY(!output.IsPlaying());
+    Speaker speaker(&output);
+    speaker.Speak("Ap-fel-ku-chen");
+    QTRY_COMPARE(started.size(), 2);
+    speaker.PlayTone(Tone::kWrong);
+    QCOMPARE(started.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 5000);
+    QVERIFY(output.Problem().isEmpty());
+  }
+
   void aMissingVoiceIsSilentWithOneReason() {
     test::FakeAudioOutput output;
     Speaker speaker(&output, std::make_unique<SpeechEngine>(QStringLiteral("keine-stimme")));
