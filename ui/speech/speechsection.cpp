@@ -22,9 +22,10 @@ SpeechSection::SpeechSection(Preferences& preferences, speech::Speaker* speaker,
   setObjectName(QStringLiteral("Sprachausgabe"));
   auto* layout = new QVBoxLayout(this);
 
-  enabled_ = new QCheckBox(QStringLiteral("Silben und Wörter vorlesen (Klick auf die Anzeige "
-                                          "oder Leertaste)"),
-                           this);
+  enabled_ = new QCheckBox(
+      QStringLiteral(
+          "Hauptfenster: Silben und Wörter vorlesen (Klick auf die Anzeige oder Leertaste)"),
+      this);
   enabled_->setObjectName(QStringLiteral("speechEnabled"));
   layout->addWidget(enabled_);
 
