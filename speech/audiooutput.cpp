@@ -114,11 +114,8 @@ void QtAudioOutput::OnStateChanged() {
   if (stopping_ || !playing_) return;
   const QAudio::State state = sink_->state();
   if (state == QAudio::IdleState) {
-    // Idle after the whole buffer was read: the sound is out.
-    stopping_ = true;
-    sink_->stop();
-    stopping_ = false;
-    buffer_->close();
+    // Idle: the device has read the whole buffer. It may still be playing the end of it, so the
+    // sink is left running; the next Play() or Stop() stops it.
     playing_ = false;
     emit finished();
   } else if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
