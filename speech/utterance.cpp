@@ -12,8 +12,9 @@ enum class Kind { kVowel, kConsonant };
 struct Grapheme {
   const char16_t* letters;
   Kind kind;
-  const char* phonemes;  // the voice's names, as it speaks the sound inside a word
+  const char* phonemes;  // the voice's names, as it speaks the sound inside a word (vowels long)
   const char* held;      // the sound said alone and held, where it can be held
+  const char* shortly = nullptr;  // a vowel before two consonants ("Kamm", "Hund")
 };
 
 // Longest first, so that "sch" wins over "s" and "au" over "a". The phoneme names are the
@@ -38,14 +39,14 @@ constexpr std::array<Grapheme, 50> kGraphemes{{
     {u"qu", Kind::kConsonant, "kv", "kv"},
     {u"th", Kind::kConsonant, "t", "t"},
     {u"tz", Kind::kConsonant, "ts", "tss"},
-    {u"a", Kind::kVowel, "A:", "A:"},
-    {u"e", Kind::kVowel, "e:", "e:"},
-    {u"i", Kind::kVowel, "i:", "i:"},
-    {u"o", Kind::kVowel, "o:", "o:"},
-    {u"u", Kind::kVowel, "u:", "u:"},
-    {u"ä", Kind::kVowel, "E:", "E:"},
-    {u"ö", Kind::kVowel, "Y:", "Y:"},
-    {u"ü", Kind::kVowel, "y:", "y:"},
+    {u"a", Kind::kVowel, "A:", "A:", "a"},
+    {u"e", Kind::kVowel, "e:", "e:", "E"},
+    {u"i", Kind::kVowel, "i:", "i:", "I"},
+    {u"o", Kind::kVowel, "o:", "o:", "O"},
+    {u"u", Kind::kVowel, "u:", "u:", "U"},
+    {u"ä", Kind::kVowel, "E:", "E:", "E"},
+    {u"ö", Kind::kVowel, "Y:", "Y:", "W"},
+    {u"ü", Kind::kVowel, "y:", "y:", "y"},
     {u"b", Kind::kConsonant, "b", "b"},
     {u"c", Kind::kConsonant, "k", "k"},
     {u"d", Kind::kConsonant, "d", "d"},
@@ -66,10 +67,17 @@ constexpr std::array<Grapheme, 50> kGraphemes{{
     {u"v", Kind::kConsonant, "f", "fff"},
     {u"w", Kind::kConsonant, "v", "vvv"},
     {u"x", Kind::kConsonant, "ks", "ks"},
-    {u"y", Kind::kConsonant, "j", "jjj"},
+    {u"y", Kind::kVowel, "y:", "y:", "y"},
     {u"z", Kind::kConsonant, "ts", "tss"},
     {u"", Kind::kConsonant, "", ""},  // end marker, never matched
 }};
+
+const Grapheme* Lookup(std::u16string_view letters) {
+  for (const Grapheme& g : kGraphemes) {
+    if (std::u16string_view(g.letters) == letters) return &g;
+  }
+  return nullptr;
+}
 
 // Onsets that a reader keeps together at the start of a syllable ("Ka-spro", "Zu-cker").
 const QStringList& Onsets() {
@@ -143,6 +151,59 @@ QString SoundPhonemes(const QString& group) {
   return out;
 }
 
+QString SyllablePhonemes(const QString& syllable) {
+  const QString lower = Lower(syllable);
+  bool complete = false;
+  const QList<Found> found = Graphemes(lower, &complete);
+  if (!complete || found.isEmpty()) return {};
+  int vowel = -1;
+  for (int k = 0; k < found.size(); ++k) {
+    if (found[k].grapheme->kind != Kind::kVowel) continue;
+    if (vowel >= 0) return {};  // two vowel sounds: more than one syllable, or "ao"
+    vowel = k;
+  }
+  if (vowel < 0) return {};
+  const auto is = [](const Found& f, std::u16string_view letters) {
+    return std::u16string_view(f.grapheme->letters) == letters;
+  };
+  const int after = int(found.size()) - vowel - 1;
+  // Long in an open syllable and before one consonant ("ba", "Kam"), short before two or before
+  // the letters that close a short syllable ("Kamm", "Hund", "Sack", "Satz", "lang").
+  const bool closesShort =
+      after == 1 && (is(found[vowel + 1], u"ck") || is(found[vowel + 1], u"tz") ||
+                     is(found[vowel + 1], u"ng") || is(found[vowel + 1], u"nk"));
+  const bool isShort = found[vowel].grapheme->shortly && (after >= 2 || closesShort);
+  QString out;
+  for (int k = 0; k < found.size(); ++k) {
+    const Grapheme* g = found[k].grapheme;
+    if (k == vowel) {
+      out += QLatin1Char('\'');
+      out += QString::fromLatin1(isShort ? g->shortly : g->phonemes);
+      continue;
+    }
+    if (k == 0 && is(found[k], u"s") && found.size() > 1) {
+      // "s" at the start is voiced before a vowel ("Sa-lat") and "sch" before p and t.
+      if (vowel == 1) {
+        out += QLatin1Char('z');
+        continue;
+      }
+      if (is(found[1], u"p") || is(found[1], u"t")) {
+        out += QLatin1Char('S');
+        continue;
+      }
+    }
+    // A doubled letter is one sound ("Müll"); b, d and g at the end are said p, t and k ("Hund").
+    if (k > vowel && found[k - 1].grapheme == g) continue;
+    if (k > vowel && k + 1 == found.size()) {
+      if (is(found[k], u"b")) g = Lookup(u"p");
+      if (is(found[k], u"d")) g = Lookup(u"t");
+      if (is(found[k], u"g")) g = Lookup(u"k");
+    }
+    out += QString::fromLatin1(g->phonemes);
+  }
+  return out;
+}
+
 QString HyphenatePseudoWord(const QString& word) {
   const QString lower = Lower(word);
   bool complete = false;
@@ -189,7 +250,10 @@ QList<SpeechPiece> PlanSpeech(const QString& text, SpeechStyle style) {
     if (style == SpeechStyle::kWholeWords) parts = QStringList{parts.join(QString())};
     for (int p = 0; p < parts.size(); ++p) {
       SpeechPiece piece;
-      const QString sound = SoundPhonemes(parts[p]);
+      QString sound = SoundPhonemes(parts[p]);
+      // One syllable is said by its letters, as a child reads it: the voice's word rules would
+      // take "to" for English, "vi" for a Roman six and "hi" for a greeting.
+      if (sound.isEmpty()) sound = SyllablePhonemes(parts[p]);
       if (!sound.isEmpty()) {
         piece.input = sound;
         piece.phonemes = true;

@@ -31,6 +31,11 @@ inline constexpr int kWordPauseMs = 550;
 // the voice can read as text).
 QString SoundPhonemes(const QString& group);
 
+// The voice's phoneme names for one syllable read by its letters ("ba" -> "b'A:", "Kamm" ->
+// "k'am"): the vowel long in an open syllable or before one consonant, short before two, the
+// stress on it. Empty when the text is not one syllable of letters the table knows.
+QString SyllablePhonemes(const QString& syllable);
+
 // Breaks a pseudo-word of the syllable series into speakable syllables: a break goes before
 // every consonant group that is followed by a vowel, when a vowel came before ("Kabil" ->
 // "Ka-bil", "Schuspro" -> "Schu-spro"). Words without a vowel stay whole.

@@ -53,6 +53,48 @@ class UtteranceTest : public QObject {
     QCOMPARE(SoundPhonemes(group), phonemes);
   }
 
+  void aSyllableIsReadByItsLetters_data() {
+    QTest::addColumn<QString>("syllable");
+    QTest::addColumn<QString>("phonemes");
+    QTest::newRow("open") << "ba"
+                          << "b'A:";
+    QTest::newRow("capital") << "Ba"
+                             << "b'A:";
+    QTest::newRow("not English") << "to"
+                                 << "t'o:";
+    QTest::newRow("not a Roman six") << "vi"
+                                     << "f'i:";
+    QTest::newRow("not a greeting") << "hi"
+                                    << "h'i:";
+    QTest::newRow("s voiced before a vowel") << "sa"
+                                             << "z'A:";
+    QTest::newRow("one consonant after: long") << "Kam"
+                                               << "k'A:m";
+    QTest::newRow("two after: short") << "Hund"
+                                      << "h'Unt";
+    QTest::newRow("ck closes short") << "Sack"
+                                     << "z'ak";
+    QTest::newRow("sp is sch-p") << "Spiel"
+                                 << "Sp'i:l";
+    QTest::newRow("diphthong") << "Stein"
+                               << "St'aIn";
+    QTest::newRow("y is a vowel") << "xy"
+                                  << "ks'y:";
+    QTest::newRow("umlaut short") << "Müll"
+                                  << "m'yl";
+    QTest::newRow("two syllables") << "Kabil"
+                                   << "";
+    QTest::newRow("no vowel") << "Kmt"
+                              << "";
+    QTest::newRow("unknown letter") << "ba1"
+                                    << "";
+  }
+  void aSyllableIsReadByItsLetters() {
+    QFETCH(QString, syllable);
+    QFETCH(QString, phonemes);
+    QCOMPARE(SyllablePhonemes(syllable), phonemes);
+  }
+
   void pseudoWordsBreakBeforeTheOnset_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("syllables");
@@ -85,9 +127,9 @@ class UtteranceTest : public QObject {
 
   void planSyllablesWithPauses() {
     const QList<SpeechPiece> pieces = PlanSpeech("Ba-na-ne  m", SpeechStyle::kSyllables);
-    const QList<SpeechPiece> expected{{"ba", false, kSyllablePauseMs},
-                                      {"na", false, kSyllablePauseMs},
-                                      {"ne", false, kWordPauseMs},
+    const QList<SpeechPiece> expected{{"b'A:", true, kSyllablePauseMs},
+                                      {"n'A:", true, kSyllablePauseMs},
+                                      {"n'e:", true, kWordPauseMs},
                                       {"mmm", true, 0}};
     QCOMPARE(pieces, expected);
   }
