@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   tbx::cli::AddSpeakOptions(parser);
   if (!parser.parse(arguments)) {
-    QTextStream(stderr) << QStringLiteral("Unbekannte Angabe: ") << parser.errorText() << Qt::endl;
+    const QStringList unknown = parser.unknownOptionNames();
+    QTextStream(stderr) << (unknown.isEmpty()
+                                ? QStringLiteral("Die Befehlszeile ist unvollständig.")
+                                : QStringLiteral("Unbekannte Option: %1").arg(unknown.join(", ")))
+                        << Qt::endl;
     return 2;
   }
   if (!parser.optionNames().isEmpty()) {
