@@ -5,6 +5,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QVariantAnimation>
+#include <algorithm>
 
 #include "speech/speaker.h"
 
@@ -104,21 +105,28 @@ void AnswerFeedback::ShowAt(bool right, const QString& message, const QRect& are
   glow_ = new AnswerGlow(window_, area, right ? kRightColour : kWrongColour);
   counter_->SetCounts(rightCount, wrongCount);
   if (speaker_) speaker_->PlayTone(right ? speech::Tone::kRight : speech::Tone::kWrong);
-  ShowMessage(right, message);
+  ShowMessage(right, message, area);
 }
 
-void AnswerFeedback::ShowMessage(bool right, const QString& message) {
+void AnswerFeedback::ShowMessage(bool right, const QString& message, const QRect& area) {
   // The texts of the boxes end in carriage returns, which have no place on one line.
   QString text = message;
   text.replace(QLatin1Char('\r'), QLatin1Char(' '));
   banner_->setText(text.trimmed());
   banner_->setStyleSheet(
       QStringLiteral("color: %1; background: rgba(255, 255, 255, 215); border-radius: 10px;")
-          .arg((right ? kRightColour : kWrongColour).name()));
+          .arg((right ? kRightColour : kWrongColour).darker(135).name()));
+  // In the half of the window away from the answered field, which stays in view.
   const QSize size = banner_->sizeHint() + QSize(40, 20);
+  const bool fieldBelow = area.center().y() > window_->height() / 2;
+  const int top = fieldBelow ? window_->height() / 4 - size.height() / 2
+                             : window_->height() * 3 / 4 - size.height() / 2;
   banner_->setGeometry(
-      QRect(QPoint((window_->width() - size.width()) / 2, (window_->height() - size.height()) / 2),
-            size));
+      QRect(QPoint((window_->width() - size.width()) / 2, std::max(0, top)), size));
+  // The fade holds still at first and so reports no value: the effect starts fully opaque.
+  if (auto* opacity = qobject_cast<QGraphicsOpacityEffect*>(banner_->graphicsEffect())) {
+    opacity->setOpacity(1.0);
+  }
   banner_->raise();
   banner_->show();
   bannerFade_->stop();

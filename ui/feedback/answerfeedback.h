@@ -76,7 +76,7 @@ class AnswerFeedback : public QObject {
   AnswerGlow* lastGlow() const { return glow_; }
 
  private:
-  void ShowMessage(bool right, const QString& message);
+  void ShowMessage(bool right, const QString& message, const QRect& area);
 
   QWidget* window_;
   QPointer<speech::Speaker> speaker_;

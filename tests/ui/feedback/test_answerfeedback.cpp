@@ -45,6 +45,8 @@ class AnswerFeedbackTest : public QObject {
     // The glow takes no clicks: the field beneath is still what a click reaches.
     QCOMPARE(window.childAt(field->geometry().center()), field);
     QVERIFY(feedback.banner()->isVisible());
+    // The message leaves the answered field in view.
+    QVERIFY(!feedback.banner()->geometry().intersects(field->geometry()));
     QCOMPARE(feedback.banner()->text(), shown);
     QCOMPARE(feedback.counter()->right(), 3);
     QCOMPARE(feedback.counter()->wrong(), 1);
