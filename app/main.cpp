@@ -1,32 +1,79 @@
-// Starts Tamborix.
+// Starts Tamborix: reads the command line, enters the data folder, then runs a command without
+// a window or opens the main window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTextStream>
+#include <QGuiApplication>
+#include <optional>
 
+#include "app/commandline.h"
 #include "app/speakcommand.h"
 #include "ui/program.h"
+// Feature commands: one include each (see app/README.md).
+
+namespace {
+
+// Every option of every feature joins this one parser, so --help lists them all.
+void AddOptions(QCommandLineParser& parser) {
+  tbx::cli::AddProgramOptions(parser);
+  // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
+  tbx::cli::AddSpeakOptions(parser);
+}
+
+// The first feature that recognises its command runs it and gives the exit code.
+std::optional<int> RunCommands(const QCommandLineParser& parser) {
+  // Feature commands: one line each, e.g.
+  // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
+  if (auto code = tbx::cli::RunSpeakCommand(parser)) return code;
+  (void)parser;
+  return std::nullopt;
+}
+
+void NameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Tamborix"));
+  QCoreApplication::setApplicationVersion(tbx::cli::VersionText().section(u' ', 1));
+  // Lets the desktop match the window to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(tbx::cli::ApplicationId());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  // Commands run without a window, also where no display is: the options are read before the
-  // application object that would connect to one.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // Help, version and every error are answered before an application object exists, so they
+  // need no display.
   QCommandLineParser parser;
-  tbx::cli::AddSpeakOptions(parser);
-  if (!parser.parse(arguments)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    QTextStream(stderr) << (unknown.isEmpty()
-                                ? QStringLiteral("Die Befehlszeile ist unvollständig.")
-                                : QStringLiteral("Unbekannte Option: %1").arg(unknown.join(", ")))
-                        << Qt::endl;
-    return 2;
+  AddOptions(parser);
+  if (!parser.parse(tbx::cli::Arguments(argc, argv))) {
+    return tbx::cli::Fail(tbx::cli::ParseErrorMessage(parser));
   }
-  if (!parser.optionNames().isEmpty()) {
-    QCoreApplication core(argc, argv);
-    if (const std::optional<int> code = tbx::cli::RunSpeakCommand(parser)) return *code;
+  if (parser.isSet(QStringLiteral("help"))) {
+    tbx::cli::Print(tbx::cli::HelpText(parser));
+    return 0;
   }
+  if (parser.isSet(QStringLiteral("version"))) {
+    tbx::cli::Print(tbx::cli::VersionText() + u'\n');
+    return 0;
+  }
+  if (auto error = tbx::cli::EnterDataFolder(parser)) return tbx::cli::Fail(*error);
+
+  if (tbx::cli::IsCommand(parser)) {
+    // Commands may lay out text and draw pages, which needs a GUI application, but never a
+    // display: they also run over ssh and in scripts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NameApplication();
+    if (auto code = RunCommands(parser)) return *code;
+    return tbx::cli::Fail(
+        QStringLiteral("Diese Optionen gelten nur zusammen mit einem Befehl. „tamborix --help“ "
+                       "zeigt alle Optionen."));
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return tbx::cli::Fail(
+        QStringLiteral("Unerwartetes Argument „%1“. „tamborix --help“ zeigt alle Optionen.")
+            .arg(parser.positionalArguments().first()));
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tamborix"));
+  NameApplication();
   QApplication::setQuitOnLastWindowClosed(false);
   tbx::Program program;
   program.Start();

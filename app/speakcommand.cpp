@@ -1,14 +1,12 @@
 // The command that writes speech to a WAV file without a window.
 #include "app/speakcommand.h"
 
-#include <QTextStream>
-#include <cstdio>
-
+#include "app/commandline.h"
 #include "data/preferences/preferences.h"
+#include "data/speech/speechengine.h"
 #include "data/speech/speechoptions.h"
-#include "speech/speechengine.h"
-#include "speech/utterance.h"
-#include "speech/wavfile.h"
+#include "data/speech/utterance.h"
+#include "data/speech/wavfile.h"
 
 namespace tbx::cli {
 namespace {
@@ -17,29 +15,21 @@ const QString kSpeak = QStringLiteral("speak");
 const QString kWav = QStringLiteral("wav");
 const QString kSyllables = QStringLiteral("syllables");
 
-int Fail(const QString& message) {
-  QTextStream err(stderr);
-  err << message << Qt::endl;
-  return 2;
-}
-
 }  // namespace
 
 void AddSpeakOptions(QCommandLineParser& parser) {
-  parser.addOption({kSpeak,
-                    QStringLiteral("Spricht TEXT (Bindestriche trennen die Silben) in eine "
-                                   "WAV-Datei, ohne Fenster."),
-                    QStringLiteral("TEXT")});
+  parser.addOption({kSpeak, QStringLiteral("Spricht <Text> in eine WAV-Datei (- trennt Silben)."),
+                    QStringLiteral("Text")});
   parser.addOption(
-      {kWav, QStringLiteral("Die WAV-Datei für --speak."), QStringLiteral("DATEI.wav")});
+      {kWav, QStringLiteral("Die WAV-Datei für --speak."), QStringLiteral("Datei.wav")});
   parser.addOption({kSyllables, QStringLiteral("Mit --speak: Silbe für Silbe, mit Pausen.")});
 }
 
 std::optional<int> RunSpeakCommand(const QCommandLineParser& parser) {
   const bool speak = parser.isSet(kSpeak);
   if (!speak && !parser.isSet(kWav) && !parser.isSet(kSyllables)) return std::nullopt;
-  if (!speak) return Fail(QStringLiteral("--wav und --syllables gehören zu --speak TEXT."));
-  if (!parser.isSet(kWav)) return Fail(QStringLiteral("--speak braucht --wav DATEI.wav."));
+  if (!speak) return Fail(QStringLiteral("--wav und --syllables gehören zu --speak Text."));
+  if (!parser.isSet(kWav)) return Fail(QStringLiteral("--speak braucht --wav Datei.wav."));
   const QString text = parser.value(kSpeak);
   const QString path = parser.value(kWav);
   if (path.isEmpty()) return Fail(QStringLiteral("--wav braucht einen Dateinamen."));

@@ -7,10 +7,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-#include "speech/audiooutput.h"
-#include "speech/speaker.h"
-#include "speech/speechengine.h"
+#include "data/speech/speaker.h"
+#include "data/speech/speechengine.h"
 #include "support/soundcheck.h"
+#include "ui/speech/qtaudiooutput.h"
 
 using namespace tbx;
 using namespace tbx::speech;

@@ -16,6 +16,7 @@
 #include "ui/info/infowindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/fontsubstitutes.h"
 #include "ui/platform/qtprinter.h"
 #include "ui/wordlist/wordlistwindow.h"
 
@@ -65,6 +66,7 @@ Program::~Program() {
 }
 
 void Program::Build() {
+  InstallFontSubstitutes();
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "speech/audiooutput.h"
-#include "speech/pcm.h"
+#include "data/speech/audiooutput.h"
+#include "data/speech/pcm.h"
 
 namespace tbx::test {
 

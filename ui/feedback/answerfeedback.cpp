@@ -7,7 +7,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "speech/speaker.h"
+#include "data/speech/speaker.h"
 
 namespace tbx {
 

@@ -2,15 +2,17 @@
 #include "ui/speech/programspeech.h"
 
 #include "data/preferences/preferences.h"
+#include "data/speech/seriesspeech.h"
 #include "data/speech/speechoptions.h"
-#include "speech/seriesspeech.h"
+#include "ui/speech/qtaudiooutput.h"
 
 namespace tbx {
 
 ProgramSpeech::ProgramSpeech(Preferences& preferences, speech::AudioOutput* output, QObject* parent)
     : QObject(parent),
       preferences_(preferences),
-      speaker_(std::make_unique<speech::Speaker>(output)) {
+      ownOutput_(output ? nullptr : std::make_unique<speech::QtAudioOutput>()),
+      speaker_(std::make_unique<speech::Speaker>(output ? output : ownOutput_.get())) {
   Apply();
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key.startsWith(QLatin1String("speech/"))) Apply();

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "speech/speaker.h"
+#include "data/speech/speaker.h"
 
 namespace tbx {
 
@@ -45,6 +45,7 @@ class ProgramSpeech : public QObject {
   void Apply();
 
   Preferences& preferences_;
+  std::unique_ptr<speech::AudioOutput> ownOutput_;
   std::unique_ptr<speech::Speaker> speaker_;
 };
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "data/preferences/preferences.h"
+#include "data/speech/speaker.h"
 #include "data/speech/speechoptions.h"
-#include "speech/speaker.h"
 
 namespace tbx {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "speech/speaker.h"
+#include "data/speech/speaker.h"
 #include "support/soundcheck.h"
 #include "ui/feedback/answerfeedback.h"
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "data/preferences/preferences.h"
+#include "data/speech/speaker.h"
 #include "data/speech/speechoptions.h"
-#include "speech/speaker.h"
 #include "support/soundcheck.h"
 #include "support/testsupport.h"
 #include "ui/speech/speechsection.h"
