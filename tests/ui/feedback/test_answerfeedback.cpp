@@ -3,9 +3,14 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "data/preferences/preferences.h"
 #include "data/speech/speaker.h"
+#include "data/speech/speechoptions.h"
 #include "support/soundcheck.h"
+#include "support/testsupport.h"
 #include "ui/feedback/answerfeedback.h"
+#include "ui/feedback/inlineanswers.h"
+#include "ui/speech/programspeech.h"
 
 using namespace tbx;
 
@@ -77,6 +82,32 @@ class AnswerFeedbackTest : public QObject {
     feedback.Show(true, QStringLiteral("Richtig gelöst, weiter!"), second, 1, 1);
     QTRY_VERIFY(old.isNull());
     QVERIFY(feedback.lastGlow()->geometry().contains(second->geometry()));
+  }
+
+  // Off by default: the window shows its box as before, and no counter is in sight.
+  void inlineOnlyInFeedbackMode() {
+    test::WorkDir dir;
+    Preferences preferences;
+    test::FakeAudioOutput output;
+    ProgramSpeech speech(preferences, &output);
+    QWidget window;
+    window.resize(600, 400);
+    auto* field = new QLabel(&window);
+    field->setGeometry(10, 300, 100, 30);
+    InlineAnswers answers(&window, speech, QRect(450, 10, 140, 40));
+    window.show();
+    QVERIFY(!answers.Show(true, QStringLiteral("Richtig gelöst, weiter!"), field, 1, 0));
+    QVERIFY(!answers.feedback().counter()->isVisible());
+    QVERIFY(!answers.feedback().lastGlow());
+    QVERIFY(output.played.isEmpty());
+    preferences.SetValue(kSpeechFeedbackMode, true);
+    QVERIFY(answers.feedback().counter()->isVisible());
+    QCOMPARE(answers.feedback().counter()->geometry(), QRect(450, 10, 140, 40));
+    QVERIFY(answers.Show(false, QStringLiteral("Das war leider falsch."), field, 1, 1));
+    QVERIFY(answers.feedback().lastGlow());
+    QCOMPARE(output.played.size(), 1);
+    answers.SetCounts(0, 0);
+    QCOMPARE(answers.feedback().counter()->right(), 0);
   }
 
   void theCounterIsLarge() {
