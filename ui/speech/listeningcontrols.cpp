@@ -2,7 +2,7 @@
 #include "ui/speech/listeningcontrols.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 #include "data/preferences/preferences.h"
@@ -11,46 +11,52 @@
 
 namespace tbx {
 
-ListeningControls::ListeningControls(ProgramSpeech& speech, QWidget* parent)
-    : QWidget(parent),
+ListeningControls::ListeningControls(ProgramSpeech& speech, QWidget* window, QLabel* target,
+                                     const QRect& toggleArea)
+    : QObject(window),
       speech_(speech),
-      toggle_(new QCheckBox(QStringLiteral("Ziel nur hören"), this)),
-      again_(new QPushButton(QStringLiteral("noch einmal hören"), this)) {
-  setObjectName(QStringLiteral("Hoeren"));
+      target_(target),
+      toggle_(new QCheckBox(QStringLiteral("Ziel nur hören"), window)),
+      again_(new QPushButton(QStringLiteral("noch einmal hören"), window)) {
   toggle_->setObjectName(QStringLiteral("Hoeren1"));
   again_->setObjectName(QStringLiteral("Hoeren2"));
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(toggle_);
-  layout->addWidget(again_);
-  layout->addStretch(1);
+  toggle_->setGeometry(toggleArea);
+  toggle_->setFocusPolicy(Qt::NoFocus);
+  QFont big = again_->font();
+  big.setPointSize(20);
+  big.setBold(true);
+  again_->setFont(big);
+  again_->setGeometry(target_->geometry());
+  again_->setFocusPolicy(Qt::NoFocus);
   toggle_->setChecked(SearchListening(speech_.preferences()));
   connect(toggle_, &QCheckBox::toggled, this, [this](bool on) {
     // A file that cannot be written leaves the choice for this run; the window still works.
     speech_.preferences().SetValue(kSpeechSearchListening, on);
     Refresh();
-    if (on && !target_.isEmpty()) speech_.SayTarget(target_);
+    if (on && !text_.isEmpty()) speech_.SayTarget(text_);
     emit listeningChanged(on);
   });
   connect(again_, &QPushButton::clicked, this, [this] {
-    if (listening()) speech_.SayTarget(target_);
+    if (listening()) speech_.SayTarget(text_);
   });
   Refresh();
+  toggle_->show();
 }
 
 bool ListeningControls::listening() const { return toggle_->isChecked(); }
 
 void ListeningControls::SetTarget(const QString& target) {
-  target_ = target;
+  text_ = target;
   Refresh();
-  if (listening()) speech_.SayTarget(target_);
+  if (listening()) speech_.SayTarget(text_);
 }
 
-void ListeningControls::ClearTarget() {
-  target_.clear();
-  Refresh();
+void ListeningControls::Refresh() {
+  again_->setGeometry(target_->geometry());
+  again_->setVisible(listening());
+  again_->setEnabled(!text_.isEmpty());
+  if (listening()) again_->raise();
+  toggle_->raise();
 }
-
-void ListeningControls::Refresh() { again_->setEnabled(listening() && !target_.isEmpty()); }
 
 }  // namespace tbx

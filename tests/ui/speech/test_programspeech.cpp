@@ -1,6 +1,7 @@
 // The program's voice follows the settings, and the listening search is driven through its
 // controls: the target is heard, heard again on request, and the choice is remembered.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -60,33 +61,43 @@ class ProgramSpeechTest : public QObject {
     {
       Preferences preferences;
       ProgramSpeech speech(preferences, &output);
-      ListeningControls controls(speech);
+      QWidget window;
+      window.resize(608, 353);
+      auto* target = new QLabel(&window);
+      target->setGeometry(32, 104, 545, 49);
+      ListeningControls controls(speech, &window, target, QRect(450, 64, 140, 17));
+      window.show();
       QVERIFY(!controls.listening());
-      QVERIFY(!controls.again()->isEnabled());
-      // Seeing: a new target is not spoken.
+      QVERIFY(controls.toggle()->isVisible());
+      QVERIFY(!controls.again()->isVisible());
+      // Seeing: a new target is not spoken, and the target field is what is in view.
+      target->setText("kemo");
       controls.SetTarget("kemo");
       QTest::qWait(0);
       QVERIFY(output.played.isEmpty());
-      QVERIFY(!controls.again()->isEnabled());
-      // Switching to hearing says the target of the turn at once.
+      QCOMPARE(window.childAt(target->geometry().center()), target);
+      // Switching to hearing says the target of the turn at once and covers the field.
       controls.toggle()->click();
       QVERIFY(controls.listening());
       QTRY_COMPARE(output.played.size(), 1);
-      QVERIFY(controls.again()->isEnabled());
-      controls.again()->click();
+      QCOMPARE(window.childAt(target->geometry().center()), controls.again());
+      QCOMPARE(target->text(), QStringLiteral("kemo"));
+      QTest::mouseClick(controls.again(), Qt::LeftButton);
       QTRY_COMPARE(output.played.size(), 2);
       // The same target again (the voice varies its timing by a few milliseconds).
       QVERIFY(qAbs(output.played[1].durationMs() - output.played[0].durationMs()) < 60);
       controls.SetTarget("bamu");
       QTRY_COMPARE(output.played.size(), 3);
-      controls.ClearTarget();
+      controls.SetTarget(QString());
       QVERIFY(!controls.again()->isEnabled());
     }
     // Remembered for the next time the window is built.
     Preferences again;
     QVERIFY(SearchListening(again));
     ProgramSpeech speech(again, &output);
-    ListeningControls controls(speech);
+    QWidget window;
+    auto* target = new QLabel(&window);
+    ListeningControls controls(speech, &window, target, QRect(0, 0, 100, 20));
     QVERIFY(controls.listening());
   }
 };
