@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "data/preferences/preferences.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/memory/syllablememory.h"
@@ -18,6 +19,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsubstitutes.h"
 #include "ui/platform/qtprinter.h"
+#include "ui/speech/programspeech.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -95,6 +97,8 @@ Program::~Program() {
 
 void Program::Build() {
   InstallFontSubstitutes();
+  preferences_ = std::make_unique<Preferences>();
+  speech_ = std::make_unique<ProgramSpeech>(*preferences_);
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the

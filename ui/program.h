@@ -15,7 +15,9 @@
 namespace tbx {
 
 class Dialogs;
+class Preferences;
 class Printer;
+class ProgramSpeech;
 class ProgramWindow;
 class MainWindow;
 class WordListWindow;
@@ -44,6 +46,9 @@ class Program : public QObject, public WindowHost {
   ProgramData& data() override { return data_; }
   Dialogs& dialogs() override { return *dialogs_; }
   Printer& printer() override { return *printer_; }
+  ProgramSpeech& speech() override { return *speech_; }
+  // The teacher's choices in tamborix.conf of the data folder.
+  Preferences& preferences() { return *preferences_; }
 
   // The window of `id`, built hidden the first time it is asked for.
   ProgramWindow* window(WindowId id);
@@ -97,6 +102,8 @@ class Program : public QObject, public WindowHost {
   Dialogs* dialogs_ = nullptr;
   Printer* printer_ = nullptr;
   ProgramData data_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<ProgramSpeech> speech_;
 
   // The windows built so far. Declared after the data so that the windows go first.
   std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;

@@ -22,6 +22,7 @@
 #include "data/wordseries.h"
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
+#include "ui/speech/seriesreader.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
@@ -169,6 +170,12 @@ void MainWindow::BuildSeriesArea() {
       QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
           .arg(navy, Css(palette::kCyan)));
   PlaceTw(Bezeichnung1, 120, 1320, 9135, 3255);
+  // Read aloud on a click or the space bar, when the teacher turned it on.
+  new SeriesReader(this, Bezeichnung1, host().speech(), [this] {
+    return SeriesReader::Series{
+        Bezeichnung1->text(), IsWordMode(),
+        IsWordMode() ? host().data().learning.ToStringList() : QStringList()};
+  });
 
   const QFont buttonFont = SizedFont(font(), 12);
   const auto button = [this, &buttonFont](const char* name, const QString& caption, int left,

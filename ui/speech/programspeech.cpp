@@ -9,19 +9,31 @@
 namespace tbx {
 
 ProgramSpeech::ProgramSpeech(Preferences& preferences, speech::AudioOutput* output, QObject* parent)
-    : QObject(parent),
-      preferences_(preferences),
-      ownOutput_(output ? nullptr : std::make_unique<speech::QtAudioOutput>()),
-      speaker_(std::make_unique<speech::Speaker>(output ? output : ownOutput_.get())) {
-  Apply();
+    : QObject(parent), preferences_(preferences), output_(output) {
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
     if (key.startsWith(QLatin1String("speech/"))) Apply();
   });
 }
 
-ProgramSpeech::~ProgramSpeech() = default;
+ProgramSpeech::~ProgramSpeech() {
+  // The voice's thread goes before the device it plays on.
+  speaker_.reset();
+}
+
+speech::Speaker& ProgramSpeech::speaker() {
+  if (!speaker_) {
+    if (!output_) {
+      ownOutput_ = std::make_unique<speech::QtAudioOutput>();
+      output_ = ownOutput_.get();
+    }
+    speaker_ = std::make_unique<speech::Speaker>(output_);
+    Apply();
+  }
+  return *speaker_;
+}
 
 void ProgramSpeech::Apply() {
+  if (!speaker_) return;
   speaker_->SetRate(SpeechRate(preferences_));
   speaker_->SetStyle(SpeakSyllables(preferences_) ? speech::SpeechStyle::kSyllables
                                                   : speech::SpeechStyle::kWholeWords);
@@ -32,7 +44,7 @@ bool ProgramSpeech::SaySeries(const QString& display, bool wordMode,
   if (!SpeechEnabled(preferences_)) return false;
   const QString text = speech::SeriesSpeechText(display, wordMode, learningWords);
   if (text.isEmpty()) return false;
-  speaker_->Speak(text);
+  speaker().Speak(text);
   return true;
 }
 
@@ -40,18 +52,18 @@ bool ProgramSpeech::SayGlanceTarget(const QString& target, bool right, bool with
   if (!SpeakGlanceFeedback(preferences_) || target.isEmpty()) return false;
   std::optional<speech::Tone> lead;
   if (withTone) lead = right ? speech::Tone::kRight : speech::Tone::kWrong;
-  speaker_->Speak(target, lead);
+  speaker().Speak(target, lead);
   return true;
 }
 
 bool ProgramSpeech::SayCard(const QString& syllable) {
   if (!SpeakMemoryCards(preferences_) || syllable.isEmpty()) return false;
-  speaker_->Speak(syllable);
+  speaker().Speak(syllable);
   return true;
 }
 
 void ProgramSpeech::SayTarget(const QString& target) {
-  if (!target.isEmpty()) speaker_->Speak(target);
+  if (!target.isEmpty()) speaker().Speak(target);
 }
 
 bool ProgramSpeech::feedbackMode() const { return FeedbackMode(preferences_); }

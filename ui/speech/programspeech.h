@@ -19,12 +19,18 @@ class AudioOutput;
 class ProgramSpeech : public QObject {
   Q_OBJECT
  public:
-  // `output` is the sound device (the desktop's when null; not owned when given).
+  // `output` is the sound device (the desktop's when null; not owned when given). Neither the
+  // device nor the voice is opened before the first time something is to be said or the
+  // settings ask why it cannot be.
   explicit ProgramSpeech(Preferences& preferences, speech::AudioOutput* output = nullptr,
                          QObject* parent = nullptr);
   ~ProgramSpeech() override;
 
-  speech::Speaker& speaker() { return *speaker_; }
+  speech::Speaker& speaker();
+  // Plays on `output` (not owned) instead of the desktop's device; only before anything was said.
+  void UseOutput(speech::AudioOutput* output) {
+    if (!speaker_) output_ = output;
+  }
   Preferences& preferences() { return preferences_; }
 
   // The main window's series display (a click or the space bar), when reading aloud is on.
@@ -45,6 +51,7 @@ class ProgramSpeech : public QObject {
   void Apply();
 
   Preferences& preferences_;
+  speech::AudioOutput* output_;
   std::unique_ptr<speech::AudioOutput> ownOutput_;
   std::unique_ptr<speech::Speaker> speaker_;
 };
