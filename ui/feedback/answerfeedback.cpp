@@ -93,18 +93,18 @@ AnswerFeedback::AnswerFeedback(QWidget* window, speech::Speaker* speaker)
 }
 
 void AnswerFeedback::Show(bool right, const QString& message, QWidget* field, int rightCount,
-                          int wrongCount) {
+                          int wrongCount, bool sound) {
   QRect area = window_->rect();
   if (field) area = QRect(field->mapTo(window_, QPoint(0, 0)), field->size());
-  ShowAt(right, message, area, rightCount, wrongCount);
+  ShowAt(right, message, area, rightCount, wrongCount, sound);
 }
 
 void AnswerFeedback::ShowAt(bool right, const QString& message, const QRect& area, int rightCount,
-                            int wrongCount) {
+                            int wrongCount, bool sound) {
   if (glow_) glow_->deleteLater();
   glow_ = new AnswerGlow(window_, area, right ? kRightColour : kWrongColour);
   counter_->SetCounts(rightCount, wrongCount);
-  if (speaker_) speaker_->PlayTone(right ? speech::Tone::kRight : speech::Tone::kWrong);
+  if (speaker_ && sound) speaker_->PlayTone(right ? speech::Tone::kRight : speech::Tone::kWrong);
   ShowMessage(right, message, area);
 }
 

@@ -69,9 +69,10 @@ class AnswerFeedback : public QObject {
 
   // Shows the answer: the glow over `field` (or over `area` of the window), the sound, the
   // message over the window for a moment, and the counts on the counter.
-  void Show(bool right, const QString& message, QWidget* field, int rightCount, int wrongCount);
-  void ShowAt(bool right, const QString& message, const QRect& area, int rightCount,
-              int wrongCount);
+  void Show(bool right, const QString& message, QWidget* field, int rightCount, int wrongCount,
+            bool sound = true);
+  void ShowAt(bool right, const QString& message, const QRect& area, int rightCount, int wrongCount,
+              bool sound = true);
   // The glow last shown, while it is on screen.
   AnswerGlow* lastGlow() const { return glow_; }
 

@@ -25,21 +25,23 @@ void InlineAnswers::Follow() {
 }
 
 bool InlineAnswers::Show(bool right, const QString& message, QWidget* field, int rightCount,
-                         int wrongCount) {
+                         int wrongCount, bool sound) {
   if (!on()) return false;
-  feedback_->Show(right, message, field, rightCount, wrongCount);
+  feedback_->Show(right, message, field, rightCount, wrongCount, sound);
   return true;
 }
 
 bool InlineAnswers::ShowAt(bool right, const QString& message, const QRect& area, int rightCount,
-                           int wrongCount) {
+                           int wrongCount, bool sound) {
   if (!on()) return false;
-  feedback_->ShowAt(right, message, area, rightCount, wrongCount);
+  feedback_->ShowAt(right, message, area, rightCount, wrongCount, sound);
   return true;
 }
 
 void InlineAnswers::SetCounts(int rightCount, int wrongCount) {
   feedback_->counter()->SetCounts(rightCount, wrongCount);
+  // Kept above what the window raised since (the listening search's button).
+  if (on()) feedback_->counter()->raise();
 }
 
 }  // namespace tbx

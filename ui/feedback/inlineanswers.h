@@ -20,9 +20,11 @@ class InlineAnswers : public QObject {
   InlineAnswers(QWidget* window, ProgramSpeech& speech, const QRect& counterArea);
 
   // True when the answer was shown in the window; false when the window shows its box.
-  bool Show(bool right, const QString& message, QWidget* field, int rightCount, int wrongCount);
-  bool ShowAt(bool right, const QString& message, const QRect& area, int rightCount,
-              int wrongCount);
+  // `sound`: false when the window already plays its own (the glance training's spoken target).
+  bool Show(bool right, const QString& message, QWidget* field, int rightCount, int wrongCount,
+            bool sound = true);
+  bool ShowAt(bool right, const QString& message, const QRect& area, int rightCount, int wrongCount,
+              bool sound = true);
   // The counts after an activation or a new session, also while the counter is hidden.
   void SetCounts(int rightCount, int wrongCount);
 
