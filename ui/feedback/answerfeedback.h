@@ -46,7 +46,7 @@ class StarCounter : public QLabel {
   Q_OBJECT
  public:
   explicit StarCounter(QWidget* parent = nullptr);
-  static constexpr int kPointSize = 20;
+  static constexpr int kPointSize = 18;
   void SetCounts(int right, int wrong);
   int right() const { return right_; }
   int wrong() const { return wrong_; }
