@@ -138,6 +138,8 @@ void TimedExercise::ShowFields() {
 void TimedExercise::ShowTarget() {
   controls_.target->setText(ShownTarget());
   TargetShown(controls_.target->text());
+  // The stars stay above what the training raised over the target field.
+  if (inline_) inline_->SetCounts(session_.right(), session_.wrong());
 }
 
 void TimedExercise::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
