@@ -9,6 +9,7 @@
 #include "app/speakcommand.h"
 #include "ui/program.h"
 // Feature commands: one include each (see app/README.md).
+#include "app/worksheetcommand.h"
 
 namespace {
 
@@ -17,14 +18,15 @@ void AddOptions(QCommandLineParser& parser) {
   tbx::cli::AddProgramOptions(parser);
   // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddSpeakOptions(parser);
+  tbx::cli::AddWorksheetOptions(parser);
 }
 
 // The first feature that recognises its command runs it and gives the exit code.
 std::optional<int> RunCommands(const QCommandLineParser& parser) {
   // Feature commands: one line each, e.g.
   // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
+  if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
   if (auto code = tbx::cli::RunSpeakCommand(parser)) return code;
-  (void)parser;
   return std::nullopt;
 }
 

@@ -71,6 +71,7 @@ set(TAMBORIX_RUNTIME_PACKAGES
   libqt6svg6             # the icons: SVG image and icon engine plugins
   qt6-translations-l10n  # German texts of the toolkit's own dialogs
   fonts-liberation2      # the fonts the word lists and worksheets are shown in
+  fonts-sil-andika       # the children's worksheets
   CACHE STRING "Debian packages the program needs at run time")
 string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES}")
 

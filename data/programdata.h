@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
+#include "data/preferences/preferences.h"
 #include "data/random.h"
 #include "data/settings.h"
 #include "data/sharedstate.h"
 #include "data/stores.h"
 #include "data/syllableengine.h"
 #include "data/wordlist.h"
+#include "data/worksheet/serieswords.h"
 
 namespace tbx {
 
@@ -32,6 +34,11 @@ struct ProgramData {
   WordListStore wordStore{&words, &wordListUnreadable};
   SequenceStore sequenceStore{&sequences, &settingsUnreadable};
   FontListStore fonts;
+
+  // The teacher's choices in tamborix.conf beside the data files.
+  Preferences preferences;
+  // The learning word behind each word series shown, so that sheets can mark its syllables.
+  SeriesWords seriesWords;
 };
 
 // Sequence i becomes the chosen one: its stored text gives the elements, and they the learning

@@ -51,6 +51,7 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     return result;
   }
   QString base = learning.at(candidates[size_t(random.Index(n))]);
+  result.word = base;
   base.remove(QLatin1Char('-'));
   random.SeedFromClock();
 

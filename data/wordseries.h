@@ -18,6 +18,7 @@ struct WordSeriesResult {
   Status status = Status::NoLearningWords;
   QString text;       // the series to show
   QString modeLabel;  // " 1 Wort" or " n Wörter"
+  QString word;       // Built: the learning word with its hyphens, for showing its syllables
 };
 
 // Filters the learning words by the options, draws a base word and builds the series.

@@ -11,6 +11,8 @@ packages=(
   libgl-dev fontconfig
   # Stand-ins for the fonts the windows name (see ui/platform/fontsubstitutes.cpp).
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
+  # The children's worksheets: a font made for beginning readers.
+  fonts-sil-andika
   libbenchmark-dev poppler-utils xclip xvfb xauth
   librsvg2-bin dpkg-dev desktop-file-utils appstream xdotool
   # Speech: the German voice in process and the sound output.

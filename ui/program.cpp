@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "data/preferences/preferences.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/memory/syllablememory.h"
@@ -19,6 +18,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/fontsubstitutes.h"
 #include "ui/platform/qtprinter.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/speech/programspeech.h"
 #include "ui/wordlist/wordlistwindow.h"
 
@@ -54,6 +54,7 @@ constexpr WindowEntry kWindows[] = {
     {WindowId::Memory, Showing::Replacing, &Make<SyllableMemory>},
     {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
     {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
+    {WindowId::Settings, Showing::OnTop, &Make<SettingsWindow>},
 };
 
 const WindowEntry& EntryOf(WindowId id) {
@@ -97,8 +98,7 @@ Program::~Program() {
 
 void Program::Build() {
   InstallFontSubstitutes();
-  preferences_ = std::make_unique<Preferences>();
-  speech_ = std::make_unique<ProgramSpeech>(*preferences_);
+  speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the

@@ -15,7 +15,6 @@
 namespace tbx {
 
 class Dialogs;
-class Preferences;
 class Printer;
 class ProgramSpeech;
 class ProgramWindow;
@@ -48,7 +47,7 @@ class Program : public QObject, public WindowHost {
   Printer& printer() override { return *printer_; }
   ProgramSpeech& speech() override { return *speech_; }
   // The teacher's choices in tamborix.conf of the data folder.
-  Preferences& preferences() { return *preferences_; }
+  Preferences& preferences() { return data_.preferences; }
 
   // The window of `id`, built hidden the first time it is asked for.
   ProgramWindow* window(WindowId id);
@@ -102,7 +101,6 @@ class Program : public QObject, public WindowHost {
   Dialogs* dialogs_ = nullptr;
   Printer* printer_ = nullptr;
   ProgramData data_;
-  std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<ProgramSpeech> speech_;
 
   // The windows built so far. Declared after the data so that the windows go first.

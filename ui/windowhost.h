@@ -22,6 +22,7 @@ enum class WindowId {
   Memory,
   Fonts,
   Info,
+  Settings,
 };
 
 class WindowHost {

@@ -19,12 +19,9 @@ bool IsColour(const QString& text) {
 
 QString MarkingName(SyllableMarking marking) {
   switch (marking) {
-    case SyllableMarking::Colours:
-      return QStringLiteral("colours");
-    case SyllableMarking::Arcs:
-      return QStringLiteral("arcs");
-    case SyllableMarking::Off:
-      break;
+    case SyllableMarking::Colours: return QStringLiteral("colours");
+    case SyllableMarking::Arcs: return QStringLiteral("arcs");
+    case SyllableMarking::Off: break;
   }
   return QStringLiteral("off");
 }

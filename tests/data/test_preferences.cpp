@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "data/preferences/preferences.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "data/files.h"
 #include "data/fontlist.h"
@@ -23,6 +24,7 @@
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
 #include "ui/speech/seriesreader.h"
+#include "ui/settings/settingsentry.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
@@ -160,8 +162,10 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung10->setText(host().state().userName());
   connect(&host().state(), &SharedState::userNameChanged, Bezeichnung10, &QLabel::setText);
 
-  Bezeichnung1 = new QLabel(QStringLiteral("?"), this);
+  Bezeichnung1 = new SyllableLabel(this);
+  Bezeichnung1->setText(QStringLiteral("?"));
   Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
+  FollowMarking(host().data().preferences, Bezeichnung1);
   Bezeichnung1->setTextFormat(Qt::PlainText);
   Bezeichnung1->setFont(SizedFont(font(), 24, QStringLiteral("Courier New")));
   Bezeichnung1->setAlignment(Qt::AlignCenter);
@@ -176,6 +180,10 @@ void MainWindow::BuildSeriesArea() {
         Bezeichnung1->text(), IsWordMode(),
         IsWordMode() ? host().data().learning.ToStringList() : QStringList()};
   });
+
+  // Free space between the mode label and the user name; the list panel covers it when shown.
+  Einstellungen = AddSettingsEntry(this, TwRect(2520, 960, 345, 345),
+                                   [this] { host().Open(WindowId::Settings); });
 
   const QFont buttonFont = SizedFont(font(), 12);
   const auto button = [this, &buttonFont](const char* name, const QString& caption, int left,
@@ -437,6 +445,7 @@ void MainWindow::Loaded() {
   }
 
   LoadFontList();
+  RestoreLastFont();
   GenerateSeries();
   d.random.SeedFromClock();
 }
@@ -511,11 +520,13 @@ bool MainWindow::GenerateSeries() {
         return false;
       case WordSeriesResult::Status::Built:
         Bezeichnung11->setText(r.modeLabel);
-        Bezeichnung1->setText(r.text);
+        d.seriesWords.Note(r.text, r.word);
+        Bezeichnung1->SetSyllables(SyllableText::FromWordSeries(r.text, r.word));
         return true;
     }
   }
-  Bezeichnung1->setText(BuildSyllableSeries(options, d.pools, d.random));
+  Bezeichnung1->SetSyllables(
+      SyllableText::FromGroups(BuildSyllableSeries(options, d.pools, d.random)));
   return true;
 }
 
@@ -587,20 +598,47 @@ void MainWindow::ApplyChosenFont() {
   const QList<QListWidgetItem*> chosen = Liste4->selectedItems();
   if (chosen.isEmpty()) return;
   const QString family = chosen.first()->text();
-  for (QLabel* l : {Bezeichnung1, Bezeichnung12}) {
+  for (QLabel* l : {static_cast<QLabel*>(Bezeichnung1), Bezeichnung12}) {
     QFont f = l->font();
     f.setFamily(family);
     l->setFont(f);
   }
   host().state().SetSyllableFont(family);
+  RememberFont();
 }
 
 void MainWindow::ApplyFontSize(int size) {
-  for (QLabel* l : {Bezeichnung1, Bezeichnung12}) {
+  for (QLabel* l : {static_cast<QLabel*>(Bezeichnung1), Bezeichnung12}) {
     QFont f = l->font();
     f.setPointSize(size);
     l->setFont(f);
   }
+  RememberFont();
+}
+
+void MainWindow::RememberFont() {
+  // Only a teacher who asked for it gets the choice written down; the program as it was writes
+  // no settings file.
+  Preferences& prefs = host().data().preferences;
+  if (!prefs.RestoreFont()) return;
+  prefs.SetValue(Preferences::kLastFontName, Bezeichnung1->font().family());
+  prefs.SetValue(Preferences::kLastFontSize, Bezeichnung1->font().pointSize());
+}
+
+void MainWindow::RestoreLastFont() {
+  const Preferences& prefs = host().data().preferences;
+  if (!prefs.RestoreFont()) return;
+  const QString family = prefs.LastFontName();
+  const int size = prefs.LastFontSize();
+  // Read both first: applying the family stores the size of the moment.
+  if (!family.isEmpty()) {
+    const QList<QListWidgetItem*> found = Liste4->findItems(family, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+      Liste4->clearSelection();
+      Liste4->setCurrentItem(found.first());
+    }
+  }
+  if (size >= HBildlauf2->minimum() && size <= HBildlauf2->maximum()) HBildlauf2->setValue(size);
 }
 
 void MainWindow::OpenFontsWindow() {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "data/syllableengine.h"
 #include "ui/programwindow.h"
+#include "ui/widgets/syllabletext.h"
+#include "ui/worksheet/worksheetactions.h"
 
 class QCheckBox;
 class QFrame;
@@ -17,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QToolButton;
 
 namespace tbx {
 
@@ -58,6 +62,10 @@ class MainWindow : public ProgramWindow {
   void ToggleFontPanel();
   void ApplyChosenFont();
   void ApplyFontSize(int size);
+  // With the teacher's choice to start with the last font: writes it down, and applies it at the
+  // start.
+  void RememberFont();
+  void RestoreLastFont();
   void ShowTileCaption(Tile* tile, CaptionPlacement placement);
   void HideTileCaption();
   void ConfirmQuit();
@@ -126,12 +134,12 @@ class MainWindow : public ProgramWindow {
   QLabel* Bezeichnung9;  // hover caption of the tiles
 
   // Display and mode.
-  QLabel* Bezeichnung11;  // mode label: "Silben" or the number of candidate words
-  QLabel* Bezeichnung10;  // user name
-  QLabel* Bezeichnung1;   // series display, written only by GenerateSeries
-  QPushButton* Befehl2;   // "Silben": syllable mode
-  QPushButton* Befehl1;   // next series; its caption is the mode flag
-  QPushButton* Befehl3;   // "Wörter": word mode
+  QLabel* Bezeichnung11;        // mode label: "Silben" or the number of candidate words
+  QLabel* Bezeichnung10;        // user name
+  SyllableLabel* Bezeichnung1;  // series display, written only by GenerateSeries
+  QPushButton* Befehl2;         // "Silben": syllable mode
+  QPushButton* Befehl1;         // next series; its caption is the mode flag
+  QPushButton* Befehl3;         // "Wörter": word mode
 
   // Option frames of the generator.
   QGroupBox* Rahmen1;  // "Textanfang"
@@ -200,6 +208,11 @@ class MainWindow : public ProgramWindow {
   // Positions of the candidates in the learning words: with a million candidates per series a
   // copy of their texts would cost 100 MB and most of the time of each word series.
   std::vector<int> candidateRows_;
+
+  // The way to the settings: a cog between the mode label and the user name.
+  QToolButton* Einstellungen;
+  // "Als PDF speichern …" and "Druckvorschau …" of the syllable list.
+  std::unique_ptr<WorksheetActions> worksheets_;
 };
 
 }  // namespace tbx

@@ -2,6 +2,7 @@
 // and saving the list.
 #include "data/syllablelist.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
+#include "ui/settings/settingsentry.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
@@ -40,6 +42,17 @@ void MainWindow::BuildListPanel() {
       QStringLiteral("QListWidget { background-color: %1; }").arg(palette::kPaperYellow.name()));
   Liste1->setUniformItemSizes(true);
   PlaceTw(Liste1, kParkedLeft, kListTop, 9135, 6645);
+  // Worksheets of the list: as PDF or in a preview, in the layout chosen in the settings.
+  worksheets_ = std::make_unique<WorksheetActions>(
+      host().data().preferences, host().dialogs(),
+      [this] { return CurrentWorksheet(host().data()); }, this);
+  auto* savePdf = new QAction(QStringLiteral("Als PDF speichern …"), Liste1);
+  savePdf->setObjectName(QStringLiteral("AlsPdfSpeichern"));
+  connect(savePdf, &QAction::triggered, this, [this] { worksheets_->SavePdf(); });
+  auto* preview = new QAction(QStringLiteral("Druckvorschau …"), Liste1);
+  preview->setObjectName(QStringLiteral("Druckvorschau"));
+  connect(preview, &QAction::triggered, this, [this] { worksheets_->Preview(); });
+  SetContextMenu(Liste1, {savePdf, preview});
   // The list shows the sheet of the shared state; every change of the sheet goes there.
   connect(&host().state(), &SharedState::syllableLinesChanged, this, [this](int appended) {
     const QStringList& lines = host().state().syllableLines();

@@ -19,6 +19,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/program.h"
 #include "ui/speech/programspeech.h"
+#include "ui/speech/speechsection.h"
 
 using namespace tbx;
 
@@ -157,6 +158,20 @@ class SpeechWindowsTest : public QObject {
     // The target is spoken after the answer, its wrong sound first.
     QTRY_COMPARE(f.output.played.size(), 1);
     QVERIFY(f.output.played[0].durationMs() > speech::MakeTone(speech::Tone::kWrong).durationMs());
+  }
+
+  void theSettingsWindowHoldsTheSpeechSection() {
+    Fixture f;
+    f.output.problem = QStringLiteral("Keine Tonausgabe gefunden");
+    QWidget* settings = f.p().window(WindowId::Settings);
+    auto* section = settings->findChild<SpeechSection*>();
+    QVERIFY(section);
+    QTRY_VERIFY(section->note()->isVisibleTo(section));
+    QCOMPARE(section->note()->text(), QStringLiteral("Keine Tonausgabe gefunden"));
+    // One switch there turns the main window's reading on.
+    test::Find<QCheckBox>(section, "speechEnabled")->click();
+    QTest::mouseClick(Label(f.p().mainWindow(), "Bezeichnung1"), Qt::LeftButton);
+    QVERIFY(f.h.dialogs.unexpected.isEmpty());
   }
 
   void memoryCardsSpeakWhenTurned() {

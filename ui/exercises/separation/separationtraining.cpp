@@ -163,6 +163,7 @@ void SeparationTraining::SeparationClick(int xTw) {
   ShowCounters();
   if (board_.SolvedByLastClick()) {
     Bild2->SetCursorVisible(false);
+    Bild2->ShowMarked(MarkingStyle::FromPreferences(host().data().preferences));
     Bezeichnung1->SetColours(palette::kNavy, palette::kGreen);
     Bezeichnung1->setText(QStringLiteral("Richtig gelöst, klicke hier zum Weitermachen ..."));
     continue_ = true;

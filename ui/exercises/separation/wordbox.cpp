@@ -1,8 +1,10 @@
 // Paints the separation attempt and follows the mouse with the cutting cursor.
 #include "ui/exercises/separation/wordbox.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
@@ -37,6 +39,12 @@ WordBox::WordBox(QWidget* parent) : QWidget(parent) {
 void WordBox::ShowLetters(const QString& text, const std::vector<int>& xTw) {
   text_ = text;
   x_ = xTw;
+  marking_.marking = SyllableMarking::Off;
+  update();
+}
+
+void WordBox::ShowMarked(const MarkingStyle& style) {
+  marking_ = style;
   update();
 }
 
@@ -50,11 +58,24 @@ void WordBox::SetCursorVisible(bool visible) { Linie1->setVisible(visible); }
 void WordBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(font());
-  p.setPen(palette().color(QPalette::WindowText));
+  const QColor ink = palette().color(QPalette::WindowText);
+  p.setPen(ink);
   const int top = Tw(100);
-  for (int i = 0; i < text_.size() && i < static_cast<int>(x_.size()); ++i) {
+  const int n = std::min(static_cast<int>(text_.size()), static_cast<int>(x_.size()));
+  const SyllableText syllables = SyllableText::AroundHyphens(text_.left(n));
+  for (int i = 0; i < n; ++i) {
     const QRect r(Tw(x_[static_cast<std::size_t>(i)]), top, width(), height());
+    p.setPen(CharacterColour(syllables, i, marking_, ink));
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString(text_.at(i)));
+  }
+  if (marking_.marking != SyllableMarking::Arcs) return;
+  const QFontMetricsF fm(font(), this);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const auto& [b, e] : syllables.syllables) {
+    const qreal x0 = Tw(x_[static_cast<std::size_t>(b)]);
+    const qreal x1 =
+        Tw(x_[static_cast<std::size_t>(e - 1)]) + fm.horizontalAdvance(text_.at(e - 1));
+    PaintSyllableArc(p, fm, x0, x1, top + fm.ascent(), ink);
   }
 }
 

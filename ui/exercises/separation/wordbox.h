@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/widgets/shape.h"
+#include "ui/widgets/syllabletext.h"
 
 namespace tbx {
 
@@ -18,6 +19,9 @@ class WordBox : public QWidget {
   // Draws `text` with character i at (x[i], 100) twips; an empty text clears the box.
   void ShowLetters(const QString& text, const std::vector<int>& xTw);
   void ClearBox() { ShowLetters(QString(), {}); }
+  // Marks the syllables between the hyphens of the shown text until the next ShowLetters: only a
+  // solved word, so that the marking never gives the answer away.
+  void ShowMarked(const MarkingStyle& style);
   const QString& shownText() const { return text_; }
 
   // The cutting cursor Linie1: both ends at x (twips in the box).
@@ -39,6 +43,7 @@ class WordBox : public QWidget {
   widgets::Shape* Linie1;  // the cutting cursor, a red line 2 pixels wide from y 0 to 1080
   QString text_;
   std::vector<int> x_;
+  MarkingStyle marking_;
   int cursorX_ = 0;
 };
 

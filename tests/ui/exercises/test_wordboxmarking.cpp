@@ -1,0 +1,73 @@
+// The separation word shows its syllables only once it is solved, in the teacher's marking.
+#include <QtTest>
+
+#include "ui/exercises/separation/wordbox.h"
+
+using namespace tbx;
+
+namespace {
+
+std::vector<int> Positions(const QString& text) {
+  std::vector<int> x;
+  for (int i = 0; i < text.size(); ++i) x.push_back(300 + 420 * i);
+  return x;
+}
+
+int Count(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+  return n;
+}
+
+int DifferingColumnRuns(const QImage& a, const QImage& b) {
+  int runs = 0;
+  bool inRun = false;
+  for (int x = 0; x < a.width(); ++x) {
+    bool differs = false;
+    for (int y = 0; y < a.height() && !differs; ++y) differs = a.pixel(x, y) != b.pixel(x, y);
+    if (differs && !inRun) ++runs;
+    inRun = differs;
+  }
+  return runs;
+}
+
+}  // namespace
+
+class WordBoxMarkingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void solvedWordShowsColoursUntilTheNextWord();
+  void solvedWordShowsOneArcPerSyllable();
+};
+
+void WordBoxMarkingTest::solvedWordShowsColoursUntilTheNextWord() {
+  WordBox box(nullptr);
+  box.resize(400, 80);
+  box.SetCursorVisible(false);  // the red cutting cursor goes away once a word is solved
+  box.ShowLetters("Ba-na-ne", Positions("Ba-na-ne"));
+  const QImage plain = box.grab().toImage();
+  MarkingStyle style;
+  style.marking = SyllableMarking::Colours;
+  box.ShowMarked(style);
+  const QImage marked = box.grab().toImage();
+  QVERIFY(Count(marked, qRgb(255, 0, 0)) > 20);  // "na"
+  QVERIFY(Count(marked, qRgb(0, 0, 255)) > 20);  // "Ba" and "ne"
+  QCOMPARE(Count(plain, qRgb(255, 0, 0)), 0);
+  box.ShowLetters("Ti-ger", Positions("Ti-ger"));
+  QCOMPARE(Count(box.grab().toImage(), qRgb(255, 0, 0)), 0);
+}
+
+void WordBoxMarkingTest::solvedWordShowsOneArcPerSyllable() {
+  WordBox box(nullptr);
+  box.resize(400, 80);
+  box.ShowLetters("Ba-na-ne", Positions("Ba-na-ne"));
+  const QImage plain = box.grab().toImage();
+  MarkingStyle style;
+  style.marking = SyllableMarking::Arcs;
+  box.ShowMarked(style);
+  QCOMPARE(DifferingColumnRuns(plain, box.grab().toImage()), 3);
+}
+
+QTEST_MAIN(WordBoxMarkingTest)
+#include "test_wordboxmarking.moc"

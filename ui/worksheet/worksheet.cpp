@@ -1,0 +1,249 @@
+// Lays out worksheets page by page: the classic lines in Courier New, or the children's sheet with
+// its header, large lines with room between them, syllable marking and page numbers.
+#include "ui/worksheet/worksheet.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+#include "data/syllablelist.h"
+
+namespace tbx {
+
+namespace {
+
+// The classic look keeps the margins, font and columns of the printed list.
+constexpr qreal kClassicMarginMm = 15.0;
+constexpr int kClassicPointSize = 24;
+constexpr int kClassicColumn = 4;
+
+constexpr qreal kChildrenSideMm = 20.0;
+constexpr qreal kChildrenTopMm = 15.0;
+constexpr int kChildrenPointSize = 24;
+constexpr int kHeaderPointSize = 14;
+constexpr int kFooterPointSize = 11;
+// Room between two lines of the sheet, in lines of its font: space to point and to write.
+constexpr qreal kChildrenLineGap = 0.6;
+
+QString Quoted(const QString& path) {
+  return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+int PaintClassic(QPainter& painter, QPagedPaintDevice& device, const Worksheet& sheet) {
+  QFont font(QStringLiteral("Courier New"));
+  font.setPointSize(kClassicPointSize);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QFontMetricsF fm(font, &device);
+  const qreal lineHeight = fm.lineSpacing();
+  const qreal pageHeight = device.height();
+  const int width = sheet.lines.isEmpty() ? 0 : PrintWidth(sheet.lines.first().text);
+  int pages = 1;
+  qreal y = 0;
+  bool pageUsed = false;
+  const auto printLine = [&](int column, const QString& text) {
+    if (pageUsed && y + lineHeight > pageHeight) {
+      device.newPage();
+      ++pages;
+      y = 0;
+      pageUsed = false;
+    }
+    if (!text.isEmpty()) {
+      painter.drawText(QPointF(column * fm.averageCharWidth(), y + fm.ascent()), text);
+    }
+    y += lineHeight;
+    pageUsed = true;
+  };
+  printLine(0, QString());
+  for (const SyllableText& line : sheet.lines) {
+    printLine(0, QString());
+    printLine(kClassicColumn, line.text.left(width));
+  }
+  return pages;
+}
+
+int PaintChildren(QPainter& painter, QPagedPaintDevice& device, const Worksheet& sheet,
+                  const WorksheetStyle& style) {
+  const qreal pageWidth = device.width();
+  const qreal pageHeight = device.height();
+
+  QFont headerFont(QString::fromLatin1(kChildrenFont));
+  headerFont.setPointSize(kHeaderPointSize);
+  const QFontMetricsF headerFm(headerFont, &device);
+  QFont footerFont(QString::fromLatin1(kChildrenFont));
+  footerFont.setPointSize(kFooterPointSize);
+  const QFontMetricsF footerFm(footerFont, &device);
+  QFont lineFont(QString::fromLatin1(kChildrenFont));
+  lineFont.setPointSize(kChildrenPointSize);
+  const QFontMetricsF lineFm(lineFont, &device);
+
+  const qreal headerHeight = headerFm.lineSpacing() * 2.0;
+  const qreal footerHeight = footerFm.lineSpacing() * 2.0;
+  const qreal bodyTop = headerHeight + lineFm.lineSpacing() * 0.5;
+  const qreal bodyBottom = pageHeight - footerHeight;
+  const qreal indent = lineFm.averageCharWidth();
+  const qreal lineWidth = pageWidth - 2 * indent;
+  const qreal gap = lineFm.lineSpacing() * kChildrenLineGap;
+
+  // Pages first, so that every footer can say how many there are.
+  painter.setFont(lineFont);
+  QList<QList<std::pair<int, qreal>>> pages(1);  // per page: line index and its top
+  qreal y = bodyTop;
+  for (int i = 0; i < sheet.lines.size(); ++i) {
+    const qreal h = SyllableTextHeight(painter, lineWidth, true, sheet.lines[i]);
+    if (!pages.last().isEmpty() && y + h > bodyBottom) {
+      pages.append(QList<std::pair<int, qreal>>());
+      y = bodyTop;
+    }
+    pages.last().append({i, y});
+    y += h + gap;
+  }
+
+  const QColor ink(Qt::black);
+  const qreal rule = std::max<qreal>(1.0, device.logicalDpiY() / 150.0);
+  for (int p = 0; p < pages.size(); ++p) {
+    if (p > 0) device.newPage();
+    painter.setFont(headerFont);
+    painter.setPen(ink);
+    const QRectF headerRect(0, 0, pageWidth, headerFm.lineSpacing());
+    if (sheet.childName.isEmpty()) {
+      // A sheet prepared for any child gets a line to write the name on.
+      const QString label = QStringLiteral("Name:");
+      painter.drawText(headerRect, Qt::AlignLeft | Qt::AlignVCenter, label);
+      const qreal x = headerFm.horizontalAdvance(label + u' ');
+      painter.setPen(QPen(ink, rule));
+      painter.drawLine(QPointF(x, headerFm.ascent()), QPointF(pageWidth * 0.55, headerFm.ascent()));
+      painter.setPen(ink);
+    } else {
+      painter.drawText(headerRect, Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Name: %1").arg(sheet.childName));
+    }
+    painter.drawText(
+        headerRect, Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("Datum: %1").arg(sheet.date.toString(QStringLiteral("dd.MM.yyyy"))));
+    painter.setPen(QPen(ink, rule));
+    painter.drawLine(QPointF(0, headerFm.lineSpacing() * 1.3),
+                     QPointF(pageWidth, headerFm.lineSpacing() * 1.3));
+
+    painter.setFont(lineFont);
+    for (const auto& [index, top] : pages[p]) {
+      PaintSyllableText(painter, QRectF(indent, top, lineWidth, bodyBottom - top),
+                        Qt::AlignLeft | Qt::AlignTop, true, sheet.lines[index], style.marking, ink);
+    }
+
+    painter.setFont(footerFont);
+    painter.setPen(ink);
+    painter.drawText(
+        QRectF(0, pageHeight - footerFm.lineSpacing(), pageWidth, footerFm.lineSpacing()),
+        Qt::AlignHCenter | Qt::AlignBottom,
+        QStringLiteral("Seite %1 von %2").arg(p + 1).arg(pages.size()));
+  }
+  return static_cast<int>(pages.size());
+}
+
+}  // namespace
+
+SyllableText LineSyllables(const ListLine& line) {
+  const SyllableText series = line.word.isEmpty()
+                                  ? SyllableText::FromGroups(line.series)
+                                  : SyllableText::FromWordSeries(line.series, line.word);
+  return series.WithPrefix(line.prefix);
+}
+
+SyllableText LineSyllables(const QString& line) { return SyllableText::FromGroups(line); }
+
+Worksheet CurrentWorksheet(const ProgramData& data) {
+  Worksheet sheet;
+  sheet.childName = data.state.userName();
+  sheet.date = QDate::currentDate();
+  static const QRegularExpression kNumber(QStringLiteral("^\\d\\d "));
+  for (const QString& text : data.state.syllableLines()) {
+    // A series never holds digits, so two of them and a blank are the line's number.
+    ListLine line;
+    if (kNumber.match(text).hasMatch()) {
+      line.prefix = text.left(3);
+      line.series = text.mid(3);
+    } else {
+      line.series = text;
+    }
+    line.word = data.seriesWords.WordOf(line.series);
+    sheet.lines.append(LineSyllables(line));
+  }
+  return sheet;
+}
+
+void SetUpPage(QPagedPaintDevice& device, WorksheetLayout layout) {
+  const QMarginsF margins =
+      layout == WorksheetLayout::Classic
+          ? QMarginsF(kClassicMarginMm, kClassicMarginMm, kClassicMarginMm, kClassicMarginMm)
+          : QMarginsF(kChildrenSideMm, kChildrenTopMm, kChildrenSideMm, kChildrenTopMm);
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
+                                   QPageLayout::Millimeter));
+}
+
+int PaintWorksheet(QPainter& painter, QPagedPaintDevice& device, const Worksheet& sheet,
+                   const WorksheetStyle& style) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  return style.layout == WorksheetLayout::Classic ? PaintClassic(painter, device, sheet)
+                                                  : PaintChildren(painter, device, sheet, style);
+}
+
+WorksheetWrite WriteWorksheetPdf(const QString& path, const Worksheet& sheet,
+                                 const WorksheetStyle& style) {
+  WorksheetWrite result;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    result.error = QStringLiteral("Die Datei %1 lässt sich nicht anlegen.").arg(Quoted(path));
+    return result;
+  }
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(QStringLiteral("Silbenliste"));
+    writer.setCreator(QStringLiteral("Tamborix"));
+    SetUpPage(writer, style.layout);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      file.cancelWriting();
+      result.error = QStringLiteral("Die Datei %1 lässt sich nicht anlegen.").arg(Quoted(path));
+      return result;
+    }
+    result.pages = PaintWorksheet(painter, writer, sheet, style);
+    painter.end();
+  }
+  if (!file.commit()) {
+    result.pages = 0;
+    result.error =
+        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(Quoted(path));
+  }
+  return result;
+}
+
+QPrintPreviewDialog* CreateWorksheetPreview(QWidget* parent, const Worksheet& sheet,
+                                            const WorksheetStyle& style) {
+  auto* printer = new QPrinter(QPrinter::HighResolution);
+  printer->setDocName(QStringLiteral("Silbenliste"));
+  SetUpPage(*printer, style.layout);
+  auto* dialog = new QPrintPreviewDialog(printer, parent);
+  dialog->setObjectName(QStringLiteral("Druckvorschau"));
+  dialog->setWindowTitle(QStringLiteral("Druckvorschau"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+  QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                   [sheet, style](QPrinter* target) {
+                     QPainter painter(target);
+                     PaintWorksheet(painter, *target, sheet, style);
+                   });
+  return dialog;
+}
+
+}  // namespace tbx

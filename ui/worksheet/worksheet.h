@@ -1,0 +1,64 @@
+// Worksheets of the syllable list on paper: today's printed look or a sheet for children, into a
+// PDF file, a preview or any paged device.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "data/preferences/preferences.h"
+#include "data/programdata.h"
+#include "data/worksheet/listlines.h"
+#include "ui/widgets/syllabletext.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace tbx {
+
+struct Worksheet {
+  QList<SyllableText> lines;
+  QString childName;  // the user name of the main window
+  QDate date;
+};
+
+struct WorksheetStyle {
+  WorksheetLayout layout = WorksheetLayout::Classic;
+  MarkingStyle marking;  // the children's sheet only; today's look prints plain text
+};
+
+// The syllables of a list line: each group of a pseudo-word series, the learning word's breaks
+// in a word series; the line number is not marked.
+SyllableText LineSyllables(const ListLine& line);
+// Lines whose makeup is unknown (collected from the display): groups count as syllables.
+SyllableText LineSyllables(const QString& line);
+
+// The syllable list as the main window holds it, for the child named there, dated today. Word
+// series get the breaks of the learning word they were built from.
+Worksheet CurrentWorksheet(const ProgramData& data);
+
+// The font of the children's sheet, made for beginning readers (I, l and 1 look different).
+inline constexpr char kChildrenFont[] = "Andika";
+
+// Sets A4 and the layout's margins on the device.
+void SetUpPage(QPagedPaintDevice& device, WorksheetLayout layout);
+// Paints every page with a painter already begun on the device (after SetUpPage); returns the
+// number of pages.
+int PaintWorksheet(QPainter& painter, QPagedPaintDevice& device, const Worksheet& sheet,
+                   const WorksheetStyle& style);
+
+struct WorksheetWrite {
+  int pages = 0;
+  QString error;  // empty when the file was written
+};
+// Writes the PDF whole or not at all: a file that cannot be written leaves what was there.
+WorksheetWrite WriteWorksheetPdf(const QString& path, const Worksheet& sheet,
+                                 const WorksheetStyle& style);
+
+// A preview window of the sheet, from which it can also be printed; deletes itself when closed.
+QPrintPreviewDialog* CreateWorksheetPreview(QWidget* parent, const Worksheet& sheet,
+                                            const WorksheetStyle& style);
+
+}  // namespace tbx
