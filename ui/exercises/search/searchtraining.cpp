@@ -2,10 +2,10 @@
 #include "ui/exercises/search/searchtraining.h"
 
 #include "ui/speech/listeningcontrols.h"
-#include "ui/windowhost.h"
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -96,7 +96,8 @@ SearchTraining::SearchTraining(WindowHost& host)
   Attach(c);
   // The listening variant: the check box at the free end of the instruction line, the button
   // over the target field. Feedback in the window puts its stars in the target field's free end.
-  listening = new ListeningControls(host.speech(), this, Bezeichnung11, TwRect(6600, 960, 2400, 255));
+  listening =
+      new ListeningControls(host.speech(), this, Bezeichnung11, TwRect(6600, 960, 2400, 255));
   EnableInlineAnswers(6600, 1590, 2040, 600);
 
   Zeit1->setInterval(HBildlauf2->value());
