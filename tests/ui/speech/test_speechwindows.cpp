@@ -10,6 +10,7 @@
 #include "data/preferences/preferences.h"
 #include "data/speech/speechoptions.h"
 #include "data/syllableengine.h"
+#include "data/wordlist.h"
 #include "support/soundcheck.h"
 #include "support/testsupport.h"
 #include "ui/exercises/glance/glancetraining.h"
@@ -65,6 +66,25 @@ class SpeechWindowsTest : public QObject {
     QTRY_COMPARE(f.output.played.size(), 1);
     QVERIFY(test::Measure(f.output.played[0]).peak > 0.3);
     QVERIFY(f.h.dialogs.unexpected.isEmpty());
+  }
+
+  void theMainWindowSaysTheLearningWordWithItsBreaks() {
+    Fixture f({{kSpeechEnabled, true}, {kSpeechSyllables, true}});
+    MainWindow* w = f.p().mainWindow();
+    ProgramData& d = f.p().data();
+    d.words.Assign({"Ba-na-ne", "Ap-fel-ku-chen", "Ti-ger"});
+    QStringList letters;
+    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß")) letters << QString(c);
+    DeriveLearningWords(letters, &d.learning);
+    QTest::mouseClick(test::Find<QPushButton>(w, "Befehl3"), Qt::LeftButton);
+    f.h.dialogs.Clear();
+    QLabel* display = Label(w, "Bezeichnung1");
+    const QString word = f.p().data().seriesWords.WordOf(display->text());
+    QVERIFY2(!word.isEmpty(), qPrintable(display->text()));
+    QTest::mouseClick(display, Qt::LeftButton);
+    QTRY_COMPARE(f.output.played.size(), 1);
+    // One pause per syllable break of the learning word.
+    QCOMPARE(test::Measure(f.output.played[0]).pausesMs.size(), word.count(QLatin1Char('-')));
   }
 
   void theMainWindowIsSilentUntilTurnedOn() {
