@@ -8,8 +8,9 @@
 #include "app/commandline.h"
 #include "ui/program.h"
 // Feature commands: one include each (see app/README.md).
-#include "app/reportcommand.h"
 #include "app/hyphenatecommand.h"
+#include "app/reportcommand.h"
+#include "app/speakcommand.h"
 #include "app/worksheetcommand.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 void AddOptions(QCommandLineParser& parser) {
   tbx::cli::AddProgramOptions(parser);
   // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
+  tbx::cli::AddSpeakOptions(parser);
   tbx::cli::AddWorksheetOptions(parser);
   tbx::cli::AddReportOptions(parser);
   tbx::cli::AddHyphenateOptions(parser);
@@ -30,6 +32,7 @@ std::optional<int> RunCommands(const QCommandLineParser& parser) {
   if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
   if (auto code = tbx::cli::RunReportCommand(parser)) return code;
   if (auto code = tbx::cli::RunHyphenateCommand(parser)) return code;
+  if (auto code = tbx::cli::RunSpeakCommand(parser)) return code;
   return std::nullopt;
 }
 

@@ -19,6 +19,8 @@ packages=(
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   # German hyphenation patterns and their reader, for the syllable suggestions.
   hyphen-de libhyphen-dev
+  # Speech: the German voice in process and the sound output.
+  libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
 )
 bash scripts/install-packages.sh "${packages[@]}"
 

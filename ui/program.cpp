@@ -26,6 +26,7 @@
 #include "ui/progress/recordssection.h"
 #include "ui/import/suggestonadd.h"
 #include "ui/settings/settingswindow.h"
+#include "ui/speech/programspeech.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -110,6 +111,7 @@ Program::~Program() {
 
 void Program::Build() {
   InstallFontSubstitutes();
+  speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the

@@ -16,6 +16,7 @@ namespace tbx {
 
 class Dialogs;
 class Printer;
+class ProgramSpeech;
 class ProgramWindow;
 class MainWindow;
 class WordListWindow;
@@ -47,6 +48,9 @@ class Program : public QObject, public WindowHost {
   ProgramData& data() override { return data_; }
   Dialogs& dialogs() override { return *dialogs_; }
   Printer& printer() override { return *printer_; }
+  ProgramSpeech& speech() override { return *speech_; }
+  // The teacher's choices in tamborix.conf of the data folder.
+  Preferences& preferences() { return data_.preferences; }
 
   // The window of `id`, built hidden the first time it is asked for.
   ProgramWindow* window(WindowId id);
@@ -109,6 +113,7 @@ class Program : public QObject, public WindowHost {
   // Outlives the windows, whose last sessions end as they go.
   std::unique_ptr<records::Recorder> recorder_;
   bool recordsTried_ = false;
+  std::unique_ptr<ProgramSpeech> speech_;
 
   // The windows built so far. Declared after the data so that the windows go first.
   std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;

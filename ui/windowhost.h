@@ -8,6 +8,7 @@ namespace tbx {
 
 class Dialogs;
 class Printer;
+class ProgramSpeech;
 class ProgramWindow;
 
 // One id per window. A new window gets an id here and one entry in the program's registry.
@@ -31,6 +32,8 @@ class WindowHost {
   SharedState& state() { return data().state; }
   virtual Dialogs& dialogs() = 0;
   virtual Printer& printer() = 0;
+  // The program's one voice and the feedback choices (ui/speech/programspeech.h).
+  virtual ProgramSpeech& speech() = 0;
 
   // Shows the window (built on first use); it becomes the active window. Secondary windows
   // replace the main window, the information window shows over it.

@@ -24,6 +24,7 @@
 #include "data/wordseries.h"
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
+#include "ui/speech/seriesreader.h"
 #include "ui/settings/settingsentry.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
@@ -182,6 +183,17 @@ void MainWindow::BuildSeriesArea() {
       QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
           .arg(navy, Css(palette::kCyan)));
   PlaceTw(Bezeichnung1, 120, 1320, 9135, 3255);
+  // Read aloud on a click or the space bar, when the teacher turned it on. A word series knows
+  // the learning word it was built from; the whole list is searched only for one it does not.
+  new SeriesReader(this, Bezeichnung1, host().speech(), [this] {
+    SeriesReader::Series series{Bezeichnung1->text(), IsWordMode(), {}};
+    if (series.wordMode) {
+      const QString word = host().data().seriesWords.WordOf(series.display);
+      series.learningWords =
+          word.isEmpty() ? host().data().learning.ToStringList() : QStringList{word};
+    }
+    return series;
+  });
 
   // Free space between the mode label and the user name; the list panel covers it when shown.
   Einstellungen = AddSettingsEntry(this, TwRect(2520, 960, 345, 345),

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "ui/settings/settingspanel.h"
+#include "ui/speech/programspeech.h"
+#include "ui/speech/speechsection.h"
 #include "ui/windowhost.h"
 #include "ui/worksheet/worksheetactions.h"
 
@@ -29,6 +31,7 @@ SettingsWindow::SettingsWindow(WindowHost& host)
       d.preferences, host.dialogs(), [&host] { return CurrentWorksheet(host.data()); }, this);
   panel_->SetWorksheetActions([this] { worksheets_->SavePdf(); },
                               [this] { worksheets_->Preview(); });
+  AddSection(SpeechSection::kTitle, new SpeechSection(d.preferences, &host.speech().speaker()));
 }
 
 SettingsWindow::~SettingsWindow() = default;

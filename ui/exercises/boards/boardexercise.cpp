@@ -1,6 +1,7 @@
 // What the separation, carpet and memory windows do alike.
 #include "ui/exercises/boards/boardexercise.h"
 
+#include "ui/feedback/inlineanswers.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
@@ -15,6 +16,8 @@ BoardExercise::BoardExercise(WindowHost& host, const char* name, const char* cap
 void BoardExercise::Activated() {
   if (running_) emit sessionEnded();
   running_ = true;
+  rights_ = wrongs_ = 0;
+  if (inline_) inline_->SetCounts(0, 0);
   emit sessionStarted();
   NoteTurnShown();
   StartBoard();
@@ -30,7 +33,16 @@ void BoardExercise::Exit() {
 }
 
 Answer BoardExercise::AnswerBox(const QString& text, const QString& title) {
+  // Every answer box of the boards confirms a solved word or board.
+  if (inline_ &&
+      inline_->ShowAt(true, text, answerArea_.isNull() ? rect() : answerArea_, rights_, wrongs_)) {
+    return Answer::Ok;
+  }
   return Say(text, title);
+}
+
+void BoardExercise::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
+  inline_ = new InlineAnswers(this, host().speech(), TwRect(leftTw, topTw, widthTw, heightTw));
 }
 
 Answer BoardExercise::Say(const QString& text, const QString& title) {
@@ -47,6 +59,8 @@ widgets::Tile* BoardExercise::MakeBoardLabel(const char* name, int left, int top
 }
 
 void BoardExercise::NoteAnswer(const QString& target, const QString& answer, bool right) {
+  (right ? rights_ : wrongs_) += 1;
+  if (inline_) inline_->SetCounts(rights_, wrongs_);
   emit turnAnswered(target, answer, right, shownAt_.isValid() ? shownAt_.elapsed() : 0);
   shownAt_.start();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QRect>
 #include <QString>
 
 #include "ui/platform/dialogs.h"
@@ -10,6 +11,8 @@
 #include "ui/widgets/tile.h"
 
 namespace tbx {
+
+class InlineAnswers;
 
 class BoardExercise : public ProgramWindow {
   Q_OBJECT
@@ -47,8 +50,18 @@ class BoardExercise : public ProgramWindow {
   void NoteTurnShown() { shownAt_.start(); }
   void NoteAnswer(const QString& target, const QString& answer, bool right);
 
+  // In feedback mode the answers are shown inside the window, with the star counter at this
+  // place (twips); the boxes stay as they are otherwise.
+  void EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw);
+  // Where the last answer was given (pixels), for the glow of the next answer shown.
+  void NoteAnswerArea(const QRect& area) { answerArea_ = area; }
+
  private:
   QElapsedTimer shownAt_;
+  InlineAnswers* inline_ = nullptr;
+  QRect answerArea_;
+  int rights_ = 0;
+  int wrongs_ = 0;
   bool running_ = false;
 };
 

@@ -57,6 +57,8 @@ SyllableCarpet::SyllableCarpet(WindowHost& host)
   connect(Bild3, &Tile::clicked, this, &SyllableCarpet::NextCarpetWord);
   connect(Bild4, &Tile::clicked, this, &SyllableCarpet::ShowWordWithHyphens);
   connect(Bild2, &Tile::clicked, this, &SyllableCarpet::ShowSyllablesLeft);
+  // Feedback in the window: the stars stand in the free band between the tiles and the carpet.
+  EnableInlineAnswers(7200, 615, 2900, 385);
 }
 
 void SyllableCarpet::StartBoard() {
@@ -93,6 +95,7 @@ void SyllableCarpet::CarpetClick(int xTw, int yTw) {
     NoteAnswer(expected, board_.cells().value(cell), result != CarpetBoard::Click::Ignored);
   if (result == CarpetBoard::Click::Ignored) return;
   update(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
+  NoteAnswerArea(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
   if (result == CarpetBoard::Click::Solved) {
     AnswerBox(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
               QStringLiteral("Silbenteppich"));

@@ -1,6 +1,7 @@
 // The glance training: recognise a string flashed for a chosen time.
 #include "ui/exercises/glance/glancetraining.h"
 
+#include "ui/speech/programspeech.h"
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
@@ -93,6 +94,14 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   Bezeichnung12 = c.answers[8];
   Bezeichnung13 = c.answers[9];
   Attach(c);
+  // Feedback in the window puts its stars in the free end of the flash field. After an answer
+  // the target can be heard; in that mode its sound leads the spoken target.
+  EnableInlineAnswers(6480, 1830, 2040, 555);
+  connect(this, &TimedExercise::turnAnswered, this,
+          [this](const QString& target, const QString&, bool right, qint64) {
+            ProgramSpeech& speech = this->host().speech();
+            if (speech.SayGlanceTarget(target, right, speech.feedbackMode())) TakeAnswerSound();
+          });
 
   SpeedSliderChanged(HBildlauf1->value());
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);

@@ -2,6 +2,7 @@
 #include "ui/exercises/memory/syllablememory.h"
 
 #include "data/sharedstate.h"
+#include "ui/speech/programspeech.h"
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
@@ -51,6 +52,8 @@ SyllableMemory::SyllableMemory(WindowHost& host)
 
   connect(Bild1, &Tile::clicked, this, &SyllableMemory::Exit);
   connect(Bild3, &Tile::clicked, this, &SyllableMemory::ShowHelp);
+  // Feedback in the window: the stars stand at the free right end of the name line.
+  EnableInlineAnswers(4380, 255, 1380, 465);
 }
 
 void SyllableMemory::StartBoard() {
@@ -82,6 +85,8 @@ void SyllableMemory::CardClicked(int card) {
   const MemoryBoard::Move move = board_.CardClicked(card);
   if (move == MemoryBoard::Move::Ignored) return;
   ShowCards();
+  host().speech().SayCard(board_.syllable(card));
+  NoteAnswerArea(cards_[static_cast<std::size_t>(card - 1)]->geometry());
   if (move == MemoryBoard::Move::Mismatch || move == MemoryBoard::Move::Pair ||
       move == MemoryBoard::Move::Finished)
     NoteAnswer(board_.syllable(first), board_.syllable(card), move != MemoryBoard::Move::Mismatch);

@@ -1,6 +1,7 @@
 // The search training: find the target among ten similar strings before the time runs out.
 #include "ui/exercises/search/searchtraining.h"
 
+#include "ui/speech/listeningcontrols.h"
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
@@ -99,10 +100,17 @@ SearchTraining::SearchTraining(WindowHost& host)
   Bezeichnung9 = c.answers[8];
   Bezeichnung10 = c.answers[9];
   Attach(c);
+  // The listening variant: the check box at the free end of the instruction line, the button
+  // over the target field. Feedback in the window puts its stars in the target field's free end.
+  listening =
+      new ListeningControls(host.speech(), this, Bezeichnung11, TwRect(6600, 960, 2400, 255));
+  EnableInlineAnswers(6600, 1590, 2040, 600);
 
   Zeit1->setInterval(HBildlauf2->value());
   connect(HBildlauf2, &QScrollBar::valueChanged, this, [this](int v) { Zeit1->setInterval(v); });
 }
+
+void SearchTraining::TargetShown(const QString& text) { listening->SetTarget(text); }
 
 void SearchTraining::Loaded() {
   ProgramWindow::Loaded();

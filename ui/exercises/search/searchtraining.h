@@ -11,6 +11,8 @@
 
 namespace tbx {
 
+class ListeningControls;
+
 class SearchTraining : public TimedExercise {
   Q_OBJECT
  public:
@@ -59,6 +61,7 @@ class SearchTraining : public TimedExercise {
   widgets::Tile* Bezeichnung9;   // answer field 9
   widgets::Tile* Bezeichnung10;  // answer field 10
                                  // Zeit1 (TimedExercise): advances the time bar.
+  ListeningControls* listening;  // "Ziel nur hören" and "noch einmal hören"
 
  protected:
   void StartMode(ExerciseMode mode) override;
@@ -69,6 +72,7 @@ class SearchTraining : public TimedExercise {
   void ResetForActivation() override;
   void NoTurnBuilt() override;
   QString ShownTarget() const override { return session_.target(); }
+  void TargetShown(const QString& text) override;
 
  private:
   void ShowBar();

@@ -2,6 +2,7 @@
 #include "ui/exercises/timed/timedexercise.h"
 
 #include "data/sharedstate.h"
+#include "ui/feedback/inlineanswers.h"
 #include "ui/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/palette.h"
@@ -100,6 +101,22 @@ CandidateResult::Status TimedExercise::BuildTurnFromData() {
 
 Answer TimedExercise::AnswerBox(const QString& text, Buttons buttons, Icon icon,
                                 Answer defaultButton) {
+  const bool sound = !answerSoundTaken_;
+  answerSoundTaken_ = false;
+  if (inline_) {
+    // The field the child clicked glows; after a time-out, the target.
+    QWidget* field = controls_.target;
+    for (widgets::Tile* f : controls_.answers) {
+      if (!lastAnswer_.isEmpty() && f->text() == lastAnswer_) {
+        field = f;
+        break;
+      }
+    }
+    // Shown in the window, the exercise goes on as after the box was closed with its default.
+    if (inline_->Show(lastRight_, text, field, session_.right(), session_.wrong(), sound)) {
+      return defaultButton;
+    }
+  }
   return Say(text, QString::fromUtf8(config_.boxTitle), buttons, icon, defaultButton);
 }
 
@@ -126,14 +143,23 @@ void TimedExercise::ShowTarget() {
     const QString word = session_.targetWord();
     marked->SetSyllables(word.isEmpty() ? SyllableText::Plain(shown)
                                         : SyllableText::FromWordSeries(shown, word));
-    return;
+  } else {
+    controls_.target->setText(ShownTarget());
   }
-  controls_.target->setText(ShownTarget());
+  TargetShown(ShownTarget());
+  // The stars stay above what the training raised over the target field.
+  if (inline_) inline_->SetCounts(session_.right(), session_.wrong());
+}
+
+void TimedExercise::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
+  inline_ = new InlineAnswers(this, host().speech(), TwRect(leftTw, topTw, widthTw, heightTw));
+  inline_->SetCounts(session_.right(), session_.wrong());
 }
 
 void TimedExercise::ShowCounters() {
   controls_.rightCount->setText(QString::number(session_.right()));
   controls_.wrongCount->setText(QString::number(session_.wrong()));
+  if (inline_) inline_->SetCounts(session_.right(), session_.wrong());
 }
 
 void TimedExercise::NoteSessionStarted(ExerciseMode mode) {
@@ -144,6 +170,8 @@ void TimedExercise::NoteSessionStarted(ExerciseMode mode) {
 
 void TimedExercise::NoteAnswer(const QString& answer, bool right) {
   const qint64 ms = shownAt_.isValid() ? shownAt_.elapsed() : 0;
+  lastAnswer_ = answer;
+  lastRight_ = right;
   emit turnAnswered(session_.target(), answer, right, ms);
 }
 

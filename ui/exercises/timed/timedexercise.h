@@ -16,6 +16,8 @@
 
 namespace tbx {
 
+class InlineAnswers;
+
 class TimedExercise : public ProgramWindow {
   Q_OBJECT
  public:
@@ -104,6 +106,14 @@ class TimedExercise : public ProgramWindow {
 
   const Controls& controls() const { return controls_; }
 
+  // In feedback mode the answers are shown inside the window, with the star counter at this
+  // place (twips); the boxes stay as they are otherwise.
+  void EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw);
+  // The training said the answer itself (with its sound); the window's feedback stays silent.
+  void TakeAnswerSound() { answerSoundTaken_ = true; }
+  // A new text stands in the target field (empty: no turn runs).
+  virtual void TargetShown(const QString&) {}
+
  private:
   void ApplySyllableFont(const QString& family);
 
@@ -112,6 +122,10 @@ class TimedExercise : public ProgramWindow {
   Controls controls_;
   QElapsedTimer shownAt_;
   bool running_ = false;
+  InlineAnswers* inline_ = nullptr;
+  QString lastAnswer_;
+  bool lastRight_ = false;
+  bool answerSoundTaken_ = false;
 };
 
 }  // namespace tbx

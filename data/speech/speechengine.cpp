@@ -1,0 +1,159 @@
+// The German voice, synthesized in the program's own process into samples.
+#include "data/speech/speechengine.h"
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+namespace tbx::speech {
+namespace {
+
+// The voice library keeps one set of globals per process and cannot be shut down and started
+// again: it is loaded once (from its usual place, or ESPEAK_DATA_PATH), every call goes through
+// this lock, and only the voice is switched when an engine asks for another one.
+struct VoiceState {
+  std::mutex lock;
+  bool loaded = false;
+  QString loadProblem;
+  QString voice;
+  QString voiceProblem;
+  int sampleRate = 22050;
+};
+
+VoiceState& State() {
+  static VoiceState state;
+  return state;
+}
+
+std::atomic<qint64> startupMicros{0};
+
+struct Collector {
+  QVector<qint16>* samples;
+  const std::function<bool()>* cancelled;
+  bool stopped = false;
+};
+
+int Collect(short* wav, int count, espeak_EVENT* events) {
+  auto* collector = events ? static_cast<Collector*>(events->user_data) : nullptr;
+  if (!collector) return 0;
+  if (*collector->cancelled && (*collector->cancelled)()) {
+    collector->stopped = true;
+    return 1;
+  }
+  if (wav && count > 0) collector->samples->append(QVector<qint16>(wav, wav + count));
+  return 0;
+}
+
+QString SelectVoice(VoiceState& state, const QString& voice) {
+  state.voice = voice;
+  if (espeak_ng_SetVoiceByName(voice.toUtf8().constData()) != ENS_OK) {
+    return QStringLiteral("Die deutsche Stimme wurde nicht gefunden.");
+  }
+  return {};
+}
+
+// The library's own messages are English; the number is enough to look the fault up.
+QString StatusText(espeak_ng_STATUS status) {
+  return QStringLiteral("Fehler %1").arg(quint32(status), 0, 16);
+}
+
+// Loads the voice data once and selects `voice`; the lock is held. Returns the problem.
+QString Load(VoiceState& state, const QString& voice) {
+  if (!state.loaded) {
+    state.loaded = true;
+    QElapsedTimer clock;
+    clock.start();
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status == ENS_OK)
+      status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (status != ENS_OK) {
+      state.loadProblem = QStringLiteral("Die Sprachdaten fehlen oder sind beschädigt (%1).")
+                              .arg(StatusText(status));
+      return state.loadProblem;
+    }
+    espeak_SetSynthCallback(Collect);
+    state.sampleRate = espeak_ng_GetSampleRate();
+    state.voiceProblem = SelectVoice(state, voice);
+    startupMicros = clock.nsecsElapsed() / 1000;
+  }
+  if (!state.loadProblem.isEmpty()) return state.loadProblem;
+  if (state.voice != voice) state.voiceProblem = SelectVoice(state, voice);
+  return state.voiceProblem;
+}
+
+// Cuts the voice's own lead-in and trailing silence, keeping a little so that nothing clicks.
+void Trim(QVector<qint16>& samples, int sampleRate) {
+  constexpr int kQuiet = 90;  // about -51 dB: below the softest sound the voice makes
+  const int margin = sampleRate * 12 / 1000;
+  auto loud = [](qint16 s) { return std::abs(int(s)) > kQuiet; };
+  const auto first = std::find_if(samples.cbegin(), samples.cend(), loud);
+  if (first == samples.cend()) {
+    samples.clear();
+    return;
+  }
+  const auto last = std::find_if(samples.crbegin(), samples.crend(), loud);
+  qsizetype begin = std::max<qsizetype>(0, (first - samples.cbegin()) - margin);
+  qsizetype end = std::min<qsizetype>(samples.size(), (samples.crend() - last) + margin);
+  samples = samples.mid(begin, end - begin);
+}
+
+// Brings soft sounds ("m", "f") up to a level a child hears, without making them harsh.
+void Normalise(QVector<qint16>& samples) {
+  int peak = 0;
+  for (qint16 s : samples) peak = std::max(peak, std::abs(int(s)));
+  if (peak == 0) return;
+  const double gain = std::min(4.0, 0.7 * 32767.0 / peak);
+  for (qint16& s : samples) s = qint16(std::clamp(int(s * gain), -32767, 32767));
+}
+
+}  // namespace
+
+SpeechEngine::SpeechEngine(QString voice) : voice_(std::move(voice)) {}
+
+QString SpeechEngine::Problem() {
+  VoiceState& state = State();
+  std::lock_guard guard(state.lock);
+  return Load(state, voice_);
+}
+
+qint64 SpeechEngine::StartupMicros() { return startupMicros; }
+
+Pcm SpeechEngine::Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinute,
+                             const std::function<bool()>& cancelled) {
+  VoiceState& state = State();
+  std::lock_guard guard(state.lock);
+  const QString problem = Load(state, voice_);
+  Pcm pcm;
+  pcm.sampleRate = state.sampleRate;
+  if (!problem.isEmpty()) return pcm;
+  espeak_ng_SetParameter(espeakRATE,
+                         std::clamp(wordsPerMinute, kSlowestSpeechRate, kFastestSpeechRate), 0);
+  for (const SpeechPiece& piece : pieces) {
+    QVector<qint16> samples;
+    Collector collector{&samples, &cancelled};
+    QByteArray input =
+        piece.phonemes ? QByteArrayLiteral("[[") + piece.input.toUtf8() + QByteArrayLiteral("]]")
+                       : piece.input.toUtf8();
+    const espeak_ng_STATUS status =
+        espeak_ng_Synthesize(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
+                             espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &collector);
+    if (collector.stopped || (cancelled && cancelled())) return Pcm{state.sampleRate, {}};
+    if (status != ENS_OK) continue;
+    Trim(samples, pcm.sampleRate);
+    pcm.samples += samples;
+    pcm.AppendSilence(piece.pauseAfterMs);
+  }
+  Normalise(pcm.samples);
+  return pcm;
+}
+
+}  // namespace tbx::speech

@@ -1,0 +1,115 @@
+// The speech part of the settings window: off until the teacher turns it on, slow by default,
+// kept in tamborix.conf, and one line that says why the program stays silent.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "data/preferences/preferences.h"
+#include "data/speech/speaker.h"
+#include "data/speech/speechoptions.h"
+#include "support/soundcheck.h"
+#include "support/testsupport.h"
+#include "ui/speech/speechsection.h"
+
+using namespace tbx;
+
+class SpeechSectionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everythingStartsOffAndSlow() {
+    test::WorkDir dir;
+    Preferences preferences;
+    SpeechSection section(preferences, nullptr);
+    for (const char* name : {"speechEnabled", "speechGlance", "speechMemory", "feedbackMode"}) {
+      QVERIFY2(!test::Find<QCheckBox>(&section, name)->isChecked(), name);
+    }
+    QVERIFY(test::Find<QRadioButton>(&section, "speechWholeWords")->isChecked());
+    QCOMPARE(test::Find<QSlider>(&section, "speechRate")->value(), kChildSpeechRate);
+    QVERIFY(!dir.Exists("tamborix.conf"));
+    QVERIFY(!section.note()->isVisibleTo(&section));
+  }
+
+  void choicesAreKeptInTheConfFile() {
+    test::WorkDir dir;
+    {
+      Preferences preferences;
+      SpeechSection section(preferences, nullptr);
+      test::Find<QCheckBox>(&section, "speechEnabled")->click();
+      test::Find<QCheckBox>(&section, "feedbackMode")->click();
+      test::Find<QCheckBox>(&section, "speechMemory")->click();
+      test::Find<QRadioButton>(&section, "speechSyllables")->click();
+      test::Find<QSlider>(&section, "speechRate")->setValue(90);
+    }
+    Preferences again;
+    QVERIFY(SpeechEnabled(again));
+    QVERIFY(FeedbackMode(again));
+    QVERIFY(SpeakMemoryCards(again));
+    QVERIFY(!SpeakGlanceFeedback(again));
+    QVERIFY(SpeakSyllables(again));
+    QCOMPARE(SpeechRate(again), 90);
+    SpeechSection section(again, nullptr);
+    QVERIFY(test::Find<QRadioButton>(&section, "speechSyllables")->isChecked());
+    QCOMPARE(test::Find<QSlider>(&section, "speechRate")->value(), 90);
+  }
+
+  void followsChangesMadeElsewhere() {
+    test::WorkDir dir;
+    Preferences preferences;
+    SpeechSection section(preferences, nullptr);
+    preferences.SetValue(kSpeechGlanceFeedback, true);
+    QVERIFY(test::Find<QCheckBox>(&section, "speechGlance")->isChecked());
+  }
+
+  void aFileThatCannotBeWrittenKeepsTheOldChoice() {
+    test::WorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("tamborix.conf"));
+    Preferences preferences;
+    SpeechSection section(preferences, nullptr);
+    auto* enabled = test::Find<QCheckBox>(&section, "speechEnabled");
+    enabled->click();
+    QVERIFY(!enabled->isChecked());
+    QVERIFY(!SpeechEnabled(preferences));
+    auto* error = test::Find<QLabel>(&section, "speechWriteError");
+    QVERIFY(error->isVisibleTo(&section));
+    QVERIFY(!error->text().isEmpty());
+  }
+
+  void namesWhySoundIsMissingOnce() {
+    test::WorkDir dir;
+    Preferences preferences;
+    test::FakeAudioOutput output;
+    output.problem = QStringLiteral("Keine Tonausgabe gefunden");
+    speech::Speaker speaker(&output);
+    SpeechSection section(preferences, &speaker);
+    QTRY_VERIFY(speaker.VoiceChecked());
+    QVERIFY(section.note()->isVisibleTo(&section));
+    QCOMPARE(section.note()->text(), QStringLiteral("Keine Tonausgabe gefunden"));
+    QVERIFY(!test::Find<QPushButton>(&section, "speechSample")->isEnabled());
+  }
+
+  void theSampleSpeaksAtTheChosenRate() {
+    test::WorkDir dir;
+    Preferences preferences;
+    test::FakeAudioOutput output;
+    speech::Speaker speaker(&output);
+    SpeechSection section(preferences, &speaker);
+    QTRY_VERIFY(speaker.VoiceChecked());
+    QVERIFY(!section.note()->isVisibleTo(&section));
+    auto* sample = test::Find<QPushButton>(&section, "speechSample");
+    sample->click();
+    QTRY_COMPARE(output.played.size(), 1);
+    test::Find<QRadioButton>(&section, "speechSyllables")->click();
+    sample->click();
+    QTRY_COMPARE(output.played.size(), 2);
+    QCOMPARE(test::Measure(output.played[0]).pausesMs.size(), 0);
+    QCOMPARE(test::Measure(output.played[1]).pausesMs.size(), 2);
+  }
+};
+
+QTEST_MAIN(SpeechSectionTest)
+#include "test_speechsection.moc"

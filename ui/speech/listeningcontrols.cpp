@@ -1,0 +1,62 @@
+// The listening variant of the search training.
+#include "ui/speech/listeningcontrols.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "data/preferences/preferences.h"
+#include "data/speech/speechoptions.h"
+#include "ui/speech/programspeech.h"
+
+namespace tbx {
+
+ListeningControls::ListeningControls(ProgramSpeech& speech, QWidget* window, QLabel* target,
+                                     const QRect& toggleArea)
+    : QObject(window),
+      speech_(speech),
+      target_(target),
+      toggle_(new QCheckBox(QStringLiteral("Ziel nur hören"), window)),
+      again_(new QPushButton(QStringLiteral("noch einmal hören"), window)) {
+  toggle_->setObjectName(QStringLiteral("Hoeren1"));
+  again_->setObjectName(QStringLiteral("Hoeren2"));
+  toggle_->setGeometry(toggleArea);
+  toggle_->setFocusPolicy(Qt::NoFocus);
+  QFont big = again_->font();
+  big.setPointSize(20);
+  big.setBold(true);
+  again_->setFont(big);
+  again_->setGeometry(target_->geometry());
+  again_->setFocusPolicy(Qt::NoFocus);
+  toggle_->setChecked(SearchListening(speech_.preferences()));
+  connect(toggle_, &QCheckBox::toggled, this, [this](bool on) {
+    // A file that cannot be written leaves the choice for this run; the window still works.
+    speech_.preferences().SetValue(kSpeechSearchListening, on);
+    Refresh();
+    if (on && !text_.isEmpty()) speech_.SayTarget(text_);
+    emit listeningChanged(on);
+  });
+  connect(again_, &QPushButton::clicked, this, [this] {
+    if (listening()) speech_.SayTarget(text_);
+  });
+  Refresh();
+  toggle_->show();
+}
+
+bool ListeningControls::listening() const { return toggle_->isChecked(); }
+
+void ListeningControls::SetTarget(const QString& target) {
+  text_ = target;
+  Refresh();
+  if (listening()) speech_.SayTarget(text_);
+}
+
+void ListeningControls::Refresh() {
+  again_->setGeometry(target_->geometry());
+  again_->setVisible(listening());
+  again_->setEnabled(!text_.isEmpty());
+  if (listening()) again_->raise();
+  toggle_->raise();
+}
+
+}  // namespace tbx

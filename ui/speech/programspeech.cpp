@@ -1,0 +1,71 @@
+// The program's one voice, set as the teacher chose in the settings.
+#include "ui/speech/programspeech.h"
+
+#include "data/preferences/preferences.h"
+#include "data/speech/seriesspeech.h"
+#include "data/speech/speechoptions.h"
+#include "ui/speech/qtaudiooutput.h"
+
+namespace tbx {
+
+ProgramSpeech::ProgramSpeech(Preferences& preferences, speech::AudioOutput* output, QObject* parent)
+    : QObject(parent), preferences_(preferences), output_(output) {
+  connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
+    if (key.startsWith(QLatin1String("speech/"))) Apply();
+  });
+}
+
+ProgramSpeech::~ProgramSpeech() {
+  // The voice's thread goes before the device it plays on.
+  speaker_.reset();
+}
+
+speech::Speaker& ProgramSpeech::speaker() {
+  if (!speaker_) {
+    if (!output_) {
+      ownOutput_ = std::make_unique<speech::QtAudioOutput>();
+      output_ = ownOutput_.get();
+    }
+    speaker_ = std::make_unique<speech::Speaker>(output_);
+    Apply();
+  }
+  return *speaker_;
+}
+
+void ProgramSpeech::Apply() {
+  if (!speaker_) return;
+  speaker_->SetRate(SpeechRate(preferences_));
+  speaker_->SetStyle(SpeakSyllables(preferences_) ? speech::SpeechStyle::kSyllables
+                                                  : speech::SpeechStyle::kWholeWords);
+}
+
+bool ProgramSpeech::SaySeries(const QString& display, bool wordMode,
+                              const QStringList& learningWords) {
+  if (!SpeechEnabled(preferences_)) return false;
+  const QString text = speech::SeriesSpeechText(display, wordMode, learningWords);
+  if (text.isEmpty()) return false;
+  speaker().Speak(text);
+  return true;
+}
+
+bool ProgramSpeech::SayGlanceTarget(const QString& target, bool right, bool withTone) {
+  if (!SpeakGlanceFeedback(preferences_) || target.isEmpty()) return false;
+  std::optional<speech::Tone> lead;
+  if (withTone) lead = right ? speech::Tone::kRight : speech::Tone::kWrong;
+  speaker().Speak(target, lead);
+  return true;
+}
+
+bool ProgramSpeech::SayCard(const QString& syllable) {
+  if (!SpeakMemoryCards(preferences_) || syllable.isEmpty()) return false;
+  speaker().Speak(syllable);
+  return true;
+}
+
+void ProgramSpeech::SayTarget(const QString& target) {
+  if (!target.isEmpty()) speaker().Speak(target);
+}
+
+bool ProgramSpeech::feedbackMode() const { return FeedbackMode(preferences_); }
+
+}  // namespace tbx

@@ -1,0 +1,53 @@
+// Reads the main window's series aloud.
+#include "ui/speech/seriesreader.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+
+#include "data/preferences/preferences.h"
+#include "data/speech/speechoptions.h"
+#include "ui/speech/programspeech.h"
+
+namespace tbx {
+
+SeriesReader::SeriesReader(QWidget* window, QLabel* display, ProgramSpeech& speech,
+                           std::function<Series()> series)
+    : QObject(window),
+      display_(display),
+      speech_(speech),
+      series_(std::move(series)),
+      space_(new QShortcut(QKeySequence(Qt::Key_Space), window)) {
+  space_->setObjectName(QStringLiteral("speechSpace"));
+  space_->setContext(Qt::WindowShortcut);
+  connect(space_, &QShortcut::activated, this, &SeriesReader::Read);
+  display_->installEventFilter(this);
+  Follow();
+  connect(&speech_.preferences(), &Preferences::changed, this, [this](const QString& key) {
+    if (key == kSpeechEnabled) Follow();
+  });
+}
+
+void SeriesReader::Follow() {
+  const bool on = SpeechEnabled(speech_.preferences());
+  // A shortcut that is switched off leaves the key to the focused control.
+  space_->setEnabled(on);
+  display_->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  display_->setToolTip(on ? QStringLiteral("Klicken oder Leertaste: vorlesen") : QString());
+}
+
+bool SeriesReader::Read() {
+  const Series series = series_();
+  return speech_.SaySeries(series.display, series.wordMode, series.learningWords);
+}
+
+bool SeriesReader::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == display_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    Read();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tbx
