@@ -65,13 +65,19 @@ endif()
 
 # The Debian package: `cpack -G DEB` in the build folder.
 # Packages the program needs at run time beyond the shared libraries it links; later features
-# append theirs (fonts-sil-andika, hyphen-de, espeak-ng-data, libqt6sql6-sqlite, ...).
+# append theirs here.
 set(TAMBORIX_RUNTIME_PACKAGES
   qt6-qpa-plugins        # the desktop platform plugin (xcb, wayland) the widgets draw through
   libqt6svg6             # the icons: SVG image and icon engine plugins
   qt6-translations-l10n  # German texts of the toolkit's own dialogs
   fonts-liberation2      # the fonts the word lists and worksheets are shown in
   fonts-sil-andika       # the children's worksheets
+  fonts-comic-neue       # stand-in for "Comic Sans MS" of the fonts panel
+  fonts-dejavu-core      # stand-in for "Verdana"
+  fonts-dejavu-extra     # stand-in for "MS Sans Serif" (DejaVu Sans Condensed)
+  hyphen-de              # German patterns behind the syllable suggestions
+  espeak-ng-data         # the German voice
+  libqt6sql6-sqlite      # the records of the exercises
   CACHE STRING "Debian packages the program needs at run time")
 string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES}")
 
