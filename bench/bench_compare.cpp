@@ -1,7 +1,9 @@
 // The program's own side of bench/compare: each call times one operation on a vocabulary file in
 // a fresh process, or one design a user would fall back on, and prints the milliseconds.
 //
-//   bench_compare generate <count> <file>       writes a vocabulary in the word file's format
+//   bench_compare generate <count> <file> [sorted]
+//                                               writes a vocabulary in the word file's format,
+//                                               in random order or in German order
 //   bench_compare derive <file> <sequence>      DeriveLearningWords on the loaded word list
 //   bench_compare plain <file> <sequence>       the same rule, character by character on QStrings
 //   bench_compare load <file>                   LoadWordList: read, decode, German order
@@ -41,7 +43,7 @@ void Report(double ms, long long count) { std::printf("ms %.4f count %lld\n", ms
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: bench_compare generate <count> <file>\n"
+               "usage: bench_compare generate <count> <file> [sorted]\n"
                "       bench_compare derive|plain <file> <sequence>\n"
                "       bench_compare load|listbox|memchr <file>\n");
   return 2;
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
   if (op == "generate") {
     if (argc < 4) return Usage();
     const int count = std::atoi(argv[2]);
-    const QByteArray bytes = bench::GenerateVocabulary(count);
+    QByteArray bytes = bench::GenerateVocabulary(count);
+    if (argc > 4 && QByteArray(argv[4]) == "sorted") bytes = bench::InGermanOrder(bytes);
     QFile f(QString::fromLocal8Bit(argv[3]));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
       std::fprintf(stderr, "cannot write %s\n", argv[3]);

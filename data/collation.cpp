@@ -139,28 +139,31 @@ const Table& Weights() {
 std::size_t WriteGermanSortKey(QByteArrayView cp1252, unsigned char* out) {
   const Table& t = Weights();
   const std::size_t n = std::size_t(cp1252.size());
-  thread_local std::vector<unsigned char> marks;
-  if (marks.size() < 2 * n) marks.resize(2 * n);
   const auto* s = reinterpret_cast<const unsigned char*>(cp1252.data());
+  // Most words carry no mark: the base letters first, and the marks only for a word that has one.
+  // The second weight byte is written even where a character has one; the room covers it.
   unsigned char* p = out;
-  unsigned char* m = marks.data();
-  unsigned char* lastMark = m;
+  bool marked = false;
   for (std::size_t i = 0; i < n; ++i) {
     const Weight& w = t.byte[s[i]];
     if (w.count == 0) continue;
-    *p++ = w.primary[0];
-    *m++ = w.mark;
-    if (w.count == 2) {
-      *p++ = w.primary[1];
-      *m++ = w.mark;
-    }
-    if (w.mark != kPlain) lastMark = m;
+    p[0] = w.primary[0];
+    p[1] = w.primary[1];
+    p += w.count;
+    marked |= w.mark != kPlain;
   }
-  const std::size_t marked = std::size_t(lastMark - marks.data());
   if (marked) {
     *p++ = 0;
-    std::memcpy(p, marks.data(), marked);
-    p += marked;
+    unsigned char* lastMark = p;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Weight& w = t.byte[s[i]];
+      if (w.count == 0) continue;
+      p[0] = w.mark;
+      p[1] = w.mark;
+      p += w.count;
+      if (w.mark != kPlain) lastMark = p;
+    }
+    p = lastMark;
   }
   return std::size_t(p - out);
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/textfile.h"
@@ -16,6 +20,30 @@ namespace tbx {
 inline constexpr std::uint64_t kOtherLetterBit = std::uint64_t{1} << 63;
 std::uint64_t LetterMask(const QString& text);
 
+// Leaves the elements a resize adds uninitialised: loading writes every one of them, on several
+// threads, and zeroing them first would touch all their memory twice, once on one thread only.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+  UninitializedAllocator() = default;
+  template <typename U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) {}
+  template <typename U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const UninitializedAllocator&, const UninitializedAllocator&) {
+    return true;
+  }
+};
+
 // The word list, always in German order without regard to case. Entries are kept as Windows-1252
 // bytes in one block so that a million words stay small; callers only store texts that fit the
 // code page (FitsCodePage).
@@ -25,7 +53,7 @@ class WordList {
   bool isEmpty() const { return order_.empty(); }
   QString at(int i) const;
   QByteArrayView bytesAt(int i) const;
-  std::uint64_t maskAt(int i) const { return masks_[i]; }
+  std::uint64_t maskAt(int i) const { return WideMask(masks_[size_t(i)]); }
   // The first byte of entry i, 0 for an empty entry: the word series filter on it for every
   // series, and one byte per word in a small array is read far faster than each word's text.
   std::uint8_t firstByteAt(int i) const { return firsts_[size_t(i)]; }
@@ -53,12 +81,24 @@ class WordList {
     std::uint32_t offset;
     std::uint32_t length;
   };
+  // Masks are held in 32 bits (the 30 letters and bit 31 for any other character): a million
+  // words are 4 MB less.
+  static constexpr std::uint32_t kNarrowOther = std::uint32_t{1} << 31;
+  static std::uint32_t NarrowMask(std::uint64_t m) {
+    return std::uint32_t(m & 0x3FFFFFFFu) | ((m & kOtherLetterBit) ? kNarrowOther : 0);
+  }
+  static std::uint64_t WideMask(std::uint32_t m) {
+    return (m & 0x3FFFFFFFu) | ((m & kNarrowOther) ? kOtherLetterBit : 0);
+  }
+  friend struct WordListLoader;
   void Compact();
-  QByteArray store_;                  // all entries' bytes, back to back
-  std::vector<Entry> order_;          // entries in list order
-  std::vector<std::uint64_t> masks_;  // letter mask per entry, parallel to order_
-  std::vector<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
-  std::size_t garbage_ = 0;           // bytes of removed entries still in store_
+  QByteArray store_;  // all entries' bytes; removed entries and line ends stay
+  template <typename T>
+  using Array = std::vector<T, UninitializedAllocator<T>>;
+  Array<Entry> order_;          // entries in list order
+  Array<std::uint32_t> masks_;  // narrow letter mask per entry, parallel to order_
+  Array<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
+  std::size_t garbage_ = 0;     // bytes of store_ that no entry uses
 };
 
 // Inline: filters over a million words call it once per word.
