@@ -84,6 +84,11 @@ QString WordList::at(int i) const {
   return DecodeCp1252(bytesAt(i));
 }
 
+std::uint64_t NextGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 int WordList::Insert(const QString& word) {
   QByteArray bytes;
   if (!EncodeCp1252(word, &bytes)) return -1;
@@ -110,6 +115,7 @@ int WordList::Insert(const QString& word) {
     }
   }
   const Entry e{std::uint32_t(store_.size()), std::uint32_t(bytes.size())};
+  generation_ = NextGeneration();
   store_.append(bytes);
   order_.insert(order_.begin() + lo, e);
   masks_.insert(masks_.begin() + lo, BytesMask(bytes));
@@ -119,6 +125,7 @@ int WordList::Insert(const QString& word) {
 
 void WordList::RemoveAt(int i) {
   if (i < 0 || i >= size()) return;
+  generation_ = NextGeneration();
   garbage_ += order_[size_t(i)].length;
   order_.erase(order_.begin() + i);
   masks_.erase(masks_.begin() + i);
@@ -131,6 +138,7 @@ void WordList::RemoveAt(int i) {
 }
 
 void WordList::Clear() {
+  generation_ = NextGeneration();
   store_ = QByteArray();
   order_.clear();
   order_.shrink_to_fit();
@@ -643,6 +651,7 @@ QStringList LearningWords::ToStringList() const {
 
 void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
   learning->indices_.clear();
+  learning->generation_ = NextGeneration();
   const WordList& words = *learning->words_;
   const QString allowed = elements.join(QString());
   std::uint64_t allowedMask = 0;

@@ -44,6 +44,9 @@ struct UninitializedAllocator : std::allocator<T> {
   }
 };
 
+// A number never handed out before, for telling states of lists apart.
+std::uint64_t NextGeneration();
+
 // The word list, always in German order without regard to case. Entries are kept as Windows-1252
 // bytes in one block so that a million words stay small; callers only store texts that fit the
 // code page (FitsCodePage).
@@ -75,6 +78,9 @@ class WordList {
   QByteArray ToFileBytes() const;
   // Bytes held, for the memory figures.
   std::size_t MemoryBytes() const;
+  // Changes with every change of the content, and differs between any two lists: what is
+  // derived from a list can be kept as long as this stays the same.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   struct Entry {
@@ -99,6 +105,7 @@ class WordList {
   Array<std::uint32_t> masks_;  // narrow letter mask per entry, parallel to order_
   Array<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
   std::size_t garbage_ = 0;     // bytes of store_ that no entry uses
+  std::uint64_t generation_ = NextGeneration();
 };
 
 // Inline: filters over a million words call it once per word.
@@ -120,12 +127,16 @@ class LearningWords {
   std::uint8_t firstByteAt(int i) const { return words_->firstByteAt(indices_[i]); }
   // Position of entry i in the word list.
   int wordIndex(int i) const { return indices_[i]; }
+  const WordList& words() const { return *words_; }
+  // Changes every time the learning words are derived (see WordList::generation).
+  std::uint64_t generation() const { return generation_; }
   QStringList ToStringList() const;
 
  private:
   friend void DeriveLearningWords(const QStringList& elements, LearningWords* learning);
   const WordList* words_;
   std::vector<int> indices_;
+  std::uint64_t generation_ = NextGeneration();
 };
 
 // Recomputes the learning words: an entry passes when every character of its lower-case text
