@@ -64,6 +64,8 @@ class WordList {
   // Inserts at the sorted position, after entries that sort equal; returns the new index,
   // or -1 (nothing inserted) when the word does not fit the code page.
   int Insert(const QString& word);
+  // Where Insert would put the word, without inserting it; -1 when it would refuse it.
+  int InsertionRow(const QString& word) const;
   void RemoveAt(int i);
   void Clear();
   // Replaces the whole content; the order of `words` is kept among entries that sort equal.
@@ -98,6 +100,7 @@ class WordList {
   }
   friend struct WordListLoader;
   void Compact();
+  int SortedRow(const QByteArray& bytes) const;
   QByteArray store_;  // all entries' bytes; removed entries and line ends stay
   template <typename T>
   using Array = std::vector<T, UninitializedAllocator<T>>;
