@@ -271,25 +271,24 @@ struct WordListLoader {
   // The keys of entries [first, last): whether those entries are in order, and their prefixes
   // into items unless items is null.
   static bool ScanKeys(const WordList& list, std::size_t first, std::size_t last, SortItem* items) {
-    KeyRoom previous;
-    KeyRoom current;
     bool inOrder = true;
     const char* store = list.store_.constData();
+    QByteArrayView previous;
     for (std::size_t i = first; i < last; ++i) {
       const Entry e = list.order_[i];
-      current.Write(QByteArrayView(store + e.offset, e.length));
+      const QByteArrayView current(store + e.offset, e.length);
       if (items) {
-        const unsigned char* k = current.bytes.data();
-        const std::size_t len = current.size;
+        unsigned char k[16];
+        const std::size_t len = WriteGermanSortKeyPrefix(current, k, sizeof k);
         items[i].high = BigEndian8(k, len);
         items[i].low = len > 8 ? BigEndian8(k + 8, len - 8) : 0;
         items[i].index = std::uint32_t(i);
       }
       if (inOrder && i > first) {
-        inOrder = CompareKeys(previous.view(), current.view()) <= 0;
+        inOrder = CompareGerman(previous, current) <= 0;
         if (!inOrder && !items) return false;
       }
-      std::swap(previous, current);
+      previous = current;
     }
     return inOrder;
   }
@@ -302,17 +301,16 @@ struct WordListLoader {
 
   // The same for the first lines of a file's bytes.
   static bool FileStartsInOrder(const char* begin, std::size_t size) {
-    KeyRoom previous;
-    KeyRoom current;
+    QByteArrayView previous;
     const char* s = begin;
     const char* end = begin + size;
     for (int line = 0; line < 64 && s < end; ++line) {
       const void* hit = std::memchr(s, '\n', std::size_t(end - s));
       const char* lf = hit ? static_cast<const char*>(hit) : end;
       const char* e = lf > s && lf[-1] == '\r' ? lf - 1 : lf;
-      current.Write(QByteArrayView(s, e - s));
-      if (line > 0 && CompareKeys(previous.view(), current.view()) > 0) return false;
-      std::swap(previous, current);
+      const QByteArrayView current(s, e - s);
+      if (line > 0 && CompareGerman(previous, current) > 0) return false;
+      previous = current;
       s = lf + 1;
     }
     return true;
@@ -326,13 +324,11 @@ struct WordListLoader {
 
   // Whether the parts, each in order by itself, also follow each other in order.
   static bool PartsJoinInOrder(const WordList& list, const std::vector<std::size_t>& partStart) {
-    KeyRoom a;
-    KeyRoom b;
     std::size_t last = std::size_t(-1);
     for (std::size_t p = 0; p + 1 < partStart.size(); ++p) {
       if (partStart[p] == partStart[p + 1]) continue;  // an empty part
       if (last != std::size_t(-1) &&
-          CompareKeys(KeyAt(list, last, &a), KeyAt(list, partStart[p], &b)) > 0)
+          CompareGerman(list.bytesAt(int(last)), list.bytesAt(int(partStart[p]))) > 0)
         return false;
       last = partStart[p + 1] - 1;
     }
