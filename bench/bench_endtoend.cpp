@@ -1,11 +1,13 @@
 // What a user waits for, through the real windows, with a vocabulary of a million words:
-// start-up to the first series, a keystroke in the sequence text box, adding a word, and
-// building a syllable list of 50 lines in syllable and in word mode.
+// start-up to the first series, a keystroke in the sequence text box, opening the word list
+// window, adding and deleting a word, and building a syllable list of 50 lines in syllable and in
+// word mode.
 //
 // The vocabulary is the file named by TBX_BENCH_WORDS (bench/compare passes its generated
 // 1,000,000-word file), or one generated here. The windows run under QT_QPA_PLATFORM=offscreen
-// unless another platform is set. Every timed step includes the events it posts (repaints,
-// list relayouts), so a figure is what the user waits for before the window shows the result.
+// unless another platform is set. Every timed step runs until the event loop is idle (a whole
+// pass delivered no event), so the repaints and the views' layout timers it set off are inside
+// the figure: what the user waits for before the window is ready for the next input.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
