@@ -1,9 +1,14 @@
 // The program's own side of bench/compare: each call times one operation on a vocabulary file in
 // a fresh process, or one design a user would fall back on, and prints the milliseconds.
 //
-//   bench_compare generate <count> <file>       writes a vocabulary in the word file's format
+//   bench_compare generate <count> <file> [sorted]
+//                                               writes a vocabulary in the word file's format,
+//                                               in random order or in German order
 //   bench_compare derive <file> <sequence>      DeriveLearningWords on the loaded word list
-//   bench_compare plain <file> <sequence>       the same rule, character by character on QStrings
+//   bench_compare plain <file> <sequence>       the same rule as a byte-table filter over the
+//                                               file's bytes: one table lookup per byte
+//   bench_compare plainedit <file>              a plain program's AddWord: insert a line into
+//                                               the sorted lines, write the file, sync, rename
 //   bench_compare load <file>                   LoadWordList: read, decode, German order
 //   bench_compare listbox <file>                read, then insert one by one at the sorted place
 //   bench_compare memchr <file>                 one pass of memchr over the bytes in memory
@@ -14,12 +19,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "bench/vocabulary.h"
 #include "data/settings.h"
@@ -41,9 +51,9 @@ void Report(double ms, long long count) { std::printf("ms %.4f count %lld\n", ms
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: bench_compare generate <count> <file>\n"
+               "usage: bench_compare generate <count> <file> [sorted]\n"
                "       bench_compare derive|plain <file> <sequence>\n"
-               "       bench_compare load|listbox|memchr <file>\n");
+               "       bench_compare load|listbox|memchr|plainedit <file>\n");
   return 2;
 }
 
@@ -53,23 +63,64 @@ QByteArray ReadAll(const QString& path) {
   return f.readAll();
 }
 
-// What a program without per-word masks does: every word lower-cased, hyphens dropped, each
-// character looked up in the allowed text.
-QStringList PlainLearningWords(const QStringList& words, const QString& allowed) {
-  QStringList out;
-  for (const QString& word : words) {
-    bool pass = true;
-    for (QChar c : word) {
-      const QChar lower = c.toLower();
-      if (lower == u'-') continue;
-      if (!allowed.contains(lower)) {
-        pass = false;
-        break;
-      }
+// What a plain program without per-word masks does, done well: a table of the allowed bytes
+// (both cases of every letter of the elements, the hyphen, the line end), one lookup per byte of
+// the file, the passing lines' positions kept.
+std::vector<std::uint32_t> PlainLearningWords(const QByteArray& file, const QString& allowed) {
+  std::array<std::uint8_t, 256> ok{};
+  for (QChar c : allowed) {
+    for (QChar v : {c.toLower(), c.toUpper()}) {
+      const int b = Cp1252Byte(v.unicode());
+      if (b >= 0) ok[size_t(b)] = 1;
     }
-    if (pass) out.append(word);
+  }
+  ok['-'] = 1;
+  ok['\r'] = 1;
+  std::vector<std::uint32_t> out;
+  const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
+  const auto* end = p + file.size();
+  const auto* line = p;
+  std::uint8_t pass = 1;
+  for (; p < end; ++p) {
+    if (*p == '\n') {
+      if (pass)
+        out.push_back(
+            std::uint32_t(line - reinterpret_cast<const unsigned char*>(file.constData())));
+      pass = 1;
+      line = p + 1;
+      continue;
+    }
+    pass &= ok[*p];
   }
   return out;
+}
+
+// A plain program's AddWord: the sorted lines in memory, the new one inserted at its place,
+// the whole file written to a temporary file, synced and renamed over the old one.
+double PlainEdit(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  std::vector<std::string> lines;
+  for (const QByteArray& l : f.readAll().split('\n')) {
+    if (!l.isEmpty()) lines.emplace_back(l.constData(), size_t(l.size()));
+  }
+  std::sort(lines.begin(), lines.end());
+  const std::string target = path.toStdString() + ".plain";
+  const std::string temp = target + ".tmp";
+  return TimeMs([&] {
+    const std::string word = "Mess-wort\r";
+    lines.insert(std::upper_bound(lines.begin(), lines.end(), word), word);
+    FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) return;
+    for (const std::string& l : lines) {
+      std::fwrite(l.data(), 1, l.size(), out);
+      std::fputc('\n', out);
+    }
+    std::fflush(out);
+    ::fsync(fileno(out));
+    std::fclose(out);
+    std::rename(temp.c_str(), target.c_str());
+  });
 }
 
 // A sorted list box: each new line goes to its place, found by comparing through the collator.
@@ -97,7 +148,8 @@ int main(int argc, char** argv) {
   if (op == "generate") {
     if (argc < 4) return Usage();
     const int count = std::atoi(argv[2]);
-    const QByteArray bytes = bench::GenerateVocabulary(count);
+    QByteArray bytes = bench::GenerateVocabulary(count);
+    if (argc > 4 && QByteArray(argv[4]) == "sorted") bytes = bench::InGermanOrder(bytes);
     QFile f(QString::fromLocal8Bit(argv[3]));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
       std::fprintf(stderr, "cannot write %s\n", argv[3]);
@@ -118,12 +170,11 @@ int main(int argc, char** argv) {
       const double ms = TimeMs([&] { DeriveLearningWords(elements, &learning); });
       Report(ms, learning.size());
     } else {
-      const ReadResult read = ReadTextLines(path);
-      if (!read.ok()) return 1;
+      const QByteArray file = ReadAll(path);
       const QString allowed = elements.join(QString());
-      QStringList learning = PlainLearningWords(read.lines, allowed);
-      const double ms = TimeMs([&] { learning = PlainLearningWords(read.lines, allowed); });
-      Report(ms, learning.size());
+      auto learning = PlainLearningWords(file, allowed);  // warm, as for the program
+      const double ms = TimeMs([&] { learning = PlainLearningWords(file, allowed); });
+      Report(ms, (long long)learning.size());
     }
     return 0;
   }
@@ -133,6 +184,12 @@ int main(int argc, char** argv) {
     const double ms = TimeMs([&] { ok = LoadWordList(path, &words).ok; });
     if (!ok) return 1;
     Report(ms, words.size());
+    return 0;
+  }
+  if (op == "plainedit") {
+    const double ms = PlainEdit(path);
+    if (ms < 0) return 1;
+    Report(ms, 0);
     return 0;
   }
   if (op == "listbox") {

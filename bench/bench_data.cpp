@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
-#include <random>
+#include <cstdio>
+#include <utility>
 
+#include "bench/vocabulary.h"
 #include "data/collation.h"
 #include "data/fontlist.h"
 #include "data/random.h"
@@ -22,47 +24,6 @@ namespace {
 
 constexpr int kWords = 1'000'000;
 
-bool IsVowel(QChar c) { return QStringLiteral("aeiouäöüyAEIOUÄÖÜY").contains(c); }
-
-// Breaks a word before the last consonant between two vowels ("Banane" -> "Ba-na-ne",
-// "Fenster" -> "Fens-ter"): not a real hyphenation, but syllables of a realistic size.
-QString Hyphenate(const QString& w) {
-  QString out;
-  int lastVowel = -1;
-  for (int i = 0; i < w.size(); ++i) {
-    if (IsVowel(w.at(i))) {
-      if (lastVowel >= 0 && i - lastVowel > 1) out.insert(out.size() - 1, u'-');
-      lastVowel = i;
-    }
-    out += w.at(i);
-  }
-  return out;
-}
-
-QStringList Dictionary() {
-  QStringList words;
-  QFile f(QStringLiteral("/usr/share/dict/ngerman"));
-  if (f.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      const QString w = QString::fromUtf8(line).trimmed();
-      if (w.size() < 2 || !FitsCodePage(w)) continue;
-      if (std::all_of(w.begin(), w.end(), [](QChar c) { return c.isLetter(); })) words.append(w);
-    }
-  }
-  if (words.size() < 1000) {
-    // No dictionary installed: words made of syllables.
-    const QStringList syl{"ba",  "ne",  "to", "mat", "ler", "schu", "gra", "ben", "kü",  "ßen",
-                          "zei", "ger", "Ho", "Ma",  "lö",  "wen",  "qua", "dra", "fen", "sta"};
-    std::mt19937 gen(1);
-    for (int i = 0; i < 50000; ++i) {
-      QString w;
-      for (int k = 2 + int(gen() % 4); k > 0; --k) w += syl.at(int(gen() % syl.size()));
-      words.append(w);
-    }
-  }
-  return words;
-}
-
 // The vocabulary files, generated once into the temporary folder: the words in random order
 // (a file from elsewhere) and sorted (a file the program wrote itself).
 struct Vocabulary {
@@ -75,27 +36,16 @@ const Vocabulary& Files() {
     Vocabulary out;
     const QString dir = QDir::tempPath() + QStringLiteral("/tamborix-bench");
     QDir().mkpath(dir);
-    out.shuffled = dir + QStringLiteral("/words-1M-shuffled.lst");
-    out.sorted = dir + QStringLiteral("/words-1M-sorted.lst");
+    out.shuffled = dir + QStringLiteral("/vocabulary-1M-random.lst");
+    out.sorted = dir + QStringLiteral("/vocabulary-1M-german.lst");
     if (QFileInfo::exists(out.shuffled) && QFileInfo::exists(out.sorted)) return out;
-    const QStringList dict = Dictionary();
-    QStringList words;
-    words.reserve(kWords);
-    for (const QString& w : dict) {
-      if (words.size() == kWords) break;
-      words.append(Hyphenate(w));
+    const QByteArray words = bench::GenerateVocabulary(kWords);
+    for (const auto& [path, bytes] :
+         {std::pair{out.shuffled, words}, std::pair{out.sorted, bench::InGermanOrder(words)}}) {
+      QFile f(path);
+      if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     }
-    std::mt19937 gen(2);
-    while (words.size() < kWords) {
-      // Compounds of two dictionary words fill the rest, as German does.
-      const QString& a = dict.at(int(gen() % dict.size()));
-      const QString& b = dict.at(int(gen() % dict.size()));
-      words.append(Hyphenate(a + ToLowerSimple(b)));
-    }
-    std::shuffle(words.begin(), words.end(), gen);
-    WriteTextLines(out.shuffled, words);
-    SortGerman(&words);
-    WriteTextLines(out.sorted, words);
     return out;
   }();
   return v;

@@ -1,11 +1,13 @@
 // What a user waits for, through the real windows, with a vocabulary of a million words:
-// start-up to the first series, a keystroke in the sequence text box, adding a word, and
-// building a syllable list of 50 lines in syllable and in word mode.
+// start-up to the first series, a keystroke in the sequence text box, opening the word list
+// window, adding and deleting a word, and building a syllable list of 50 lines in syllable and in
+// word mode.
 //
 // The vocabulary is the file named by TBX_BENCH_WORDS (bench/compare passes its generated
 // 1,000,000-word file), or one generated here. The windows run under QT_QPA_PLATFORM=offscreen
-// unless another platform is set. Every timed step includes the events it posts (repaints,
-// list relayouts), so a figure is what the user waits for before the window shows the result.
+// unless another platform is set. Every timed step runs until the event loop is idle (a whole
+// pass delivered no event), so the repaints and the views' layout timers it set off are inside
+// the figure: what the user waits for before the window is ready for the next input.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -38,10 +40,30 @@ constexpr int kWords = 1'000'000;
 const char kSequence[] = "a-e-i-o-u-ä-ö-ü-au-ei-b-d-g-k-l-m-n-r-s-t-sch-";
 const char kAllLetters[] = "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-";
 
-// Lets the windows handle what a step posted: relayouts, repaints, deferred timers.
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+// Counts every event delivered to any object, so that idle can be told from busy.
+class EventCounter : public QObject {
+ public:
+  long long count = 0;
+  bool eventFilter(QObject*, QEvent*) override {
+    ++count;
+    return false;
+  }
+};
+EventCounter* counter = nullptr;
+
+// Runs the event loop until a whole pass of it delivered no event: what a step posted (layouts,
+// repaints, the views' zero timers) has all been handled, as the user waits for it.
+void WaitIdle() {
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    const long long before = counter->count;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (counter->count == before || t.elapsed() > 20000) return;
+  }
 }
+void Settle() { WaitIdle(); }
 
 bool WaitFor(const std::function<bool()>& done) {
   QElapsedTimer t;
@@ -216,6 +238,54 @@ void BM_AddWord(benchmark::State& state) {
 }
 BENCHMARK(BM_AddWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The tile "Silbenwahl" of the main window: the word list window opened over a million words,
+// shown and idle; returning to the main window is not timed.
+void BM_OpenWordListWindow(benchmark::State& state) {
+  Session& s = Big();
+  ShowMainWindow(s.program());
+  auto* tile = test::Find<QWidget>(s.program().mainWindow(), "Bild7");
+  if (!tile) {
+    state.SkipWithError("Bild7 not found");
+    return;
+  }
+  for (auto _ : state) {
+    Click(tile);
+    WaitFor([&] {
+      QWidget* w = s.program().wordListWindow();
+      return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+    });
+    WaitIdle();
+    state.PauseTiming();
+    ShowMainWindow(s.program());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenWordListWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Wort löschen" on the word just added (untimed), with the rewrite of the file.
+void BM_DeleteWord(benchmark::State& state) {
+  Session& s = Big();
+  ShowWordListWindow(s.program());
+  auto* add = test::Find<QWidget>(s.program().wordListWindow(), "Bild10");
+  auto* remove = test::Find<QWidget>(s.program().wordListWindow(), "Bild2");
+  if (!add || !remove) {
+    state.SkipWithError("Bild10 or Bild2 not found");
+    return;
+  }
+  static int serial = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.h.dialogs.ExpectInput(QStringLiteral("Weg-wort-%1").arg(++serial));
+    Click(add);  // leaves the new word selected
+    WaitIdle();
+    s.h.dialogs.ExpectAnswer(Answer::Ok);
+    state.ResumeTiming();
+    Click(remove);
+    WaitIdle();
+  }
+}
+BENCHMARK(BM_DeleteWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The tile "Silbenliste" with 50 lines: a new list built and shown; a second click, untimed,
 // parks it again.
 void BM_BuildSyllableList50(benchmark::State& state) {
@@ -255,6 +325,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   benchmark::Initialize(&argc, argv);
   QApplication app(argc, argv);
+  EventCounter events;
+  counter = &events;
+  app.installEventFilter(&events);
   benchmark::RunSpecifiedBenchmarks();
   big.reset();
   benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -42,7 +43,16 @@ void Phase(const char* what) {
   if (on) std::fprintf(stderr, "%-28s %7.2f ms\n", what, double(clock0.nsecsElapsed()) / 1e6);
 }
 
+// The peak resident memory of this program. /proc's VmHWM belongs to the process's own memory;
+// getrusage's figure survives exec and so starts at whatever the parent had (the script that
+// runs this one holds the vocabulary itself).
 long PeakRssKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+  }
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <random>
 
+#include "bench/vocabulary.h"
 #include "data/files.h"
 #include "data/settings.h"
 #include "data/wordlist.h"
@@ -22,33 +23,6 @@ namespace {
 
 constexpr int kWords = 1'000'000;
 
-// Hyphenated words of two to five syllables, about half of them nouns; fixed seed.
-QByteArray GeneratedWordFile(int count) {
-  static const char* const kOnsets[] = {"b",  "d",  "f",  "g",  "h", "k",   "l",  "m",  "n",  "p",
-                                        "r",  "s",  "t",  "w",  "z", "sch", "st", "br", "kr", "tr",
-                                        "qu", "pf", "gl", "sp", "v", "j",   "x",  "y",  "c",  "ch"};
-  static const char* const kVowels[] = {"a",  "e",  "i",  "o",    "u",    "ei",
-                                        "au", "ie", "eu", "\xe4", "\xf6", "\xfc"};
-  static const char* const kCodas[] = {"",  "",  "",   "n",  "r",    "l",  "s",
-                                       "t", "m", "ck", "ng", "\xdf", "tz", "ch"};
-  std::mt19937 gen(20261222);
-  QByteArray out;
-  out.reserve(count * 14);
-  for (int i = 0; i < count; ++i) {
-    const int syllables = 2 + int(gen() % 4);
-    const qsizetype start = out.size();
-    for (int s = 0; s < syllables; ++s) {
-      if (s > 0) out += '-';
-      out += kOnsets[gen() % std::size(kOnsets)];
-      out += kVowels[gen() % std::size(kVowels)];
-      out += kCodas[gen() % std::size(kCodas)];
-    }
-    if (gen() % 2) out[start] = char(std::toupper(static_cast<unsigned char>(out[start])));
-    out += "\r\n";
-  }
-  return out;
-}
-
 // A program on the test seams in its own folder, the word list window open over a million words.
 struct Fixture {
   test::Harness h;
@@ -58,7 +32,7 @@ struct Fixture {
 
   Fixture() {
     h.dialogs.autoOk = true;
-    h.dir.Write(QString::fromLatin1(kWordListFile), GeneratedWordFile(kWords));
+    h.dir.Write(QString::fromLatin1(kWordListFile), bench::GenerateVocabulary(kWords));
     h.dir.Write(QString::fromLatin1(kSettingsFile),
                 test::Cp1252Lines({QStringLiteral("ABC"), DefaultSequenceString()}));
     Program& p = h.Build();

@@ -3,6 +3,7 @@
 #include "data/collation.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -104,9 +105,7 @@ const Table& Weights() {
       Weight& w = t.byte[size_t(b)];
       w.mark = in.mark;
       switch (in.kind) {
-        case Ignored:
-          w.count = 0;
-          break;
+        case Ignored: w.count = 0; break;
         case Other:
           w.count = 1;
           w.primary[0] = static_cast<unsigned char>(otherWeight[size_t(b)]);
@@ -139,30 +138,98 @@ const Table& Weights() {
 std::size_t WriteGermanSortKey(QByteArrayView cp1252, unsigned char* out) {
   const Table& t = Weights();
   const std::size_t n = std::size_t(cp1252.size());
-  thread_local std::vector<unsigned char> marks;
-  if (marks.size() < 2 * n) marks.resize(2 * n);
   const auto* s = reinterpret_cast<const unsigned char*>(cp1252.data());
+  // Most words carry no mark: the base letters first, and the marks only for a word that has one.
+  // The second weight byte is written even where a character has one; the room covers it.
   unsigned char* p = out;
-  unsigned char* m = marks.data();
-  unsigned char* lastMark = m;
+  bool marked = false;
   for (std::size_t i = 0; i < n; ++i) {
     const Weight& w = t.byte[s[i]];
     if (w.count == 0) continue;
-    *p++ = w.primary[0];
-    *m++ = w.mark;
-    if (w.count == 2) {
-      *p++ = w.primary[1];
-      *m++ = w.mark;
-    }
-    if (w.mark != kPlain) lastMark = m;
+    p[0] = w.primary[0];
+    p[1] = w.primary[1];
+    p += w.count;
+    marked |= w.mark != kPlain;
   }
-  const std::size_t marked = std::size_t(lastMark - marks.data());
   if (marked) {
     *p++ = 0;
-    std::memcpy(p, marks.data(), marked);
-    p += marked;
+    unsigned char* lastMark = p;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Weight& w = t.byte[s[i]];
+      if (w.count == 0) continue;
+      p[0] = w.mark;
+      p[1] = w.mark;
+      p += w.count;
+      if (w.mark != kPlain) lastMark = p;
+    }
+    p = lastMark;
   }
   return std::size_t(p - out);
+}
+
+std::size_t WriteGermanSortKeyPrefix(QByteArrayView cp1252, unsigned char* out, std::size_t limit) {
+  const Table& t = Weights();
+  const std::size_t n = std::size_t(cp1252.size());
+  const auto* s = reinterpret_cast<const unsigned char*>(cp1252.data());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n && k < limit; ++i) {
+    const Weight& w = t.byte[s[i]];
+    for (int j = 0; j < w.count && k < limit; ++j) out[k++] = w.primary[j];
+  }
+  if (k < limit) {
+    // The base letters were shorter than the limit: the rest of the whole key decides.
+    thread_local std::vector<unsigned char> whole;
+    if (whole.size() < 4 * n + 2) whole.resize(4 * n + 2);
+    const std::size_t len = WriteGermanSortKey(cp1252, whole.data());
+    k = std::min(len, limit);
+    std::memcpy(out, whole.data(), k);
+  }
+  return k;
+}
+
+int CompareGerman(QByteArrayView a, QByteArrayView b) {
+  const Table& t = Weights();
+  const auto* sa = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* sb = reinterpret_cast<const unsigned char*>(b.data());
+  const std::size_t na = std::size_t(a.size());
+  const std::size_t nb = std::size_t(b.size());
+  // The base letters side by side; most words differ there within a few letters.
+  std::size_t ia = 0;
+  std::size_t ib = 0;
+  int ja = 0;
+  int jb = 0;
+  bool markedA = false;
+  bool markedB = false;
+  for (;;) {
+    while (ia < na && ja >= t.byte[sa[ia]].count) {
+      markedA |= t.byte[sa[ia]].count && t.byte[sa[ia]].mark != kPlain;
+      ++ia;
+      ja = 0;
+    }
+    while (ib < nb && jb >= t.byte[sb[ib]].count) {
+      markedB |= t.byte[sb[ib]].count && t.byte[sb[ib]].mark != kPlain;
+      ++ib;
+      jb = 0;
+    }
+    const bool endA = ia == na;
+    const bool endB = ib == nb;
+    // A key that runs out of base letters goes on with its marks' zero or ends: before any
+    // base letter of the other.
+    if (endA || endB) {
+      if (!endA) return 1;
+      if (!endB) return -1;
+      break;
+    }
+    const unsigned char pa = t.byte[sa[ia]].primary[ja++];
+    const unsigned char pb = t.byte[sb[ib]].primary[jb++];
+    if (pa != pb) return pa < pb ? -1 : 1;
+  }
+  if (!markedA && !markedB) return 0;
+  // The same base letters: the marks decide, as in the whole keys.
+  const QByteArray ka = GermanSortKey(a);
+  const QByteArray kb = GermanSortKey(b);
+  const int c = ka.compare(kb);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out) {

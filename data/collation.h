@@ -19,6 +19,13 @@ void AppendGermanSortKey(QByteArrayView cp1252, QByteArray* out);
 // Writes the key to out, which has room for 4 * size + 1 bytes; returns the key's length.
 std::size_t WriteGermanSortKey(QByteArrayView cp1252, unsigned char* out);
 
+// The first min(limit, key length) bytes of the key into out (room for limit bytes); returns
+// how many. Reads no further into the text than the limit needs, unless the key is shorter.
+std::size_t WriteGermanSortKeyPrefix(QByteArrayView cp1252, unsigned char* out, std::size_t limit);
+// Negative, zero or positive, as the keys of the two Windows-1252 texts compare, without
+// building them unless the texts differ only in marks.
+int CompareGerman(QByteArrayView a, QByteArrayView b);
+
 // Negative, zero or positive, as the sort keys compare.
 int GermanCompare(const QString& a, const QString& b);
 

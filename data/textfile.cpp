@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -79,6 +83,55 @@ QString GermanReason(const QString& systemText) {
   return systemText;
 }
 
+// Reads a big file whole in parts on several threads. The first write to fresh memory costs more
+// than copying the bytes into it, and it runs in parallel. False (nothing read, the file where
+// it was) when the file is small, changes size while it is read, or cannot be read so: the
+// caller then reads it the plain way, which also reports the error.
+bool ReadInParts(QFile& file, QByteArray* out) {
+#ifdef Q_OS_UNIX
+  constexpr qint64 kPart = qint64{4} << 20;
+  constexpr qint64 kMaxParts = 8;
+  const qint64 size = file.size();
+  const int fd = file.handle();
+  const qint64 parts = std::min<qint64>(
+      {kMaxParts, size / kPart, qint64(std::max(1u, std::thread::hardware_concurrency()))});
+  if (parts < 2 || fd < 0 || file.pos() != 0) return false;
+  QByteArray data(size, Qt::Uninitialized);
+  std::vector<char> ok(std::size_t(parts), 0);
+  auto readPart = [&](qint64 p) {
+    qint64 at = size * p / parts;
+    const qint64 end = size * (p + 1) / parts;
+    while (at < end) {
+      const ssize_t got = ::pread(fd, data.data() + at, std::size_t(end - at), off_t(at));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return;
+      at += got;
+    }
+    ok[std::size_t(p)] = 1;
+  };
+  std::vector<std::thread> threads;
+  for (qint64 p = 1; p < parts; ++p) {
+    try {
+      threads.emplace_back(readPart, p);
+    } catch (const std::system_error&) {
+      readPart(p);
+    }
+  }
+  readPart(0);
+  for (std::thread& t : threads) t.join();
+  if (std::find(ok.begin(), ok.end(), 0) != ok.end() || file.size() != size) return false;
+  // Reads as far as the plain way would: nothing is left behind the bytes read.
+  char probe;
+  if (::pread(fd, &probe, 1, off_t(size)) != 0) return false;
+  *out = std::move(data);
+  return true;
+#else
+  Q_UNUSED(file);
+  Q_UNUSED(out);
+  return false;
+#endif
+}
+
 }  // namespace
 
 int Cp1252Byte(char16_t c) { return ByteFor(c); }
@@ -138,7 +191,7 @@ QString LineProblem(QByteArrayView cp1252) {
   return QString();
 }
 
-RawLines ReadRawLines(const QString& path) {
+RawLines ReadRawBytes(const QString& path) {
   const QString label = FileLabel(path);
   const QFileInfo info(path);
   if (!info.exists()) {
@@ -167,17 +220,34 @@ RawLines ReadRawLines(const QString& path) {
     return Fail(QStringLiteral("Die Datei %1 ist zu groß.").arg(label));
   }
   RawLines r;
-  r.data = file.readAll();
+  if (!ReadInParts(file, &r.data)) r.data = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     return Fail(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
                     .arg(label, GermanReason(file.errorString())));
   }
-  file.close();
+  r.status = ReadResult::Status::Ok;
+  return r;
+}
 
+QString NotTextFileReason(const QString& path) {
+  return QStringLiteral("Die Datei %1 ist keine Textdatei.").arg(FileLabel(path));
+}
+
+QString LongLineReason(const QString& path) {
+  return QStringLiteral(
+             "Die Datei %1 ist keine Textdatei: eine Zeile ist länger "
+             "als %2 Zeichen.")
+      .arg(FileLabel(path))
+      .arg(kMaxLineLength);
+}
+
+RawLines ReadRawLines(const QString& path) {
+  RawLines r = ReadRawBytes(path);
+  if (!r.ok()) return r;
   const char* begin = r.data.constData();
   const qsizetype size = r.data.size();
   if (size > 0 && std::memchr(begin, '\0', size_t(size)) != nullptr) {
-    return Fail(QStringLiteral("Die Datei %1 ist keine Textdatei.").arg(label));
+    return Fail(NotTextFileReason(path));
   }
   qsizetype start = 0;
   while (start < size) {
@@ -186,16 +256,10 @@ RawLines ReadRawLines(const QString& path) {
     qsizetype end = lf;
     // One CR before the line end belongs to the end; the same for a CR that closes the file.
     if (end > start && begin[end - 1] == '\r') --end;
-    if (end - start > kMaxLineLength) {
-      return Fail(QStringLiteral("Die Datei %1 ist keine Textdatei: eine Zeile ist länger "
-                                 "als %2 Zeichen.")
-                      .arg(label)
-                      .arg(kMaxLineLength));
-    }
+    if (end - start > kMaxLineLength) return Fail(LongLineReason(path));
     r.lines.emplace_back(begin + start, end - start);
     start = lf + 1;
   }
-  r.status = ReadResult::Status::Ok;
   return r;
 }
 

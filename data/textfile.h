@@ -54,6 +54,13 @@ struct RawLines {
   bool ok() const { return status == ReadResult::Status::Ok; }
 };
 RawLines ReadRawLines(const QString& path);
+// The same checks on the file itself and its whole content in `data`, but neither split into
+// lines nor searched for NUL bytes or long lines: for a caller that does both in one pass of its
+// own.
+RawLines ReadRawBytes(const QString& path);
+// The reasons ReadRawLines gives for a NUL byte and for a line longer than kMaxLineLength.
+QString NotTextFileReason(const QString& path);
+QString LongLineReason(const QString& path);
 
 // Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);

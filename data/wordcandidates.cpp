@@ -67,6 +67,33 @@ std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningW
   return rows;
 }
 
+std::shared_ptr<const std::vector<int>> SharedWordCandidateRows(const SeriesOptions& options,
+                                                                const LearningWords& learning) {
+  struct Kept {
+    const LearningWords* learning = nullptr;
+    std::uint64_t learningGeneration = 0;
+    std::uint64_t wordsGeneration = 0;
+    TextCase textCase = TextCase::Mixed;
+    StartClass start = StartClass::Mixed;
+    std::shared_ptr<const std::vector<int>> rows;
+  };
+  static Kept kept;
+  if (!kept.rows || kept.learning != &learning ||
+      kept.learningGeneration != learning.generation() ||
+      kept.wordsGeneration != learning.words().generation() || kept.textCase != options.textCase ||
+      kept.start != options.start) {
+    // The old rows go first: at a million learning words they are 4 MB.
+    kept.rows.reset();
+    kept.rows = std::make_shared<const std::vector<int>>(WordCandidateRows(options, learning));
+    kept.learning = &learning;
+    kept.learningGeneration = learning.generation();
+    kept.wordsGeneration = learning.words().generation();
+    kept.textCase = options.textCase;
+    kept.start = options.start;
+  }
+  return kept.rows;
+}
+
 QStringList WordCandidates(const SeriesOptions& options, const LearningWords& learning) {
   // Only the words that pass become texts.
   const std::vector<int> rows = WordCandidateRows(options, learning);

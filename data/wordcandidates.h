@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "data/syllableengine.h"
@@ -14,5 +15,10 @@ namespace tbx {
 QStringList WordCandidates(const SeriesOptions& options, const LearningWords& learning);
 // The same, as positions in the learning-word list: reads one byte per word and makes no text.
 std::vector<int> WordCandidateRows(const SeriesOptions& options, const LearningWords& learning);
+// The same, kept from the last call while the learning words, their word list and the options
+// that filter stay the same: a series and the list of its candidates need them once per change,
+// not once each.
+std::shared_ptr<const std::vector<int>> SharedWordCandidateRows(const SeriesOptions& options,
+                                                                const LearningWords& learning);
 
 }  // namespace tbx

@@ -5,10 +5,15 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <type_traits>
 
 #include "data/collation.h"
 #include "data/settings.h"
@@ -32,22 +37,24 @@ std::uint64_t CharMask(QChar c) {
   return i >= 0 ? std::uint64_t{1} << i : kOtherLetterBit;
 }
 
-// The mask contribution of every byte, so that a word's mask needs no QString.
-const std::array<std::uint64_t, 256>& ByteMasks() {
-  static const std::array<std::uint64_t, 256> table = [] {
-    std::array<std::uint64_t, 256> t{};
+// The narrow mask contribution of every byte, so that a word's mask needs no QString.
+const std::array<std::uint32_t, 256>& ByteMasks() {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
     for (int b = 0; b < 256; ++b) {
       const char c = char(b);
-      t[size_t(b)] = CharMask(DecodeCp1252(QByteArrayView(&c, 1)).at(0));
+      const std::uint64_t wide = CharMask(DecodeCp1252(QByteArrayView(&c, 1)).at(0));
+      t[size_t(b)] = std::uint32_t(wide & 0x3FFFFFFFu) | ((wide & kOtherLetterBit) ? 1u << 31 : 0);
     }
     return t;
   }();
   return table;
 }
 
-std::uint64_t BytesMask(QByteArrayView bytes) {
+// The narrow mask of WordList (bit 31 for any other character).
+std::uint32_t BytesMask(QByteArrayView bytes) {
   const auto& table = ByteMasks();
-  std::uint64_t m = 0;
+  std::uint32_t m = 0;
   const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
   for (qsizetype i = 0; i < bytes.size(); ++i) m |= table[s[i]];
   return m;
@@ -75,6 +82,11 @@ std::uint64_t LetterMask(const QString& text) {
 QString WordList::at(int i) const {
   if (i < 0 || i >= size()) return {};
   return DecodeCp1252(bytesAt(i));
+}
+
+std::uint64_t NextGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 int WordList::InsertionRow(const QString& word) const {
@@ -118,6 +130,7 @@ int WordList::Insert(const QString& word) {
   }
   const int lo = SortedRow(bytes);
   const Entry e{std::uint32_t(store_.size()), std::uint32_t(bytes.size())};
+  generation_ = NextGeneration();
   store_.append(bytes);
   order_.insert(order_.begin() + lo, e);
   masks_.insert(masks_.begin() + lo, BytesMask(bytes));
@@ -127,6 +140,7 @@ int WordList::Insert(const QString& word) {
 
 void WordList::RemoveAt(int i) {
   if (i < 0 || i >= size()) return;
+  generation_ = NextGeneration();
   garbage_ += order_[size_t(i)].length;
   order_.erase(order_.begin() + i);
   masks_.erase(masks_.begin() + i);
@@ -139,6 +153,7 @@ void WordList::RemoveAt(int i) {
 }
 
 void WordList::Clear() {
+  generation_ = NextGeneration();
   store_ = QByteArray();
   order_.clear();
   order_.shrink_to_fit();
@@ -175,34 +190,36 @@ void WordList::Assign(const QStringList& words) {
 
 namespace {
 
-// A growing byte buffer that does not zero what it hands out, for the keys of a whole list.
-class KeyBuffer {
- public:
-  explicit KeyBuffer(std::size_t capacity) { Grow(capacity); }
-  ~KeyBuffer() { std::free(data_); }
-  KeyBuffer(const KeyBuffer&) = delete;
-  KeyBuffer& operator=(const KeyBuffer&) = delete;
-  // Room for `need` more bytes at the end.
-  unsigned char* Reserve(std::size_t need) {
-    if (size_ + need > capacity_) Grow(std::max(capacity_ * 2, size_ + need));
-    return data_ + size_;
-  }
-  void Commit(std::size_t n) { size_ += n; }
-  std::size_t size() const { return size_; }
-  const unsigned char* data() const { return data_; }
+// Below this many entries (or bytes of a file, divided by twenty) a list is loaded on the
+// calling thread alone: starting threads would cost more than they save.
+constexpr std::size_t kParallelFrom = 32768;
+constexpr unsigned kMaxWorkers = 8;
 
- private:
-  void Grow(std::size_t capacity) {
-    auto* grown =
-        static_cast<unsigned char*>(std::realloc(data_, std::max<std::size_t>(capacity, 64)));
-    if (!grown) throw std::bad_alloc();
-    data_ = grown;
-    capacity_ = std::max<std::size_t>(capacity, 64);
+int WorkerCount(std::size_t entries) {
+  if (entries < kParallelFrom) return 1;
+  const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t byWork = entries / (kParallelFrom / 2);
+  return int(std::max<std::size_t>(1, std::min<std::size_t>({hw, kMaxWorkers, byWork})));
+}
+
+// Runs work(0) .. work(parts - 1), all but the first on threads of their own. A thread that
+// cannot be started leaves its part to the calling thread, so the work is always done.
+template <typename Work>
+void RunParts(int parts, const Work& work) {
+  std::vector<std::thread> threads;
+  std::vector<int> leftOver;
+  threads.reserve(std::size_t(std::max(0, parts - 1)));
+  for (int p = 1; p < parts; ++p) {
+    try {
+      threads.emplace_back([&work, p] { work(p); });
+    } catch (const std::system_error&) {
+      leftOver.push_back(p);
+    }
   }
-  unsigned char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-};
+  work(0);
+  for (int p : leftOver) work(p);
+  for (std::thread& t : threads) t.join();
+}
 
 std::uint64_t BigEndian8(const unsigned char* s, std::size_t n) {
   std::uint64_t p = 0;
@@ -210,7 +227,353 @@ std::uint64_t BigEndian8(const unsigned char* s, std::size_t n) {
   return p;
 }
 
+// A key's first sixteen bytes as two numbers and the entry's position in the input. Compounds
+// share their first eight letters often (seven entries in ten of a million made-up ones), their
+// first sixteen seldom; the rare rest is settled by the whole key, and equal keys keep input order.
+// Packed: at five million words every byte per entry is 5 MB.
+struct __attribute__((packed)) SortItem {
+  std::uint64_t high;
+  std::uint64_t low;
+  std::uint32_t index;
+};
+static_assert(sizeof(SortItem) == 20);
+
+bool PrefixLess(const SortItem& a, const SortItem& b) {
+  if (a.high != b.high) return a.high < b.high;
+  if (a.low != b.low) return a.low < b.low;
+  return a.index < b.index;
+}
+
+// Growing room for one key, reused from word to word.
+struct KeyRoom {
+  std::vector<unsigned char> bytes;
+  std::size_t size = 0;
+  void Write(QByteArrayView word) {
+    const std::size_t need = 4 * std::size_t(word.size()) + 1;
+    if (bytes.size() < need) bytes.resize(std::max<std::size_t>(need, 256));
+    size = WriteGermanSortKey(word, bytes.data());
+  }
+  QByteArrayView view() const {
+    return QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(size));
+  }
+};
+
 }  // namespace
+
+// Builds the list from entries in input order: every entry's key once, in parallel for big
+// lists; a list already in German order (as the program writes its file) is taken as it is,
+// any other is sorted by key prefix and position. The words' bytes stay where they came in;
+// only the entries, masks and first bytes are put into list order, through room in the sort's
+// own buffer, so that loading never holds a second copy of the words or of their keys.
+struct WordListLoader {
+  using Entry = WordList::Entry;
+
+  // The keys of entries [first, last): whether those entries are in order, and their prefixes
+  // into items unless items is null.
+  static bool ScanKeys(const WordList& list, std::size_t first, std::size_t last, SortItem* items) {
+    bool inOrder = true;
+    const char* store = list.store_.constData();
+    QByteArrayView previous;
+    for (std::size_t i = first; i < last; ++i) {
+      const Entry e = list.order_[i];
+      const QByteArrayView current(store + e.offset, e.length);
+      if (items) {
+        unsigned char k[16];
+        const std::size_t len = WriteGermanSortKeyPrefix(current, k, sizeof k);
+        items[i].high = BigEndian8(k, len);
+        items[i].low = len > 8 ? BigEndian8(k + 8, len - 8) : 0;
+        items[i].index = std::uint32_t(i);
+      }
+      if (inOrder && i > first) {
+        inOrder = CompareGerman(previous, current) <= 0;
+        if (!inOrder && !items) return false;
+      }
+      previous = current;
+    }
+    return inOrder;
+  }
+
+  // Whether the first entries are in order: a file the program wrote is, one from elsewhere
+  // almost never, and then the keys' prefixes are kept from the first pass on.
+  static bool StartsInOrder(const WordList& list, std::size_t n) {
+    return ScanKeys(list, 0, std::min<std::size_t>(n, 64), nullptr);
+  }
+
+  // The same for the first lines of a file's bytes.
+  static bool FileStartsInOrder(const char* begin, std::size_t size) {
+    QByteArrayView previous;
+    const char* s = begin;
+    const char* end = begin + size;
+    for (int line = 0; line < 64 && s < end; ++line) {
+      const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+      const char* lf = hit ? static_cast<const char*>(hit) : end;
+      const char* e = lf > s && lf[-1] == '\r' ? lf - 1 : lf;
+      const QByteArrayView current(s, e - s);
+      if (line > 0 && CompareGerman(previous, current) > 0) return false;
+      previous = current;
+      s = lf + 1;
+    }
+    return true;
+  }
+
+  static QByteArrayView KeyAt(const WordList& list, std::size_t i, KeyRoom* room) {
+    const Entry e = list.order_[i];
+    room->Write(QByteArrayView(list.store_.constData() + e.offset, e.length));
+    return room->view();
+  }
+
+  // Whether the parts, each in order by itself, also follow each other in order.
+  static bool PartsJoinInOrder(const WordList& list, const std::vector<std::size_t>& partStart) {
+    std::size_t last = std::size_t(-1);
+    for (std::size_t p = 0; p + 1 < partStart.size(); ++p) {
+      if (partStart[p] == partStart[p + 1]) continue;  // an empty part
+      if (last != std::size_t(-1) &&
+          CompareGerman(list.bytesAt(int(last)), list.bytesAt(int(partStart[p]))) > 0)
+        return false;
+      last = partStart[p + 1] - 1;
+    }
+    return true;
+  }
+
+  // Sorts the items of each part by (whole key, position), the parts in parallel, then merges the
+  // parts into the list order as input positions, a range of keys per thread.
+  static std::unique_ptr<std::uint32_t[]> SortedPositions(const WordList& list, SortItem* items,
+                                                          const std::vector<std::size_t>& part) {
+    const std::size_t parts = part.size() - 1;
+    const std::size_t n = part.back();
+    // Whole keys only where sixteen bytes tie: rare.
+    auto less = [&list](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
+      if (x.high != y.high) return x.high < y.high;
+      if (x.low != y.low) return x.low < y.low;
+      const int c = CompareKeys(KeyAt(list, x.index, a), KeyAt(list, y.index, b));
+      if (c != 0) return c < 0;
+      return x.index < y.index;
+    };
+    RunParts(int(parts), [&](int p) {
+      KeyRoom a;
+      KeyRoom b;
+      std::sort(items + part[size_t(p)], items + part[size_t(p) + 1],
+                [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
+    });
+    std::unique_ptr<std::uint32_t[]> positions(new std::uint32_t[n]);
+    if (parts == 1) {
+      for (std::size_t k = 0; k < n; ++k) positions[k] = items[k].index;
+      return positions;
+    }
+    // Splitters from a sample of every part; each thread takes the keys between two of them.
+    // Items whose sixteen bytes tie stay on one side of every cut, so that no thread needs
+    // another's items to order them.
+    std::vector<SortItem> sample;
+    constexpr std::size_t kSamplesPerPart = 64;
+    for (std::size_t p = 0; p < parts; ++p) {
+      const std::size_t size = part[p + 1] - part[p];
+      for (std::size_t k = 0; size && k < kSamplesPerPart; ++k)
+        sample.push_back(items[part[p] + size * k / kSamplesPerPart]);
+    }
+    {
+      KeyRoom a;
+      KeyRoom b;
+      std::sort(sample.begin(), sample.end(),
+                [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
+    }
+    auto sixteenLess = [](const SortItem& x, const SortItem& y) {
+      return x.high != y.high ? x.high < y.high : x.low < y.low;
+    };
+    // cut[t * (parts + 1) + p]: where thread t's share of part p begins.
+    std::vector<std::size_t> cut((parts + 1) * (parts + 1));
+    for (std::size_t p = 0; p < parts; ++p) {
+      cut[p] = part[p];
+      cut[parts * (parts + 1) + p] = part[p + 1];
+      for (std::size_t t = 1; t < parts; ++t) {
+        const SortItem& splitter = sample[sample.size() * t / parts];
+        cut[t * (parts + 1) + p] = std::size_t(
+            std::lower_bound(items + part[p], items + part[p + 1], splitter, sixteenLess) - items);
+      }
+    }
+    RunParts(int(parts), [&](int tt) {
+      const std::size_t t = std::size_t(tt);
+      std::size_t out = 0;
+      std::vector<std::size_t> head(parts);
+      std::vector<std::size_t> end(parts);
+      for (std::size_t p = 0; p < parts; ++p) {
+        head[p] = cut[t * (parts + 1) + p];
+        end[p] = cut[(t + 1) * (parts + 1) + p];
+        out += head[p] - part[p];
+      }
+      KeyRoom a;
+      KeyRoom b;
+      for (;;) {
+        std::size_t best = parts;
+        for (std::size_t p = 0; p < parts; ++p) {
+          if (head[p] == end[p]) continue;
+          if (best == parts || less(items[head[p]], items[head[best]], &a, &b)) best = p;
+        }
+        if (best == parts) break;
+        positions[out++] = items[head[best]++].index;
+      }
+    });
+    return positions;
+  }
+
+  // Puts entries, masks and first bytes into list order, gathered through `room` (the sort's
+  // buffer, no longer needed), so that no array is copied whole beside the others.
+  static void Reorder(WordList& list, const std::uint32_t* positions, unsigned char* room,
+                      std::size_t n) {
+    const int parts = WorkerCount(n);
+    auto gather = [&](auto* array) {
+      using T = std::remove_reference_t<decltype(*array)>;
+      static_assert(sizeof(T) <= sizeof(SortItem));
+      RunParts(parts, [&](int p) {
+        const std::size_t lo = n * std::size_t(p) / std::size_t(parts);
+        const std::size_t hi = n * std::size_t(p + 1) / std::size_t(parts);
+        for (std::size_t k = lo; k < hi; ++k)
+          std::memcpy(room + sizeof(T) * k, array + positions[k], sizeof(T));
+      });
+      RunParts(parts, [&](int p) {
+        const std::size_t lo = n * std::size_t(p) / std::size_t(parts);
+        const std::size_t hi = n * std::size_t(p + 1) / std::size_t(parts);
+        std::memcpy(static_cast<void*>(array + lo), room + sizeof(T) * lo, sizeof(T) * (hi - lo));
+      });
+    };
+    gather(list.order_.data());
+    gather(list.masks_.data());
+    gather(list.firsts_.data());
+  }
+
+  // The entries of `list` stand in input order, in parts each scanned by ScanKeys (with items,
+  // or without when the list looked sorted): finishes them into German order.
+  static void Finish(WordList& list, std::unique_ptr<SortItem[]> items,
+                     const std::vector<std::size_t>& partStart, bool partsInOrder) {
+    const std::size_t n = list.order_.size();
+    if (partsInOrder && PartsJoinInOrder(list, partStart)) return;
+    if (!items) {
+      // In order at its start only: the keys once more, now for sorting.
+      items.reset(new SortItem[n]);
+      RunParts(int(partStart.size() - 1), [&](int p) {
+        ScanKeys(list, partStart[size_t(p)], partStart[size_t(p) + 1], items.get());
+      });
+    }
+    const std::unique_ptr<std::uint32_t[]> positions =
+        SortedPositions(list, items.get(), partStart);
+    Reorder(list, positions.get(), reinterpret_cast<unsigned char*>(items.get()), n);
+  }
+
+  // Masks, first bytes and keys of the entries, in parts; the entries are in place already.
+  static void ScanEntries(WordList& list) {
+    const std::size_t n = list.order_.size();
+    const int parts = WorkerCount(n);
+    std::vector<std::size_t> partStart(std::size_t(parts) + 1);
+    for (int p = 0; p <= parts; ++p) partStart[size_t(p)] = n * std::size_t(p) / std::size_t(parts);
+    std::vector<char> inOrder(std::size_t(parts), 1);
+    RunParts(parts, [&](int p) {
+      const char* store = list.store_.constData();
+      for (std::size_t i = partStart[size_t(p)]; i < partStart[size_t(p) + 1]; ++i) {
+        const QByteArrayView line(store + list.order_[i].offset, list.order_[i].length);
+        list.masks_[i] = BytesMask(line);
+        list.firsts_[i] = FirstByte(line);
+      }
+    });
+    std::unique_ptr<SortItem[]> items(StartsInOrder(list, n) ? nullptr : new SortItem[n]);
+    RunParts(parts, [&](int p) {
+      inOrder[size_t(p)] =
+          ScanKeys(list, partStart[size_t(p)], partStart[size_t(p) + 1], items.get());
+    });
+    const bool all = std::all_of(inOrder.begin(), inOrder.end(), [](char c) { return c != 0; });
+    Finish(list, std::move(items), partStart, all);
+  }
+
+  // The file's lines become the entries; the file's bytes become the store, line ends and all.
+  // Empty when it worked; otherwise why the file cannot be used (the list is then empty).
+  static QString FromFileBytes(QByteArray data, const QString& path, WordList* list) {
+    list->Clear();
+    list->store_ = std::move(data);
+    const char* begin = list->store_.constData();
+    const std::size_t size = std::size_t(list->store_.size());
+    const int parts = WorkerCount(size / 20);
+    // Parts of whole lines: each starts after a line end.
+    std::vector<std::size_t> cut(std::size_t(parts) + 1, size);
+    cut[0] = 0;
+    for (int p = 1; p < parts; ++p) {
+      // The first line end from just before the even split on, so that a line starting there
+      // starts the part.
+      const std::size_t at =
+          std::max(size * std::size_t(p) / std::size_t(parts), cut[size_t(p) - 1] + 1) - 1;
+      const void* hit = at < size ? std::memchr(begin + at, '\n', size - at) : nullptr;
+      cut[size_t(p)] = hit ? std::size_t(static_cast<const char*>(hit) - begin) + 1 : size;
+      cut[size_t(p)] = std::max(cut[size_t(p)], cut[size_t(p) - 1]);
+    }
+    // First pass: the lines of each part, and whether a NUL byte marks the file as binary.
+    std::vector<std::size_t> lineStart(std::size_t(parts) + 1, 0);
+    std::vector<char> nul(std::size_t(parts), 0);
+    RunParts(parts, [&](int p) {
+      const char* s = begin + cut[size_t(p)];
+      const char* end = begin + cut[size_t(p) + 1];
+      nul[size_t(p)] = s < end && std::memchr(s, '\0', std::size_t(end - s)) != nullptr;
+      std::size_t lines = 0;
+      while (s < end) {
+        const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+        ++lines;
+        s = hit ? static_cast<const char*>(hit) + 1 : end;
+      }
+      lineStart[size_t(p) + 1] = lines;
+    });
+    if (std::any_of(nul.begin(), nul.end(), [](char c) { return c != 0; })) {
+      list->Clear();
+      return NotTextFileReason(path);
+    }
+    for (int p = 0; p < parts; ++p) lineStart[size_t(p) + 1] += lineStart[size_t(p)];
+    // At most kMaxFileSize lines, so every position fits the entries' 32 bits.
+    const std::size_t n = lineStart.back();
+
+    list->order_.resize(n);
+    list->masks_.resize(n);
+    list->firsts_.resize(n);
+    std::unique_ptr<SortItem[]> items(FileStartsInOrder(begin, size) ? nullptr : new SortItem[n]);
+    // Second pass: entries, masks, first bytes and keys, a part per thread, while the part's
+    // bytes are still in the cache.
+    std::vector<char> longLine(std::size_t(parts), 0);
+    std::vector<char> inOrder(std::size_t(parts), 1);
+    std::vector<std::size_t> used(std::size_t(parts), 0);
+    RunParts(parts, [&](int p) {
+      const char* s = begin + cut[size_t(p)];
+      const char* end = begin + cut[size_t(p) + 1];
+      std::size_t i = lineStart[size_t(p)];
+      std::size_t bytes = 0;
+      while (s < end) {
+        const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+        const char* lf = hit ? static_cast<const char*>(hit) : end;
+        const char* e = lf;
+        // One CR before the line end belongs to the end; the same for a CR that closes the file.
+        if (e > s && e[-1] == '\r') --e;
+        const std::size_t length = std::size_t(e - s);
+        if (length > std::size_t(kMaxLineLength)) {
+          longLine[size_t(p)] = 1;
+          return;
+        }
+        const QByteArrayView line(s, qsizetype(length));
+        list->order_[i] = Entry{std::uint32_t(s - begin), std::uint32_t(length)};
+        list->masks_[i] = BytesMask(line);
+        list->firsts_[i] = FirstByte(line);
+        bytes += length;
+        ++i;
+        s = lf + 1;
+      }
+      used[size_t(p)] = bytes;
+      inOrder[size_t(p)] =
+          ScanKeys(*list, lineStart[size_t(p)], lineStart[size_t(p) + 1], items.get());
+    });
+    if (std::any_of(longLine.begin(), longLine.end(), [](char c) { return c != 0; })) {
+      list->Clear();
+      return LongLineReason(path);
+    }
+    std::size_t total = 0;
+    for (std::size_t u : used) total += u;
+    list->garbage_ = size - total;
+    const bool all = std::all_of(inOrder.begin(), inOrder.end(), [](char c) { return c != 0; });
+    Finish(*list, std::move(items), lineStart, all);
+    return {};
+  }
+};
 
 void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   Clear();
@@ -219,83 +582,19 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   std::size_t total = 0;
   for (QByteArrayView l : lines) total += std::size_t(l.size());
   if (total > std::numeric_limits<std::uint32_t>::max()) return;
-
-  // One key per word, all in one buffer.
-  KeyBuffer keys(total + total / 4 + n);
-  std::vector<std::size_t> keyEnd(n);
-  // Masks while the lines are read in order: afterwards they would be fetched all over memory.
-  std::vector<std::uint64_t> masks(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const QByteArrayView line = lines[i];
-    masks[i] = BytesMask(line);
-    unsigned char* out = keys.Reserve(4 * std::size_t(line.size()) + 1);
-    keys.Commit(WriteGermanSortKey(line, out));
-    keyEnd[i] = keys.size();
-  }
-  auto keyOf = [&](std::size_t i) {
-    const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
-    return QByteArrayView(reinterpret_cast<const char*>(keys.data()) + begin,
-                          qsizetype(keyEnd[i] - begin));
-  };
-
-  // A file the program wrote itself is already in order; only other files need sorting.
-  bool sorted = true;
-  for (std::size_t i = 1; i < n && sorted; ++i) sorted = CompareKeys(keyOf(i - 1), keyOf(i)) <= 0;
-
-  // The list order as positions in the file.
-  std::vector<std::uint32_t> position(n);
-  if (sorted) {
-    for (std::size_t i = 0; i < n; ++i) position[i] = std::uint32_t(i);
-  } else {
-    // The first sixteen key bytes as two numbers settle almost every comparison; ties fall
-    // back to the whole key and then to the input position, which makes the order stable.
-    struct Item {
-      std::uint64_t high;
-      std::uint64_t low;
-      std::uint32_t index;
-    };
-    std::vector<Item> items(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const QByteArrayView k = keyOf(i);
-      const auto* b = reinterpret_cast<const unsigned char*>(k.data());
-      const std::size_t len = std::size_t(k.size());
-      items[i] =
-          Item{BigEndian8(b, len), len > 8 ? BigEndian8(b + 8, len - 8) : 0, std::uint32_t(i)};
-    }
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-      if (a.high != b.high) return a.high < b.high;
-      if (a.low != b.low) return a.low < b.low;
-      const int c = CompareKeys(keyOf(a.index), keyOf(b.index));
-      if (c != 0) return c < 0;
-      return a.index < b.index;
-    });
-    for (std::size_t k = 0; k < n; ++k) position[k] = items[k].index;
-  }
-
-  // The bytes are stored in list order, so that every pass over the list in its order (the
-  // filters of each series, the statistics, saving) reads memory front to back.
   store_.resize(qsizetype(total));
-  char* dst = store_.data();
   order_.resize(n);
   masks_.resize(n);
   firsts_.resize(n);
+  char* dst = store_.data();
   std::uint32_t offset = 0;
-  // The words are fetched in list order from all over the file's bytes: asking for them a few
-  // steps ahead keeps the memory busy instead of waiting for each one.
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k + 2 * kAhead < n) __builtin_prefetch(&lines[position[k + 2 * kAhead]]);
-    if (k + kAhead < n) {
-      __builtin_prefetch(lines[position[k + kAhead]].data());
-      __builtin_prefetch(&masks[position[k + kAhead]]);
-    }
-    const QByteArrayView line = lines[position[k]];
-    std::memcpy(dst + offset, line.data(), size_t(line.size()));
-    order_[k] = Entry{offset, std::uint32_t(line.size())};
-    masks_[k] = masks[position[k]];
-    firsts_[k] = FirstByte(line);
+  for (std::size_t i = 0; i < n; ++i) {
+    const QByteArrayView line = lines[i];
+    if (!line.isEmpty()) std::memcpy(dst + offset, line.data(), size_t(line.size()));
+    order_[i] = Entry{offset, std::uint32_t(line.size())};
     offset += std::uint32_t(line.size());
   }
+  WordListLoader::ScanEntries(*this);
 }
 
 int WordList::IndexOf(const QString& word) const {
@@ -351,7 +650,7 @@ QByteArray WordList::ToFileBytes() const {
 
 std::size_t WordList::MemoryBytes() const {
   return sizeof(*this) + std::size_t(store_.capacity()) + order_.capacity() * sizeof(Entry) +
-         masks_.capacity() * sizeof(std::uint64_t) + firsts_.capacity();
+         masks_.capacity() * sizeof(std::uint32_t) + firsts_.capacity();
 }
 
 QStringList LearningWords::ToStringList() const {
@@ -363,6 +662,7 @@ QStringList LearningWords::ToStringList() const {
 
 void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
   learning->indices_.clear();
+  learning->generation_ = NextGeneration();
   const WordList& words = *learning->words_;
   const QString allowed = elements.join(QString());
   std::uint64_t allowedMask = 0;
@@ -503,16 +803,19 @@ const QStringList& BuiltInWords() {
 }
 
 WordListLoad LoadWordList(const QString& path, WordList* list) {
-  RawLines raw = ReadRawLines(path);
+  RawLines raw = ReadRawBytes(path);
   WordListLoad result;
+  QString reason = raw.reason;
   if (raw.ok()) {
-    list->AssignLines(raw.lines);
-    result.ok = true;
-    return result;
+    reason = WordListLoader::FromFileBytes(std::move(raw.data), path, list);
+    if (reason.isEmpty()) {
+      result.ok = true;
+      return result;
+    }
   }
   // Never a mixture: whatever was read is dropped in favour of the built-in words.
   list->Assign(BuiltInWords());
-  result.reason = raw.reason;
+  result.reason = reason;
   return result;
 }
 

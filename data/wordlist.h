@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/textfile.h"
@@ -16,6 +20,33 @@ namespace tbx {
 inline constexpr std::uint64_t kOtherLetterBit = std::uint64_t{1} << 63;
 std::uint64_t LetterMask(const QString& text);
 
+// Leaves the elements a resize adds uninitialised: loading writes every one of them, on several
+// threads, and zeroing them first would touch all their memory twice, once on one thread only.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+  UninitializedAllocator() = default;
+  template <typename U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) {}
+  template <typename U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const UninitializedAllocator&, const UninitializedAllocator&) {
+    return true;
+  }
+};
+
+// A number never handed out before, for telling states of lists apart.
+std::uint64_t NextGeneration();
+
 // The word list, always in German order without regard to case. Entries are kept as Windows-1252
 // bytes in one block so that a million words stay small; callers only store texts that fit the
 // code page (FitsCodePage).
@@ -25,7 +56,7 @@ class WordList {
   bool isEmpty() const { return order_.empty(); }
   QString at(int i) const;
   QByteArrayView bytesAt(int i) const;
-  std::uint64_t maskAt(int i) const { return masks_[i]; }
+  std::uint64_t maskAt(int i) const { return WideMask(masks_[size_t(i)]); }
   // The first byte of entry i, 0 for an empty entry: the word series filter on it for every
   // series, and one byte per word in a small array is read far faster than each word's text.
   std::uint8_t firstByteAt(int i) const { return firsts_[size_t(i)]; }
@@ -49,19 +80,35 @@ class WordList {
   QByteArray ToFileBytes() const;
   // Bytes held, for the memory figures.
   std::size_t MemoryBytes() const;
+  // Changes with every change of the content, and differs between any two lists: what is
+  // derived from a list can be kept as long as this stays the same.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   struct Entry {
     std::uint32_t offset;
     std::uint32_t length;
   };
+  // Masks are held in 32 bits (the 30 letters and bit 31 for any other character): a million
+  // words are 4 MB less.
+  static constexpr std::uint32_t kNarrowOther = std::uint32_t{1} << 31;
+  static std::uint32_t NarrowMask(std::uint64_t m) {
+    return std::uint32_t(m & 0x3FFFFFFFu) | ((m & kOtherLetterBit) ? kNarrowOther : 0);
+  }
+  static std::uint64_t WideMask(std::uint32_t m) {
+    return (m & 0x3FFFFFFFu) | ((m & kNarrowOther) ? kOtherLetterBit : 0);
+  }
+  friend struct WordListLoader;
   void Compact();
   int SortedRow(const QByteArray& bytes) const;
-  QByteArray store_;                  // all entries' bytes, back to back
-  std::vector<Entry> order_;          // entries in list order
-  std::vector<std::uint64_t> masks_;  // letter mask per entry, parallel to order_
-  std::vector<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
-  std::size_t garbage_ = 0;           // bytes of removed entries still in store_
+  QByteArray store_;  // all entries' bytes; removed entries and line ends stay
+  template <typename T>
+  using Array = std::vector<T, UninitializedAllocator<T>>;
+  Array<Entry> order_;          // entries in list order
+  Array<std::uint32_t> masks_;  // narrow letter mask per entry, parallel to order_
+  Array<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
+  std::size_t garbage_ = 0;     // bytes of store_ that no entry uses
+  std::uint64_t generation_ = NextGeneration();
 };
 
 // Inline: filters over a million words call it once per word.
@@ -83,12 +130,16 @@ class LearningWords {
   std::uint8_t firstByteAt(int i) const { return words_->firstByteAt(indices_[i]); }
   // Position of entry i in the word list.
   int wordIndex(int i) const { return indices_[i]; }
+  const WordList& words() const { return *words_; }
+  // Changes every time the learning words are derived (see WordList::generation).
+  std::uint64_t generation() const { return generation_; }
   QStringList ToStringList() const;
 
  private:
   friend void DeriveLearningWords(const QStringList& elements, LearningWords* learning);
   const WordList* words_;
   std::vector<int> indices_;
+  std::uint64_t generation_ = NextGeneration();
 };
 
 // Recomputes the learning words: an entry passes when every character of its lower-case text

@@ -42,7 +42,8 @@ WordSeriesResult BuildWordSeries(const SeriesOptions& options, const LearningWor
     result.status = WordSeriesResult::Status::NoLearningWords;
     return result;
   }
-  const std::vector<int> candidates = WordCandidateRows(options, learning);
+  const std::shared_ptr<const std::vector<int>> rows = SharedWordCandidateRows(options, learning);
+  const std::vector<int>& candidates = *rows;
   const int n = int(candidates.size());
   result.modeLabel = n == 1 ? QStringLiteral(" 1 Wort")
                             : QLatin1Char(' ') + QString::number(n) + QStringLiteral(" Wörter");

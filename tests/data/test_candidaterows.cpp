@@ -15,6 +15,7 @@ class CandidateRowsTest : public QObject {
   void everyFirstCharacterDecidesAsItsLetter();
   void rowsArePositionsInTheLearningWords();
   void firstBytesFollowInsertAndRemove();
+  void sharedRowsFollowEveryChange();
 };
 
 void CandidateRowsTest::everyFirstCharacterDecidesAsItsLetter_data() {
@@ -107,5 +108,41 @@ void CandidateRowsTest::firstBytesFollowInsertAndRemove() {
   QCOMPARE(WordCandidateRows(smallConsonant, learning), (std::vector<int>{2}));
 }
 
+void CandidateRowsTest::sharedRowsFollowEveryChange() {
+  // Kept from call to call: any change of the words, the learning words or the filter must
+  // show in the next call, and an unchanged state must give the very same rows.
+  WordList list;
+  list.Assign({"Ba-na-ne", "Au-to", "e-lend", "Zie-ge"});
+  LearningWords learning(&list);
+  const QStringList letters{"abcdefghijklmnopqrstuvwxyz"};
+  DeriveLearningWords(letters, &learning);
+  SeriesOptions capitals;
+  capitals.textCase = TextCase::Capital;
+  capitals.start = StartClass::Mixed;
+  const auto first = SharedWordCandidateRows(capitals, learning);
+  QCOMPARE(*first, WordCandidateRows(capitals, learning));
+  QCOMPARE(SharedWordCandidateRows(capitals, learning).get(), first.get());
+
+  SeriesOptions vowels;
+  vowels.textCase = TextCase::Mixed;
+  vowels.start = StartClass::Vowel;
+  QCOMPARE(*SharedWordCandidateRows(vowels, learning), (std::vector<int>{0, 2}));
+
+  list.Insert("Ap-fel");  // the learning words not derived again: their rows still point here
+  DeriveLearningWords(letters, &learning);
+  QCOMPARE(*SharedWordCandidateRows(vowels, learning), (std::vector<int>{0, 1, 3}));
+  DeriveLearningWords(QStringList{"zieg"}, &learning);
+  QCOMPARE(*SharedWordCandidateRows(vowels, learning), std::vector<int>{});
+  QCOMPARE(*SharedWordCandidateRows(capitals, learning), (std::vector<int>{0}));
+
+  // Another list of learning words over another word list.
+  WordList other;
+  other.Assign({"Ei-er", "Ofen"});
+  LearningWords otherLearning(&other);
+  DeriveLearningWords(letters, &otherLearning);
+  QCOMPARE(*SharedWordCandidateRows(capitals, otherLearning), (std::vector<int>{0, 1}));
+}
+
 QTEST_GUILESS_MAIN(CandidateRowsTest)
+
 #include "test_candidaterows.moc"

@@ -32,6 +32,7 @@ class CollationTest : public QObject {
   void agreesWithQtCollator_data();
   void agreesWithQtCollator();
   void byteKeyEqualsTextKey();
+  void directComparisonAndPrefixFollowTheKeys();
   void caseTiesKeepInsertionOrder();
   void foreignCharactersStillSort();
   void simpleCaseMappingKeepsLength();
@@ -132,6 +133,37 @@ void CollationTest::simpleCaseMappingKeepsLength() {
   QCOMPARE(ToUpperSimple("äöü-ÿ"), QStringLiteral("ÄÖÜ-Ÿ"));
   QCOMPARE(ToLowerSimple("ÄÖÜ GROSS"), QStringLiteral("äöü gross"));
   QCOMPARE(ToLowerSimple(QString()), QString());
+}
+
+void CollationTest::directComparisonAndPrefixFollowTheKeys() {
+  // Texts from a small alphabet, so that pairs share long beginnings and differ in case,
+  // hyphens, umlauts, "ß" against "ss" and length: every way two keys can compare.
+  const QByteArray alphabet("aAsS-\xE4\xC4\xDF\xE9e0", 11);
+  std::uint64_t state = 7;
+  auto next = [&state](int n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return int((state >> 33) % std::uint64_t(n));
+  };
+  auto text = [&] {
+    QByteArray t;
+    for (int k = next(24); k > 0; --k) t += alphabet.at(next(int(alphabet.size())));
+    return t;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const QByteArray a = text();
+    const QByteArray b = i % 3 ? text() : a + text();
+    const QByteArray ka = GermanSortKey(QByteArrayView(a));
+    const QByteArray kb = GermanSortKey(QByteArrayView(b));
+    const int expected = ka < kb ? -1 : (kb < ka ? 1 : 0);
+    QCOMPARE(CompareGerman(a, b), expected);
+    QCOMPARE(CompareGerman(b, a), -expected);
+    for (std::size_t limit : {std::size_t(3), std::size_t(16)}) {
+      unsigned char prefix[16];
+      const std::size_t len = WriteGermanSortKeyPrefix(a, prefix, limit);
+      QCOMPARE(QByteArray(reinterpret_cast<const char*>(prefix), qsizetype(len)),
+               ka.left(qsizetype(limit)));
+    }
+  }
 }
 
 QTEST_GUILESS_MAIN(CollationTest)

@@ -18,6 +18,25 @@ QStringList Sorted(QStringList list) {
   return list;
 }
 
+// Words that share long beginnings, differ in case, marks and hyphens only, or repeat: every tie
+// the order has to settle, in numbers large enough to be loaded in parallel parts.
+QStringList TieHeavyWords(int count) {
+  const QStringList stems{"Kraft-fahr-zeug", "kraft-fahr", "Haus-tür", "Haus-tu-er",
+                          "Häus-chen",       "haus",       "Maß-band", "Mass-band",
+                          "Ma-ße",           "Strau-ße",   "Stra-ße",  "e-ben",
+                          "Ä-pfel",          "Ap-fel",     "Öl"};
+  const QStringList tails{"", "-lein", "s", "-e", "-ä", "-a", "ß", "-SS", "-zeu-ge"};
+  Random random(12);
+  QStringList words;
+  for (int i = 0; i < count; ++i) {
+    QString w = stems.at(random.Index(int(stems.size())));
+    for (int k = random.Index(3); k > 0; --k) w += tails.at(random.Index(int(tails.size())));
+    if (random.Index(50) == 0) w += QString::number(random.Index(100));
+    words.append(w);
+  }
+  return words;
+}
+
 QString Stats(int n, int capital, int small, int consonant, int vowel) {
   return QStringLiteral(
              " %1 Wörter insgesamt:     \r\r %2 mit großem Anfang,\r"
@@ -38,6 +57,8 @@ class WordListTest : public QObject {
   void builtInListIsAsListed();
   void loadsFile_data();
   void loadsFile();
+  void bigFileLoadsAsSortedOneByOne_data();
+  void bigFileLoadsAsSortedOneByOne();
   void unusableFileGivesBuiltInListAndWritesNothing_data();
   void unusableFileGivesBuiltInListAndWritesNothing();
   void saveWritesSortedCrLfAndRoundTrips();
@@ -115,6 +136,46 @@ void WordListTest::loadsFile() {
   QCOMPARE(dir.Read("TBXSILBE.LST"), bytes);
 }
 
+void WordListTest::bigFileLoadsAsSortedOneByOne_data() {
+  QTest::addColumn<int>("layout");
+  QTest::newRow("file in random order") << 0;
+  QTest::newRow("file in German order") << 1;
+  // Each half in order, so that the parts the load is split into are in order by themselves.
+  QTest::newRow("file in German order twice over") << 2;
+}
+
+void WordListTest::bigFileLoadsAsSortedOneByOne() {
+  // Big enough that the load is split into parts: the parts' seams must not show in the order.
+  QFETCH(int, layout);
+  QStringList words = TieHeavyWords(150000);
+  if (layout == 1) words = Sorted(words);
+  if (layout == 2) words = Sorted(words) + Sorted(words);  // split in an even number of parts
+  const QStringList expected = Sorted(words);
+  QByteArray bytes;
+  for (int i = 0; i < words.size(); ++i) {
+    bytes += test::Cp1252Lines({words.at(i)});
+    // Both halves byte for byte the same in the last layout, so that the middle is a seam.
+    if (layout != 2 && i % 7 == 0) {
+      bytes.chop(2);  // LF-only ends among CR LF ones
+      bytes += '\n';
+    }
+  }
+  if (layout != 2) bytes.chop(2);  // and no final line end
+  test::WorkDir dir;
+  dir.Write("TBXSILBE.LST", bytes);
+  WordList list;
+  QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
+  QCOMPARE(list.size(), int(expected.size()));
+  for (int i = 0; i < list.size(); ++i) {
+    if (list.at(i) != expected.at(i))
+      QFAIL(qPrintable(
+          QStringLiteral("row %1: %2, expected %3").arg(i).arg(list.at(i), expected.at(i))));
+    QCOMPARE(list.maskAt(i), LetterMask(expected.at(i)));
+  }
+  // What is read back is what was there, in list order.
+  QCOMPARE(list.ToFileBytes(), test::Cp1252Lines(expected));
+}
+
 void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {
   QTest::addColumn<QByteArray>("bytes");  // written as the file unless null
   QTest::addColumn<bool>("folder");
@@ -124,6 +185,12 @@ void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {
       << QByteArray("Au-to\r\nZie-ge\r\nx\0y\r\n", 20) << false;
   QTest::newRow("5 MB line after good lines")
       << "Au-to\r\n" + QByteArray(5 * 1024 * 1024, 'a') << false;
+  // Files big enough to be read in parts: the fault sits in the last of them.
+  const QByteArray big = QByteArray("Ba-na-ne\r\n").repeated(200000);
+  QTest::newRow("nul byte at the end of a big file") << big + QByteArray("x\0y", 3) << false;
+  QTest::newRow("long line at the end of a big file")
+      << big + QByteArray(kMaxLineLength + 1, 'a') + "\r\n"
+      << false;
 }
 
 void WordListTest::unusableFileGivesBuiltInListAndWritesNothing() {

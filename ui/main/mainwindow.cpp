@@ -402,12 +402,12 @@ void MainWindow::BuildDataLists() {
   };
   vowelModel_ = new LiveListModel(this, &d.pools.vowels);
   consonantModel_ = new LiveListModel(this, &d.pools.consonants);
-  candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_.size()); },
+  candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_->size()); },
                                             [this](int r) {
                                               const LearningWords& l = host().data().learning;
                                               // Learning words that shrank since the
                                               // last series leave empty rows until the next.
-                                              const int row = candidateRows_[size_t(r)];
+                                              const int row = (*candidateRows_)[size_t(r)];
                                               return row < l.size() ? l.at(row) : QString();
                                             },
                                             this);
@@ -567,7 +567,10 @@ void MainWindow::RefreshPools() {
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  candidateRows_ = WordCandidateRows(options, host().data().learning);
+  auto rows = SharedWordCandidateRows(options, host().data().learning);
+  // The same rows of the same learning words: the list shows them already.
+  if (rows == candidateRows_) return;
+  candidateRows_ = std::move(rows);
   candidateModel_->Reset();
 }
 

@@ -206,8 +206,9 @@ class MainWindow : public ProgramWindow {
   LiveListModel* consonantModel_;
   wordlist::ListModel* candidateModel_;
   // Positions of the candidates in the learning words: with a million candidates per series a
-  // copy of their texts would cost 100 MB and most of the time of each word series.
-  std::vector<int> candidateRows_;
+  // copy of their texts would cost 100 MB and most of the time of each word series. Shared with
+  // the series and kept while learning words and filters stay the same.
+  std::shared_ptr<const std::vector<int>> candidateRows_ = std::make_shared<std::vector<int>>();
 
   // The way to the settings: a cog between the mode label and the user name.
   QToolButton* Einstellungen;
