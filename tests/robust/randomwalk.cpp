@@ -7,7 +7,9 @@
 // a failing sync or rename, a read error or a file that vanishes would.
 //
 // Usage: tbx_randomwalk [actions] [seed]   (or TBX_WALK_ACTIONS, TBX_WALK_SEED; TBX_WALK_LIMIT_MS
-// sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action)
+// sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action;
+// TBX_WALK_MEMORY_EVERY=n reports memory and open files every n actions, besides after 10,000
+// and at the end)
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -27,13 +29,40 @@
 #include "data/settings.h"
 #include "data/wordlist.h"
 #include "support/testsupport.h"
+#include "tests/robust/faultinjection.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
-#include "tests/robust/faultinjection.h"
 
 using namespace tbx;
 
 namespace {
+
+// Resident memory now and at its peak (kB), from the kernel's view of this process.
+struct MemoryUse {
+  qint64 residentKb = -1;
+  qint64 peakKb = -1;
+  int descriptors = -1;
+};
+
+MemoryUse MeasureMemory() {
+  MemoryUse m;
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      const auto value = [&line]() {
+        return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+      };
+      if (line.startsWith("VmRSS:")) m.residentKb = value();
+      if (line.startsWith("VmHWM:")) m.peakKb = value();
+    }
+  }
+  // One entry is the listing's own descriptor.
+  m.descriptors = int(QDir(QStringLiteral("/proc/self/fd"))
+                          .entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)
+                          .size()) -
+                  1;
+  return m;
+}
 
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
@@ -81,7 +110,16 @@ class Walk {
   QMap<QString, int> windows_;
   qint64 slowest_ = 0;
   QString slowestAction_;
+  int memoryEvery_ = 0;
+  void ReportMemory();
 };
+
+void Walk::ReportMemory() {
+  const MemoryUse m = MeasureMemory();
+  std::printf("memory after %d actions: resident %.1f MB, peak %.1f MB, %d open files\n", step_,
+              double(m.residentKb) / 1024.0, double(m.peakKb) / 1024.0, m.descriptors);
+  std::fflush(stdout);
+}
 
 QString Walk::RandomText() {
   static const QStringList kTexts = {
@@ -92,8 +130,8 @@ QString Walk::RandomText() {
       QStringLiteral("Neu"),
       QStringLiteral("ÄÖÜ-äöü-ß"),
       QStringLiteral("  blanks  "),
-      QStringLiteral("€uro-„Zitat“"),             // fits the code page
-      QStringLiteral("Ωmega-文字"),                 // does not fit
+      QStringLiteral("€uro-„Zitat“"),  // fits the code page
+      QStringLiteral("Ωmega-文字"),    // does not fit
       QStringLiteral("A-b--qu-x"),
       QStringLiteral("a,b;\"c\""),
   };
@@ -101,8 +139,8 @@ QString Walk::RandomText() {
   if (pick < kTexts.size()) return kTexts.at(pick);
   if (pick == kTexts.size()) return QString(5000, QLatin1Char('a'));  // longer than a file line
   // A fresh hyphenated word.
-  static const char* const kSyllables[] = {"ba", "de", "fi", "go", "hu", "kä", "lö", "mü",
-                                           "sch", "spr", "qu", "ei", "au", "ß"};
+  static const char* const kSyllables[] = {"ba", "de",  "fi",  "go", "hu", "kä", "lö",
+                                           "mü", "sch", "spr", "qu", "ei", "au", "ß"};
   QString w;
   const int n = 1 + Below(4);
   for (int i = 0; i < n; ++i) {
@@ -122,9 +160,15 @@ void Walk::AnswerAtRandom(const DialogRecord& box) {
     return;
   }
   switch (box.buttons) {
-    case Buttons::Ok: dialogs.ExpectAnswer(Answer::Ok); break;
-    case Buttons::OkCancel: dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel); break;
-    case Buttons::YesNo: dialogs.ExpectAnswer(Chance(50) ? Answer::Yes : Answer::No); break;
+    case Buttons::Ok:
+      dialogs.ExpectAnswer(Answer::Ok);
+      break;
+    case Buttons::OkCancel:
+      dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel);
+      break;
+    case Buttons::YesNo:
+      dialogs.ExpectAnswer(Chance(50) ? Answer::Yes : Answer::No);
+      break;
   }
 }
 
@@ -243,7 +287,8 @@ QString Walk::ActOn(ProgramWindow* window) {
     window->close();
     ProgramWindow* main = reinterpret_cast<ProgramWindow*>(harness_->program->mainWindow());
     if (window != main && harness_->quitCalls == 0 && (window->isVisible() || !main->isVisible()))
-      Fail(QStringLiteral("closing %1 did not lead back to the main window").arg(window->objectName()));
+      Fail(QStringLiteral("closing %1 did not lead back to the main window")
+               .arg(window->objectName()));
     return QStringLiteral("close %1").arg(window->objectName());
   }
   if (what < 12 && !timers.isEmpty()) return Tick(timers.at(Below(int(timers.size()))));
@@ -326,6 +371,7 @@ void Walk::Fail(const QString& what) {
 }
 
 int Walk::Run() {
+  memoryEvery_ = EnvInt("TBX_WALK_MEMORY_EVERY", 0);
   StartProgram();
   const bool log = qEnvironmentVariableIntValue("TBX_WALK_LOG") != 0;
   // A modal window the dialog seam does not know would stop the walk for ever; close it and fail.
@@ -370,18 +416,22 @@ int Walk::Run() {
       slowestAction_ = action;
     }
     if (ms > limitMs_) Fail(QStringLiteral("the action took %1 ms").arg(ms));
-    if (!guard.closed.isEmpty()) Fail(QStringLiteral("a modal window was left open: %1").arg(guard.closed.join(", ")));
+    if (!guard.closed.isEmpty())
+      Fail(QStringLiteral("a modal window was left open: %1").arg(guard.closed.join(", ")));
     const QString problem = Check();
     if (!problem.isEmpty()) Fail(problem);
     if (harness_->quitCalls > 0) {
       harness_->quitCalls = 0;
       StartProgram();
     }
+    if (step_ == 10000 || step_ == actions_ || (memoryEvery_ > 0 && step_ % memoryEvery_ == 0))
+      ReportMemory();
   }
-  std::printf("random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
-              "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s)\n",
-              actions_, seed_, starts_, boxes_, ticks_, faultsArmed_, faultsStruck_, slowest_,
-              qPrintable(slowestAction_));
+  std::printf(
+      "random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
+      "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s)\n",
+      actions_, seed_, starts_, boxes_, ticks_, faultsArmed_, faultsStruck_, slowest_,
+      qPrintable(slowestAction_));
   std::printf("actions per window:");
   for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
     std::printf(" %s %d", qPrintable(it.key()), it.value());
