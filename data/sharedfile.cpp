@@ -1,10 +1,11 @@
 // Locks, change checks and leftover clean-up for a data folder shared by several programs.
 #include "data/sharedfile.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
+#include <cstring>
 
 #include "data/textfile.h"
 
@@ -17,8 +18,15 @@ QString FileLabel(const QString& path) {
   return name.isEmpty() ? path : name;
 }
 
+// Two independent 64-bit hashes: a list of a million words is hashed at every save, and the
+// toolkit's hash is many times faster than a cryptographic one. Nobody forges these files.
 QByteArray Digest(QByteArrayView bytes) {
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+  const size_t a = qHashBits(bytes.data(), size_t(bytes.size()), 0x7461626fu);
+  const size_t b = qHashBits(bytes.data(), size_t(bytes.size()), 0x72697831u);
+  QByteArray d(2 * sizeof(size_t), Qt::Uninitialized);
+  std::memcpy(d.data(), &a, sizeof a);
+  std::memcpy(d.data() + sizeof a, &b, sizeof b);
+  return d;
 }
 
 // Files bigger than this are none of the program's lists; their stamp is taken by size alone.

@@ -9,7 +9,9 @@
 // Usage: tbx_randomwalk [actions] [seed]   (or TBX_WALK_ACTIONS, TBX_WALK_SEED; TBX_WALK_LIMIT_MS
 // sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action;
 // TBX_WALK_MEMORY_EVERY=n reports memory and open files every n actions, besides after 10,000
-// and at the end)
+// and at the end; TBX_WALK_OBJECTS=1 adds the live objects by class to each report)
+#include <malloc.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <unordered_set>
 
 #include "data/files.h"
 #include "data/settings.h"
@@ -32,6 +35,8 @@
 #include "tests/robust/faultinjection.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
+
+extern quintptr Q_CORE_EXPORT qtHookData[];
 
 using namespace tbx;
 
@@ -62,6 +67,31 @@ MemoryUse MeasureMemory() {
                           .size()) -
                   1;
   return m;
+}
+
+// Every object made and destroyed passes the toolkit's hooks for object tools, so that a report
+// can count the living ones by class.
+std::unordered_set<QObject*>* liveObjects = nullptr;
+constexpr int kAddObjectHook = 3;
+constexpr int kRemoveObjectHook = 4;
+
+void TrackObjects() {
+  liveObjects = new std::unordered_set<QObject*>;
+  qtHookData[kAddObjectHook] =
+      reinterpret_cast<quintptr>(+[](QObject* o) { liveObjects->insert(o); });
+  qtHookData[kRemoveObjectHook] =
+      reinterpret_cast<quintptr>(+[](QObject* o) { liveObjects->erase(o); });
+}
+
+QString LiveObjectsByClass() {
+  QMap<QString, int> count;
+  for (QObject* o : *liveObjects) ++count[QString::fromLatin1(o->metaObject()->className())];
+  QStringList parts;
+  for (auto it = count.cbegin(); it != count.cend(); ++it)
+    parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+  return QStringLiteral("%1 objects: %2")
+      .arg(liveObjects->size())
+      .arg(parts.join(QStringLiteral(", ")));
 }
 
 int EnvInt(const char* name, int fallback) {
@@ -116,8 +146,14 @@ class Walk {
 
 void Walk::ReportMemory() {
   const MemoryUse m = MeasureMemory();
-  std::printf("memory after %d actions: resident %.1f MB, peak %.1f MB, %d open files\n", step_,
-              double(m.residentKb) / 1024.0, double(m.peakKb) / 1024.0, m.descriptors);
+  // What the program holds on the heap, apart from what the allocator keeps for reuse.
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf(
+      "memory after %d actions: resident %.1f MB, peak %.1f MB, heap in use %.1f MB, %d open "
+      "files\n",
+      step_, double(m.residentKb) / 1024.0, double(m.peakKb) / 1024.0,
+      double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), m.descriptors);
+  if (liveObjects) std::printf("  %s\n", qPrintable(LiveObjectsByClass()));
   std::fflush(stdout);
 }
 
@@ -453,6 +489,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (type == QtFatalMsg) std::abort();
   });
+  if (qEnvironmentVariableIntValue("TBX_WALK_OBJECTS") != 0) TrackObjects();
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   const int actions = args.size() > 1 ? args.at(1).toInt() : EnvInt("TBX_WALK_ACTIONS", 1500);
