@@ -1,11 +1,76 @@
-// Starts Tamborix.
+// Starts Tamborix: reads the command line, enters the data folder, then runs a command without
+// a window or opens the main window.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <optional>
 
+#include "app/commandline.h"
 #include "ui/program.h"
+// Feature commands: one include each (see app/README.md).
+
+namespace {
+
+// Every option of every feature joins this one parser, so --help lists them all.
+void AddOptions(QCommandLineParser& parser) {
+  tbx::cli::AddProgramOptions(parser);
+  // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
+}
+
+// The first feature that recognises its command runs it and gives the exit code.
+std::optional<int> RunCommands(const QCommandLineParser& parser) {
+  // Feature commands: one line each, e.g.
+  // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
+  (void)parser;
+  return std::nullopt;
+}
+
+void NameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Tamborix"));
+  QCoreApplication::setApplicationVersion(tbx::cli::VersionText().section(u' ', 1));
+  // Lets the desktop match the window to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(tbx::cli::ApplicationId());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // Help, version and every error are answered before an application object exists, so they
+  // need no display.
+  QCommandLineParser parser;
+  AddOptions(parser);
+  if (!parser.parse(tbx::cli::Arguments(argc, argv))) {
+    return tbx::cli::Fail(tbx::cli::ParseErrorMessage(parser));
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    tbx::cli::Print(tbx::cli::HelpText(parser));
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    tbx::cli::Print(tbx::cli::VersionText() + u'\n');
+    return 0;
+  }
+  if (auto error = tbx::cli::EnterDataFolder(parser)) return tbx::cli::Fail(*error);
+
+  if (tbx::cli::IsCommand(parser)) {
+    // Commands may lay out text and draw pages, which needs a GUI application, but never a
+    // display: they also run over ssh and in scripts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NameApplication();
+    if (auto code = RunCommands(parser)) return *code;
+    return tbx::cli::Fail(
+        QStringLiteral("Diese Optionen gelten nur zusammen mit einem Befehl. „tamborix --help“ "
+                       "zeigt alle Optionen."));
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return tbx::cli::Fail(
+        QStringLiteral("Unerwartetes Argument „%1“. „tamborix --help“ zeigt alle Optionen.")
+            .arg(parser.positionalArguments().first()));
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tamborix"));
+  NameApplication();
   QApplication::setQuitOnLastWindowClosed(false);
   tbx::Program program;
   program.Start();

@@ -26,8 +26,8 @@
 #include <cstring>
 #include <functional>
 
+#include "support/testseams.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/testseams.h"
 #include "ui/program.h"
 #include "ui/wordlist/wordlistwindow.h"
 

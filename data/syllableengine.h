@@ -23,16 +23,16 @@ void FillPoolsFromSequence(const QStringList& elements, Pools* pools);
 // A random choice of letters, at least 3 vowels and 5 consonants, each letter at most once.
 void FillPoolsRandom(Random& random, Pools* pools);
 
-enum class TextCase { Capital = 1, Small = 2, Mixed = 3 };   // "Textanfang"
+enum class TextCase { Capital = 1, Small = 2, Mixed = 3 };      // "Textanfang"
 enum class StartClass { Consonant = 1, Vowel = 2, Mixed = 3 };  // "Erstbuchstabe"
-enum class Shape { Standard, Growing, Shrinking };          // "Textreihe"
+enum class Shape { Standard, Growing, Shrinking };              // "Textreihe"
 
 // The six option frames and the capitals box of the main window, read for each series.
 struct SeriesOptions {
   TextCase textCase = TextCase::Capital;
   StartClass start = StartClass::Consonant;
-  int sounds = 2;   // "Laute", 2..7
-  int groups = 1;   // "Gruppen", 1..6
+  int sounds = 2;  // "Laute", 2..7
+  int groups = 1;  // "Gruppen", 1..6
   Shape shape = Shape::Standard;
   bool capitals = false;  // " Großtext"
 };

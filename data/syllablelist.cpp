@@ -1,6 +1,8 @@
 // Line helpers of the syllable list.
 #include "data/syllablelist.h"
 
+#include "data/files.h"
+
 namespace tbx {
 
 QString LineNumberPrefix(int k) {
@@ -23,6 +25,24 @@ QString ClipboardText(const QStringList& lines) {
     text += QLatin1String("\r\n");
   }
   return text;
+}
+
+WriteResult SaveSyllableSheet(const QStringList& lines) {
+  for (int i = 0; i < lines.size(); ++i) {
+    if (!FitsCodePage(lines[i])) {
+      return WriteResult{false, QStringLiteral("Zeile %1 der Liste enthält ein Zeichen, das in der "
+                                               "Datei 'TBXSILBE.TXT' nicht gespeichert werden "
+                                               "kann.\rDie Datei wurde nicht geschrieben.\r")
+                                    .arg(i + 1)};
+    }
+  }
+  const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
+  if (!written.ok) {
+    return WriteResult{
+        false,
+        QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r").arg(written.reason)};
+  }
+  return written;
 }
 
 }  // namespace tbx

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/textfile.h"
+
 namespace tbx {
 
 // The number in front of line k (from 1): its last two digits and a blank ("01 ", "99 ", "00 ").
@@ -16,5 +18,9 @@ int PrintWidth(const QString& firstLine);
 
 // Every line followed by CR LF, the last one too.
 QString ClipboardText(const QStringList& lines);
+
+// Writes the sheet to TBXSILBE.TXT in the working directory. The reason of a refusal is the
+// message for the user: a line the code page cannot hold leaves the file unwritten.
+WriteResult SaveSyllableSheet(const QStringList& lines);
 
 }  // namespace tbx

@@ -227,8 +227,9 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   // The save puts a new file in the old one's place; a device or a named pipe standing there
   // (also behind a link: the link's target would be replaced) is never replaced.
   if (info.exists() && !info.isFile()) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: "
-                              "an ihrer Stelle steht keine gewöhnliche Datei.")
+    r.reason = QStringLiteral(
+                   "Die Datei %1 kann nicht gespeichert werden: "
+                   "an ihrer Stelle steht keine gewöhnliche Datei.")
                    .arg(label);
     return r;
   }

@@ -19,9 +19,10 @@ struct ReadResult {
   bool ok() const { return status == Status::Ok; }
 };
 
-// Reads a whole file as lines. CR LF and LF-only ends are both accepted, a missing final line end too.
-// A NUL byte, a line longer than kMaxLineLength or a read error makes the result Failed (no lines).
-// A missing file, or a directory standing where the file should be, is Missing/Failed with a reason.
+// Reads a whole file as lines. CR LF and LF-only ends are both accepted, a missing final line end
+// too. A NUL byte, a line longer than kMaxLineLength or a read error makes the result Failed (no
+// lines). A missing file, or a directory standing where the file should be, is Missing/Failed with
+// a reason.
 ReadResult ReadTextLines(const QString& path);
 
 struct WriteResult {
@@ -37,8 +38,8 @@ WriteResult WriteTextLines(const QString& path, const QStringList& lines);
 // True when every character of the text can be stored in Windows-1252.
 bool FitsCodePage(const QString& text);
 // True when the text can be written as one line and read back unchanged: it fits the code page,
-// holds no NUL or LF and is at most kMaxLineLength long (a CR inside a line survives). The writers refuse any other line,
-// because the file would come back broken or split at the next start.
+// holds no NUL or LF and is at most kMaxLineLength long (a CR inside a line survives). The writers
+// refuse any other line, because the file would come back broken or split at the next start.
 bool FitsFileLine(const QString& text);
 // Empty when the bytes can stand as one line, else why not (for the user).
 QString LineProblem(QByteArrayView cp1252);

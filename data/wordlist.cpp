@@ -77,16 +77,17 @@ QString WordList::at(int i) const {
   return DecodeCp1252(bytesAt(i));
 }
 
-int WordList::Insert(const QString& word) {
+int WordList::InsertionRow(const QString& word) const {
   QByteArray bytes;
   if (!EncodeCp1252(word, &bytes)) return -1;
-  if (std::size_t(store_.size()) + std::size_t(bytes.size()) >
-      std::numeric_limits<std::uint32_t>::max()) {
-    Compact();
-    if (std::size_t(store_.size()) + std::size_t(bytes.size()) >
-        std::numeric_limits<std::uint32_t>::max())
-      return -1;
-  }
+  // Insert compacts the removed entries' bytes away before it gives up for room.
+  if (std::size_t(store_.size()) - garbage_ + std::size_t(bytes.size()) >
+      std::numeric_limits<std::uint32_t>::max())
+    return -1;
+  return SortedRow(bytes);
+}
+
+int WordList::SortedRow(const QByteArray& bytes) const {
   const QByteArray key = GermanSortKey(QByteArrayView(bytes));
   QByteArray probe;
   // After every entry that sorts equal, so that equal entries keep the order they came in.
@@ -102,6 +103,20 @@ int WordList::Insert(const QString& word) {
       lo = mid + 1;
     }
   }
+  return lo;
+}
+
+int WordList::Insert(const QString& word) {
+  QByteArray bytes;
+  if (!EncodeCp1252(word, &bytes)) return -1;
+  if (std::size_t(store_.size()) + std::size_t(bytes.size()) >
+      std::numeric_limits<std::uint32_t>::max()) {
+    Compact();
+    if (std::size_t(store_.size()) + std::size_t(bytes.size()) >
+        std::numeric_limits<std::uint32_t>::max())
+      return -1;
+  }
+  const int lo = SortedRow(bytes);
   const Entry e{std::uint32_t(store_.size()), std::uint32_t(bytes.size())};
   store_.append(bytes);
   order_.insert(order_.begin() + lo, e);

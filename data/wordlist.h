@@ -33,6 +33,8 @@ class WordList {
   // Inserts at the sorted position, after entries that sort equal; returns the new index,
   // or -1 (nothing inserted) when the word does not fit the code page.
   int Insert(const QString& word);
+  // Where Insert would put the word, without inserting it; -1 when it would refuse it.
+  int InsertionRow(const QString& word) const;
   void RemoveAt(int i);
   void Clear();
   // Replaces the whole content; the order of `words` is kept among entries that sort equal.
@@ -54,6 +56,7 @@ class WordList {
     std::uint32_t length;
   };
   void Compact();
+  int SortedRow(const QByteArray& bytes) const;
   QByteArray store_;                  // all entries' bytes, back to back
   std::vector<Entry> order_;          // entries in list order
   std::vector<std::uint64_t> masks_;  // letter mask per entry, parallel to order_

@@ -10,20 +10,6 @@ cd "$root"
 jobs="$(nproc)"
 fuzz_runs="${TBX_FUZZ_RUNS:-20000}"
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-install_missing() {
-  local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-}
-
 # The ordinary build's packages come first; the sanitizer runtimes ship with g++.
 bash scripts/setup.sh build >/dev/null
 
@@ -46,7 +32,7 @@ QT_QPA_PLATFORM=offscreen TBX_SOURCE_DIR="$root" TBX_WALK_LIMIT_MS=10000 \
   build-asan/tbx_randomwalk "$walk_actions" 777
 
 echo "== Fuzz targets (build-fuzz), $fuzz_runs runs each"
-install_missing clang libclang-rt-14-dev
+bash scripts/install-packages.sh clang libclang-rt-14-dev
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is not available: fuzz targets skipped" >&2
   exit 1

@@ -12,15 +12,7 @@ conf=/etc/cups/cups-pdf.conf
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-missing=()
-for p in cups cups-client printer-driver-cups-pdf; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "print-service: installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-packages.sh" cups cups-client printer-driver-cups-pdf
 
 # A fixed output folder for every user, and the job number in each file name, so that a test can
 # tell its own PDF from earlier ones.

@@ -1,7 +1,7 @@
-// Builds the windows, wires the seams and carries out the navigation between windows.
+// Builds the windows from one registry, wires the seams and carries out the navigation between
+// windows. Only this file knows the window classes.
 #include "ui/program.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +16,7 @@
 #include "ui/info/infowindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/fontsubstitutes.h"
 #include "ui/platform/qtprinter.h"
 #include "ui/wordlist/wordlistwindow.h"
 
@@ -23,13 +24,48 @@ namespace tbx {
 
 namespace {
 
+// How a window comes on screen when it is opened.
+enum class Showing {
+  Replacing,  // the main window hides while it is open
+  OnTop,      // it shows over the main window
+};
+
+struct WindowEntry {
+  WindowId id;
+  Showing showing;
+  std::unique_ptr<ProgramWindow> (*build)(WindowHost& host);
+};
+
+template <typename W>
+std::unique_ptr<ProgramWindow> Make(WindowHost& host) {
+  return std::make_unique<W>(host);
+}
+
+// The registry: one line per window, the main window first.
+constexpr WindowEntry kWindows[] = {
+    {WindowId::Main, Showing::Replacing, &Make<MainWindow>},
+    {WindowId::WordList, Showing::Replacing, &Make<WordListWindow>},
+    {WindowId::Search, Showing::Replacing, &Make<SearchTraining>},
+    {WindowId::Glance, Showing::Replacing, &Make<GlanceTraining>},
+    {WindowId::Separation, Showing::Replacing, &Make<SeparationTraining>},
+    {WindowId::Carpet, Showing::Replacing, &Make<SyllableCarpet>},
+    {WindowId::Memory, Showing::Replacing, &Make<SyllableMemory>},
+    {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
+    {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
+};
+
+const WindowEntry& EntryOf(WindowId id) {
+  for (const WindowEntry& e : kWindows)
+    if (e.id == id) return e;
+  Q_UNREACHABLE();
+}
+
 // The toolkit's own button texts ("Ja", "Nein", "Abbrechen") in German.
 void InstallGermanTexts() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto* translator = new QTranslator(qApp);
   if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                       QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   } else {
     delete translator;
@@ -52,96 +88,76 @@ Program::Program(Dialogs& dialogs, Printer& printer) : dialogs_(&dialogs), print
 
 Program::~Program() {
   quitting_ = true;
-  // Windows have no parent; the program owns them.
-  delete info_;
-  delete fonts_;
-  delete memory_;
-  delete carpet_;
-  delete separation_;
-  delete glance_;
-  delete search_;
-  delete wordList_;
-  delete main_;
+  // Against the registry's order, so the main window goes last: the others may still read what
+  // it shows while they go.
+  for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
 }
 
 void Program::Build() {
+  InstallFontSubstitutes();
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the
   // first series would double the time to it.
-  main_ = new MainWindow(*this);
+  window(WindowId::Main);
 }
 
-namespace {
+ProgramWindow* Program::window(WindowId id) {
+  std::unique_ptr<ProgramWindow>& slot = windows_[id];
+  if (!slot) slot = EntryOf(id).build(*this);
+  return slot.get();
+}
+
+ProgramWindow* Program::builtWindow(WindowId id) const {
+  const auto found = windows_.find(id);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
 
 template <typename W>
-W* BuiltOnce(W*& window, Program& program) {
-  if (!window) window = new W(program);
-  return window;
+W* Program::As(WindowId id) {
+  return static_cast<W*>(window(id));
 }
 
-}  // namespace
-
-WordListWindow* Program::wordListWindow() const {
-  return BuiltOnce(wordList_, const_cast<Program&>(*this));
+MainWindow* Program::mainWindow() { return As<MainWindow>(WindowId::Main); }
+WordListWindow* Program::wordListWindow() { return As<WordListWindow>(WindowId::WordList); }
+SearchTraining* Program::searchTraining() { return As<SearchTraining>(WindowId::Search); }
+GlanceTraining* Program::glanceTraining() { return As<GlanceTraining>(WindowId::Glance); }
+SeparationTraining* Program::separationTraining() {
+  return As<SeparationTraining>(WindowId::Separation);
 }
-
-SearchTraining* Program::searchTraining() const {
-  const bool fresh = !search_;
-  BuiltOnce(search_, const_cast<Program&>(*this));
-  if (fresh && !syllableFont_.isEmpty()) search_->SetSyllableFont(syllableFont_);
-  return search_;
-}
-
-GlanceTraining* Program::glanceTraining() const {
-  const bool fresh = !glance_;
-  BuiltOnce(glance_, const_cast<Program&>(*this));
-  if (fresh && !syllableFont_.isEmpty()) glance_->SetSyllableFont(syllableFont_);
-  return glance_;
-}
-
-SeparationTraining* Program::separationTraining() const {
-  const bool fresh = !separation_;
-  BuiltOnce(separation_, const_cast<Program&>(*this));
-  if (fresh && !syllableFont_.isEmpty()) separation_->SetSyllableFont(syllableFont_);
-  return separation_;
-}
-
-SyllableCarpet* Program::syllableCarpet() const {
-  return BuiltOnce(carpet_, const_cast<Program&>(*this));
-}
-
-SyllableMemory* Program::syllableMemory() const {
-  return BuiltOnce(memory_, const_cast<Program&>(*this));
-}
-
-FontsWindow* Program::fontsWindow() const { return BuiltOnce(fonts_, const_cast<Program&>(*this)); }
-
-InfoWindow* Program::infoWindow() const { return BuiltOnce(info_, const_cast<Program&>(*this)); }
+SyllableCarpet* Program::syllableCarpet() { return As<SyllableCarpet>(WindowId::Carpet); }
+SyllableMemory* Program::syllableMemory() { return As<SyllableMemory>(WindowId::Memory); }
+FontsWindow* Program::fontsWindow() { return As<FontsWindow>(WindowId::Fonts); }
+InfoWindow* Program::infoWindow() { return As<InfoWindow>(WindowId::Info); }
 
 void Program::Start() {
-  main_->EnsureLoaded();
-  main_->show();
-  main_->raise();
-  main_->activateWindow();
-  NoteActive(main_);
+  ProgramWindow* main = window(WindowId::Main);
+  main->EnsureLoaded();
+  main->show();
+  main->raise();
+  main->activateWindow();
+  NoteActive(main);
+}
+
+void Program::Open(WindowId id) {
+  if (EntryOf(id).showing == Showing::OnTop)
+    ShowOnTop(window(id));
+  else
+    OpenSecondaryWindow(window(id));
 }
 
 void Program::OpenSecondaryWindow(ProgramWindow* window) {
-  main_->hide();
-  window->EnsureLoaded();
-  window->show();
-  window->raise();
-  window->activateWindow();
-  NoteActive(window);
+  builtWindow(WindowId::Main)->hide();
+  ShowOnTop(window);
 }
 
-void Program::ReturnToMainWindow(ProgramWindow* from) {
-  if (from && from != main_) from->hide();
-  main_->show();
-  main_->raise();
-  main_->activateWindow();
-  NoteActive(main_);
+void Program::Return(ProgramWindow* from) {
+  ProgramWindow* main = window(WindowId::Main);
+  if (from && from != main) from->hide();
+  main->show();
+  main->raise();
+  main->activateWindow();
+  NoteActive(main);
 }
 
 void Program::ShowOnTop(ProgramWindow* window) {
@@ -156,37 +172,20 @@ void Program::NoteActive(ProgramWindow* window) {
   if (quitting_ || window == active_ || !window->isVisible()) return;
   active_ = window;
   window->Activated();
+  emit activated(window);
 }
 
-void Program::ApplySyllableFont(const QString& family) {
-  syllableFont_ = family;
-  // Windows not built yet take it when they are.
-  if (search_) search_->SetSyllableFont(family);
-  if (glance_) glance_->SetSyllableFont(family);
-  if (separation_) separation_->SetSyllableFont(family);
-}
-
-bool Program::PrinterLockCheck() { return fontsWindow()->PrinterLockCheck(); }
-
-QStringList Program::ProgramFonts() const {
-  QStringList names;
-  const auto* list = main_->findChild<QAbstractItemView*>(QStringLiteral("Liste4"));
-  if (!list || !list->model()) return names;
-  const QAbstractItemModel* m = list->model();
-  for (int r = 0; r < m->rowCount(list->rootIndex()); ++r)
-    names << m->data(m->index(r, 0, list->rootIndex())).toString();
-  return names;
+bool Program::PrinterLockCheck() {
+  if (!data_.state.printerLocked()) return false;
+  dialogs_->Message(QStringLiteral("Der Drucker ist deaktiviert.\rUmstellung im Schriftmenü.\r\r"),
+                    QStringLiteral("Druckerstatus"), Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
 }
 
 void Program::Quit() {
   quitting_ = true;
-  for (QWidget* w : {static_cast<QWidget*>(info_), static_cast<QWidget*>(fonts_),
-                     static_cast<QWidget*>(memory_), static_cast<QWidget*>(carpet_),
-                     static_cast<QWidget*>(separation_), static_cast<QWidget*>(glance_),
-                     static_cast<QWidget*>(search_), static_cast<QWidget*>(wordList_),
-                     static_cast<QWidget*>(main_)}) {
-    if (w) w->close();
-  }
+  for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e)
+    if (ProgramWindow* w = builtWindow(e->id)) w->close();
   if (onQuit) onQuit();
 }
 

@@ -1,12 +1,16 @@
-// The program: its data, the desktop seams and every window, and the navigation between them.
+// The program: its data, the desktop seams, the registry of windows and the navigation between
+// them.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "data/programdata.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -23,61 +27,70 @@ class SyllableMemory;
 class FontsWindow;
 class InfoWindow;
 
-class Program {
+class Program : public QObject, public WindowHost {
+  Q_OBJECT
  public:
   // The real desktop: Qt's dialogs, the default printer, German texts of the toolkit.
   Program();
   // Test seams, owned by the caller.
   Program(Dialogs& dialogs, Printer& printer);
-  ~Program();
+  ~Program() override;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   // Runs the main window's start-up and shows it.
   void Start();
 
-  ProgramData& data() { return data_; }
-  Dialogs& dialogs() { return *dialogs_; }
-  Printer& printer() { return *printer_; }
+  ProgramData& data() override { return data_; }
+  Dialogs& dialogs() override { return *dialogs_; }
+  Printer& printer() override { return *printer_; }
 
-  MainWindow* mainWindow() const { return main_; }
-  // The other windows are built, hidden, the first time they are asked for.
-  WordListWindow* wordListWindow() const;
-  SearchTraining* searchTraining() const;
-  GlanceTraining* glanceTraining() const;
-  SeparationTraining* separationTraining() const;
-  SyllableCarpet* syllableCarpet() const;
-  SyllableMemory* syllableMemory() const;
-  FontsWindow* fontsWindow() const;
-  InfoWindow* infoWindow() const;
+  // The window of `id`, built hidden the first time it is asked for.
+  ProgramWindow* window(WindowId id);
+  // The window of `id` if it was built, else null.
+  ProgramWindow* builtWindow(WindowId id) const;
+
+  MainWindow* mainWindow();
+  WordListWindow* wordListWindow();
+  SearchTraining* searchTraining();
+  GlanceTraining* glanceTraining();
+  SeparationTraining* separationTraining();
+  SyllableCarpet* syllableCarpet();
+  SyllableMemory* syllableMemory();
+  FontsWindow* fontsWindow();
+  InfoWindow* infoWindow();
+
+  void Open(WindowId id) override;
+  void Return(ProgramWindow* from) override;
+  bool PrinterLockCheck() override;
+  void Quit() override;
+  bool IsQuitting() const override { return quitting_; }
+  void NoteActive(ProgramWindow* window) override;
 
   // Hides the main window and shows `window` non-modally; it becomes the active window.
   void OpenSecondaryWindow(ProgramWindow* window);
-  // Hides `from` and shows the main window, which becomes active again.
-  void ReturnToMainWindow(ProgramWindow* from);
-  // Shows a window over the visible main window (the information window).
+  // Same as Return().
+  void ReturnToMainWindow(ProgramWindow* from) { Return(from); }
+  // Shows a window over the visible main window.
   void ShowOnTop(ProgramWindow* window);
-  // The activation hook: `window` became the active window. Runs its Activated() when it comes
-  // from another of the program's windows.
-  void NoteActive(ProgramWindow* window);
   ProgramWindow* activeWindow() const { return active_; }
 
   // The font chosen in the main window reaches every window that shows syllables.
-  void ApplySyllableFont(const QString& family);
-  // The printer lock: true when printing is refused (the refusal message was shown).
-  bool PrinterLockCheck();
-  // The entries of the main window's font list Liste4, in its order.
-  QStringList ProgramFonts() const;
+  void ApplySyllableFont(const QString& family) { data_.state.SetSyllableFont(family); }
+  // The program font list, in its order.
+  QStringList ProgramFonts() const { return data_.fonts.names(); }
 
-  // Ends the program: every window closes, nothing is saved.
-  void Quit();
-  bool IsQuitting() const { return quitting_; }
-  bool HasQuit() const { return quitting_; }
   // What Quit() does after closing the windows; QCoreApplication::quit by default.
   std::function<void()> onQuit;
 
+ signals:
+  // `window` became the program's active window.
+  void activated(tbx::ProgramWindow* window);
+
  private:
   void Build();
+  template <typename W>
+  W* As(WindowId id);
 
   std::unique_ptr<Dialogs> ownDialogs_;
   std::unique_ptr<Printer> ownPrinter_;
@@ -85,17 +98,8 @@ class Program {
   Printer* printer_ = nullptr;
   ProgramData data_;
 
-  MainWindow* main_ = nullptr;
-  mutable WordListWindow* wordList_ = nullptr;
-  mutable SearchTraining* search_ = nullptr;
-  mutable GlanceTraining* glance_ = nullptr;
-  mutable SeparationTraining* separation_ = nullptr;
-  mutable SyllableCarpet* carpet_ = nullptr;
-  mutable SyllableMemory* memory_ = nullptr;
-  mutable FontsWindow* fonts_ = nullptr;
-  mutable InfoWindow* info_ = nullptr;
-  // The main window's chosen syllable font, for windows built after it was chosen.
-  QString syllableFont_;
+  // The windows built so far. Declared after the data so that the windows go first.
+  std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;
 
   ProgramWindow* active_ = nullptr;
   bool quitting_ = false;

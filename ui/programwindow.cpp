@@ -5,18 +5,40 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
-ProgramWindow::ProgramWindow(Program& program, const QString& name, const QString& caption,
+ProgramWindow::ProgramWindow(WindowHost& host, const QString& name, const QString& caption,
                              int widthTw, int heightTw)
-    : QWidget(nullptr), program_(program) {
+    : QWidget(nullptr), host_(host) {
   setObjectName(name);
   setWindowTitle(caption);
   setFixedSize(Tw(widthTw), Tw(heightTw));
   setWindowIcon(QIcon(QStringLiteral(":/icons/tamborix.svg")));
+  SetBackground(palette::kWindowGrey);
+  SetFormFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+void ProgramWindow::SetBackground(const QColor& colour) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, colour);
+  setPalette(pal);
+  setAutoFillBackground(true);
+}
+
+void ProgramWindow::SetFormFont(const QString& family, qreal points, bool bold) {
+  QFont f(family);
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  setFont(f);
+}
+
+QPoint CentredFrameTopLeft(const QRect& screen, const QSize& frame) {
+  return QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                screen.y() + (screen.height() - frame.height()) / 2);
 }
 
 void ProgramWindow::Loaded() { CentreOnScreen(); }
@@ -24,11 +46,14 @@ void ProgramWindow::Loaded() { CentreOnScreen(); }
 void ProgramWindow::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect s = screen->geometry();
-  move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+  // move() places the frame's corner, so the frame's size is what has to be centred.
+  const QSize frame = frameGeometry().size();
+  move(CentredFrameTopLeft(screen->geometry(), frame));
+  centredFrame_ = frame;
+  frameMayChange_ = !isVisible() || frame == size();
 }
 
-void ProgramWindow::CloseRequested() { program_.ReturnToMainWindow(this); }
+void ProgramWindow::CloseRequested() { host_.Return(this); }
 
 void ProgramWindow::EnsureLoaded() {
   if (loaded_) return;
@@ -37,8 +62,21 @@ void ProgramWindow::EnsureLoaded() {
 }
 
 bool ProgramWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) program_.NoteActive(this);
-  return QWidget::event(e);
+  if (e->type() == QEvent::WindowActivate) host_.NoteActive(this);
+  const bool handled = QWidget::event(e);
+  // The window manager adds its frame after the first showing; centre once more when it came.
+  if (frameMayChange_ && isVisible() &&
+      (e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::Resize ||
+       e->type() == QEvent::WindowActivate)) {
+    const QSize frame = frameGeometry().size();
+    if (frame != centredFrame_) {
+      CentreOnScreen();
+      frameMayChange_ = false;
+    } else if (e->type() == QEvent::WindowActivate) {
+      frameMayChange_ = false;
+    }
+  }
+  return handled;
 }
 
 void ProgramWindow::showEvent(QShowEvent* e) {
@@ -47,7 +85,7 @@ void ProgramWindow::showEvent(QShowEvent* e) {
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* e) {
-  if (program_.IsQuitting()) {
+  if (host_.IsQuitting()) {
     e->accept();
     return;
   }

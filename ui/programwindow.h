@@ -1,20 +1,28 @@
-// Base of every window of the program: the loaded step, the shared activation hook and the frame's close.
+// Base of every window of the program: its skeleton (background, form font, centring), the loaded
+// step, the shared activation hook and the frame's close.
 #pragma once
 
+#include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 namespace tbx {
 
-class Program;
+class WindowHost;
+
+// Where a window's frame stands when it is centred on `screen`.
+QPoint CentredFrameTopLeft(const QRect& screen, const QSize& frame);
 
 class ProgramWindow : public QWidget {
   Q_OBJECT
  public:
-  // Client area in twips; the window keeps that size.
-  ProgramWindow(Program& program, const QString& name, const QString& caption, int widthTw,
+  // Client area in twips; the window keeps that size. It starts on the window grey with the form
+  // font ("MS Sans Serif" 8.25 points).
+  ProgramWindow(WindowHost& host, const QString& name, const QString& caption, int widthTw,
                 int heightTw);
 
-  Program& program() const { return program_; }
+  WindowHost& host() const { return host_; }
 
   // Runs every time this window becomes the program's active window coming from another of the
   // program's windows. A message box of the window closing does not count.
@@ -27,7 +35,13 @@ class ProgramWindow : public QWidget {
   // Runs Loaded() unless it ran already.
   void EnsureLoaded();
   bool IsLoaded() const { return loaded_; }
+  // Centres the window's frame, title bar included. Before the first showing the frame may not be
+  // known yet (X11 learns it from the window manager); the window then centres again once it is.
   void CentreOnScreen();
+
+  // The skeleton every window shares.
+  void SetBackground(const QColor& colour);
+  void SetFormFont(const QString& family, qreal points, bool bold = false);
 
  protected:
   bool event(QEvent* e) override;
@@ -35,8 +49,11 @@ class ProgramWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  Program& program_;
+  WindowHost& host_;
   bool loaded_ = false;
+  // The frame size the last centring used, while the real frame may still arrive.
+  QSize centredFrame_;
+  bool frameMayChange_ = false;
 };
 
 }  // namespace tbx

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "data/fontlist.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

@@ -5,7 +5,7 @@
 #include "data/settings.h"
 #include "data/wordlist.h"
 #include "data/wordlistlogic.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "data/settings.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "data/textfile.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

@@ -7,7 +7,7 @@
 #include "data/fontlist.h"
 #include "data/random.h"
 #include "data/wordlist.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 

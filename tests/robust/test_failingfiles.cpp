@@ -15,7 +15,7 @@
 #include "data/settings.h"
 #include "data/textfile.h"
 #include "data/wordlist.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 #include "tests/robust/faultinjection.h"
 
 using namespace tbx;

@@ -13,7 +13,7 @@
 
 #include "data/files.h"
 #include "data/wordlist.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 #include "tests/robust/savelists.h"
 
 using namespace tbx;
@@ -71,7 +71,8 @@ void SaveCrashTest::killedDuringSaveLeavesOldOrNewList() {
   // Kills fall anywhere within the first few saves.
   const qint64 saveMicros = std::max<qint64>(t.nsecsElapsed() / 1000, 200);
 
-  const int kills = EnvInt("TBX_SAVECRASH_KILLS", 1000);
+  // A hundred kills keep the suite quick; .ci/run asks for a thousand.
+  const int kills = EnvInt("TBX_SAVECRASH_KILLS", 100);
   const unsigned seed = unsigned(EnvInt("TBX_SAVECRASH_SEED", 20261222));
   std::mt19937 rng(seed);
   std::uniform_int_distribution<qint64> delay(0, 3 * saveMicros);

@@ -1,36 +1,16 @@
-// Shared test fixtures: a fresh working directory and a Program on the test seams.
+// Shared test fixtures for window tests: a Program on the test seams in a fresh working directory.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
-#include "ui/platform/testseams.h"
+#include "support/datasupport.h"
+#include "support/testseams.h"
 #include "ui/program.h"
 
 namespace tbx::test {
-
-// Makes a new temporary directory the working directory for as long as it lives.
-class WorkDir {
- public:
-  WorkDir();
-  ~WorkDir();
-  QString path() const { return dir_.path(); }
-  // Writes raw bytes to a file in the directory.
-  void Write(const QString& name, const QByteArray& bytes) const;
-  QByteArray Read(const QString& name) const;
-  bool Exists(const QString& name) const;
-
- private:
-  QTemporaryDir dir_;
-  QString previous_;
-};
-
-// Lines joined with CR LF, each one ended by it, in Windows-1252.
-QByteArray Cp1252Lines(const QStringList& lines);
 
 // A Program on scripted dialogs and a recording printer, in its own working directory.
 // Unexpected boxes are collected in dialogs.unexpected; tests check it is empty.

@@ -1,4 +1,6 @@
 // The program's windows, the shared activation hook and the navigation between windows.
+#include <QCheckBox>
+#include <QLabel>
 #include <QtTest>
 
 #include "support/testsupport.h"
@@ -14,7 +16,8 @@ namespace {
 // A program window that counts its activations.
 class CountingWindow : public ProgramWindow {
  public:
-  explicit CountingWindow(Program& p) : ProgramWindow(p, QStringLiteral("Probe"), QString(), 3000, 2000) {}
+  explicit CountingWindow(Program& p)
+      : ProgramWindow(p, QStringLiteral("Probe"), QString(), 3000, 2000) {}
   void Activated() override { ++activations; }
   int activations = 0;
 };
@@ -28,6 +31,9 @@ class ProgramTest : public QObject {
   void navigationActivatesEachWindowOnce();
   void closingMessageBoxIsNoActivation();
   void frameCloseOfSecondaryWindowReturnsToMain();
+  void everyWindowIsBuiltOnceWhenFirstOpened_data();
+  void everyWindowIsBuiltOnceWhenFirstOpened();
+  void sharedStateReachesWindowsBuiltLater();
 };
 
 void ProgramTest::windowsCarryTheirNames() {
@@ -51,7 +57,8 @@ void ProgramTest::navigationActivatesEachWindowOnce() {
   QVERIFY(probe.isVisible());
   QVERIFY(!p.mainWindow()->isVisible());
   QCOMPARE(probe.activations, 1);
-  QCOMPARE(probe.x(), (probe.screen()->geometry().width() - probe.width()) / 2);
+  QCOMPARE(probe.frameGeometry().x(),
+           (probe.screen()->geometry().width() - probe.frameGeometry().width()) / 2);
   // The window system reporting the same activation again changes nothing.
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&probe, &activate);
@@ -74,7 +81,8 @@ void ProgramTest::closingMessageBoxIsNoActivation() {
   // A real message box over the window: when it closes, the toolkit activates the window again.
   test::ModalGuard guard(200);
   QtDialogs real;
-  real.Message(QStringLiteral("Probe\r"), QStringLiteral("Titel"), Buttons::Ok, Icon::None, Answer::Ok);
+  real.Message(QStringLiteral("Probe\r"), QStringLiteral("Titel"), Buttons::Ok, Icon::None,
+               Answer::Ok);
   QCOMPARE(guard.closed, QStringList{QStringLiteral("Probe\n")});
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&probe, &activate);
@@ -93,6 +101,67 @@ void ProgramTest::frameCloseOfSecondaryWindowReturnsToMain() {
   QVERIFY(!probe.isVisible());
   QVERIFY(p.mainWindow()->isVisible());
   QCOMPARE(p.activeWindow(), p.mainWindow());
+}
+
+void ProgramTest::everyWindowIsBuiltOnceWhenFirstOpened_data() {
+  QTest::addColumn<int>("id");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("overMain");
+  QTest::newRow("word list") << int(WindowId::WordList) << "Form2" << false;
+  QTest::newRow("search") << int(WindowId::Search) << "Form3" << false;
+  QTest::newRow("glance") << int(WindowId::Glance) << "Form4" << false;
+  QTest::newRow("separation") << int(WindowId::Separation) << "Form5" << false;
+  QTest::newRow("carpet") << int(WindowId::Carpet) << "Form6" << false;
+  QTest::newRow("memory") << int(WindowId::Memory) << "memo" << false;
+  QTest::newRow("fonts") << int(WindowId::Fonts) << "Form7" << false;
+  QTest::newRow("information") << int(WindowId::Info) << "TBXLABEL" << true;
+}
+
+void ProgramTest::everyWindowIsBuiltOnceWhenFirstOpened() {
+  QFETCH(int, id);
+  QFETCH(QString, name);
+  QFETCH(bool, overMain);
+  test::Harness h;
+  h.dialogs.autoOk = true;
+  Program& p = h.Start();
+  const WindowId window = WindowId(id);
+  // Only the main window is there for the first series.
+  QVERIFY(p.builtWindow(WindowId::Main));
+  QVERIFY(!p.builtWindow(window));
+  p.Open(window);
+  ProgramWindow* w = p.builtWindow(window);
+  QVERIFY(w);
+  QCOMPARE(w->objectName(), name);
+  QVERIFY(w->isVisible());
+  QCOMPARE(p.activeWindow(), w);
+  QCOMPARE(p.mainWindow()->isVisible(), overMain);
+  p.Return(w);
+  QVERIFY(!w->isVisible());
+  QCOMPARE(p.activeWindow(), p.mainWindow());
+  p.Open(window);
+  QCOMPARE(p.builtWindow(window), w);
+  QVERIFY(h.dialogs.unexpected.isEmpty());
+}
+
+void ProgramTest::sharedStateReachesWindowsBuiltLater() {
+  test::Harness h;
+  h.dialogs.autoOk = true;
+  Program& p = h.Start();
+  p.state().SetUserName(QStringLiteral("Mia"));
+  p.state().SetPrinterLocked(false);
+  p.ApplySyllableFont(QStringLiteral("Verdana"));
+  QCOMPARE(test::Find<QLabel>(p.mainWindow(), "Bezeichnung10")->text(), QStringLiteral("Mia"));
+  // Windows built now show what was set before them, and follow what changes after.
+  auto* lock = test::Find<QCheckBox>(p.window(WindowId::Fonts), "Kontroll1");
+  QVERIFY(!lock->isChecked());
+  lock->setChecked(true);
+  QVERIFY(p.state().printerLocked());
+  QVERIFY(p.PrinterLockCheck());
+  QCOMPARE(test::Find<QLabel>(p.window(WindowId::Search), "Bezeichnung11")->font().family(),
+           QStringLiteral("Verdana"));
+  p.Open(WindowId::Memory);
+  QCOMPARE(test::Find<QLabel>(p.window(WindowId::Memory), "Bezeichnung19")->text(),
+           QStringLiteral("Mia"));
 }
 
 QTEST_MAIN(ProgramTest)

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,26 +15,18 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
 #include "ui/platform/qtprinter.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
 namespace {
 
-const QColor kBackground(224, 224, 224);
-const QColor kSampleBlue(0, 0, 192);
 const QString kSaveTitle = QStringLiteral("Schriften sichern");
-
-QLabel* MakeTile(QWidget* parent, const char* name, const QString& icon, const QString& tip) {
-  auto* tile = new QLabel(parent);
-  tile->setObjectName(QString::fromLatin1(name));
-  tile->setAlignment(Qt::AlignCenter);
-  tile->setPixmap(QIcon(icon).pixmap(32, 32));
-  tile->setToolTip(tip);
-  tile->setCursor(Qt::PointingHandCursor);
-  return tile;
-}
 
 QLabel* MakeSample(QWidget* parent, const char* name) {
   auto* label = new QLabel(QStringLiteral("Beispieltext"), parent);
@@ -47,7 +38,7 @@ QLabel* MakeSample(QWidget* parent, const char* name) {
   f.setPointSize(18);
   label->setFont(f);
   QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, kSampleBlue);
+  p.setColor(QPalette::WindowText, palette::kWordBlue);
   label->setPalette(p);
   return label;
 }
@@ -61,42 +52,29 @@ QListWidget* MakeList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-FontsWindow::FontsWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form7"), QStringLiteral("Tamborix: Schriften"), 6135,
+FontsWindow::FontsWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form7"), QStringLiteral("Tamborix: Schriften"), 6135,
                     4605) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
-  setPalette(pal);
-
-  Figur2 = new QFrame(this);
-  Figur2->setObjectName(QStringLiteral("Figur2"));
-  Figur2->setFrameShape(QFrame::Box);
-  Figur2->setFrameShadow(QFrame::Plain);
-  Figur2->setLineWidth(1);
-  QPalette black = Figur2->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  Figur2->setPalette(black);
+  Figur2 = new widgets::Shape(this, QStringLiteral("Figur2"), Qt::black);
   PlaceTw(Figur2, 120, 120, 5895, 735);
 
-  Bild1 =
-      MakeTile(this, "Bild1", QStringLiteral(":/icons/fonts/exit.svg"), QStringLiteral("Zurück"));
-  PlaceTw(Bild1, 240, 240, 495, 495);
-  Bild2 = MakeTile(this, "Bild2", QStringLiteral(":/icons/fonts/save.svg"),
-                   QStringLiteral("Schriften sichern"));
-  PlaceTw(Bild2, 960, 240, 495, 495);
-  Bild1->installEventFilter(this);
-  Bild2->installEventFilter(this);
+  Bild1 = widgets::MakeTile(this, {"Bild1", 240, 240, ":/icons/fonts/exit.svg", "Zurück"});
+  Bild2 =
+      widgets::MakeTile(this, {"Bild2", 960, 240, ":/icons/fonts/save.svg", "Schriften sichern"});
+  connect(Bild1, &widgets::Tile::clicked, this, &FontsWindow::ExitFontsWindow);
+  connect(Bild2, &widgets::Tile::clicked, this, &FontsWindow::SaveFontList);
 
   Kontroll1 = new QCheckBox(QStringLiteral(" Den Drucker sperren"), this);
   Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
-  Kontroll1->setChecked(true);  // every program start begins with the printer locked
+  Kontroll1->setChecked(host.state().printerLocked());
+  connect(Kontroll1, &QCheckBox::toggled, &host.state(), &SharedState::SetPrinterLocked);
+  connect(&host.state(), &SharedState::printerLockChanged, Kontroll1, &QCheckBox::setChecked);
   PlaceTw(Kontroll1, 3360, 360, 2535, 255);
 
   Bezeichnung5 = new QLabel(this);
   Bezeichnung5->setObjectName(QStringLiteral("Bezeichnung5"));
   QPalette red = Bezeichnung5->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  red.setColor(QPalette::WindowText, palette::kRed);
   Bezeichnung5->setPalette(red);
   PlaceTw(Bezeichnung5, 120, 960, 5895, 255);
 
@@ -137,19 +115,13 @@ FontsWindow::FontsWindow(Program& program)
   connect(Befehl2, &QPushButton::clicked, this, &FontsWindow::RemoveFont);
 }
 
-bool FontsWindow::PrinterLocked() const { return Kontroll1->isChecked(); }
+bool FontsWindow::PrinterLocked() const { return host().state().printerLocked(); }
 
-bool FontsWindow::PrinterLockCheck() {
-  if (!PrinterLocked()) return false;
-  program().dialogs().Message(
-      QStringLiteral("Der Drucker ist deaktiviert.\rUmstellung im Schriftmenü.\r\r"),
-      QStringLiteral("Druckerstatus"), Buttons::Ok, Icon::None, Answer::Ok);
-  return true;
-}
+bool FontsWindow::PrinterLockCheck() { return host().PrinterLockCheck(); }
 
 void FontsWindow::Activated() {
   CentreOnScreen();
-  FillSorted(Liste2, program().ProgramFonts());
+  FillSorted(Liste2, host().data().fonts.names());
   // The system's fonts can take a moment to list; the window shows itself with the notice first.
   Zeit1->start();
   Bezeichnung5->setText(QStringLiteral("Geduld, die Windows-Schriften werden eingelesen ..."));
@@ -157,7 +129,7 @@ void FontsWindow::Activated() {
 
 void FontsWindow::ReadSystemFonts() {
   Zeit1->stop();
-  FillSorted(Liste1, QtPrinter::WithoutFoundryDuplicates(program().printer().FontNames()));
+  FillSorted(Liste1, QtPrinter::WithoutFoundryDuplicates(host().printer().FontNames()));
   Bezeichnung5->setText(QString());
 }
 
@@ -194,55 +166,21 @@ void FontsWindow::RemoveFont() {
 }
 
 void FontsWindow::SaveFontList() {
-  const QStringList names = Names(Liste2);
-  // A name the file's code page cannot hold would come back as a different font; the list is
-  // kept as it is so that the user can take that name out and save again.
-  for (const QString& name : names) {
-    if (!FitsCodePage(name)) {
-      program().dialogs().Message(
-          QStringLiteral("Die Schrift \"%1\" enthält Zeichen, die in der Datei %2 nicht "
-                         "gespeichert werden können.\rDie Schriften wurden nicht gespeichert.\r\r")
-              .arg(name, QString::fromLatin1(kFontListFile)),
-          kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
-      return;
-    }
-  }
-  const WriteResult written =
-      tbx::SaveFontList(QDir::current().filePath(QString::fromLatin1(kFontListFile)), names);
-  if (!written.ok) {
-    program().dialogs().Message(
-        QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r")
-            .arg(written.reason),
-        kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  program().dialogs().Message(QStringLiteral("Die Schriften wurden gespeichert.\r\r"), kSaveTitle,
-                              Buttons::Ok, Icon::None, Answer::Ok);
+  // A refused list stays as it is, so that the user can take the offending name out.
+  const WriteResult written = host().data().fonts.Replace(Names(Liste2));
+  host().dialogs().Message(
+      written.ok ? QStringLiteral("Die Schriften wurden gespeichert.\r\r") : written.reason,
+      kSaveTitle, Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 void FontsWindow::ExitFontsWindow() {
   Zeit1->stop();
   Bezeichnung5->setText(QString());
   Liste1->clear();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void FontsWindow::CloseRequested() { ExitFontsWindow(); }
-
-bool FontsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == Bild1 || watched == Bild2) && event->type() == QEvent::MouseButtonRelease) {
-    const auto* me = static_cast<QMouseEvent*>(event);
-    auto* tile = static_cast<QWidget*>(watched);
-    if (me->button() == Qt::LeftButton && tile->rect().contains(me->position().toPoint())) {
-      if (watched == Bild1)
-        ExitFontsWindow();
-      else
-        SaveFontList();
-      return true;
-    }
-  }
-  return ProgramWindow::eventFilter(watched, event);
-}
 
 QStringList FontsWindow::Names(const QListWidget* list) const {
   QStringList names;

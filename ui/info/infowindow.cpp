@@ -1,15 +1,17 @@
 // The information window with the program's credits.
 #include "ui/info/infowindow.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
+#include "ui/windowhost.h"
 
 #ifndef TAMBORIX_VERSION
 #define TAMBORIX_VERSION "0"
@@ -22,9 +24,6 @@ namespace tbx {
 
 namespace {
 
-const QColor kBackground(224, 224, 224);
-const QColor kPanel(192, 192, 192);
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QColor& colour,
                   qreal pointSize) {
   auto* label = new QLabel(text, parent);
@@ -32,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setAutoFillBackground(true);
   QPalette p = label->palette();
-  p.setColor(QPalette::Window, kPanel);
+  p.setColor(QPalette::Window, palette::kTileGrey);
   p.setColor(QPalette::WindowText, colour);
   label->setPalette(p);
   if (pointSize > 0) {
@@ -54,23 +53,14 @@ QString InfoWindow::MadeForText() {
   return QStringLiteral("Gemacht für Kinder, die lesen und schreiben lernen.\n");
 }
 
-InfoWindow::InfoWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("TBXLABEL"), QStringLiteral("Programm-Info"), 3495,
-                    3375) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
-  setPalette(pal);
-
-  Figur1 = new QFrame(this);
-  Figur1->setObjectName(QStringLiteral("Figur1"));
-  Figur1->setStyleSheet(QStringLiteral(
-      "QFrame#Figur1 { background: rgb(192,192,192); border: 2px solid rgb(128,128,128); }"));
+InfoWindow::InfoWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("TBXLABEL"), QStringLiteral("Programm-Info"), 3495, 3375) {
+  Figur1 = new widgets::Shape(this, QStringLiteral("Figur1"), palette::kFrameGrey,
+                              palette::kTileGrey, 2);
   PlaceTw(Figur1, 120, 120, 3255, 2415);
 
-  Bild1 = new QLabel(this);
-  Bild1->setObjectName(QStringLiteral("Bild1"));
-  Bild1->setAlignment(Qt::AlignCenter);
+  // The emblem is bigger than a tile's icon; it closes the window like "O k a y".
+  Bild1 = new widgets::Tile(this, QStringLiteral("Bild1"));
   Bild1->setPixmap(QIcon(QStringLiteral(":/icons/info/emblem.svg")).pixmap(Tw(975), Tw(975)));
   Bild1->setCursor(Qt::PointingHandCursor);
   PlaceTw(Bild1, 240, 240, 975, 975);
@@ -83,18 +73,19 @@ InfoWindow::InfoWindow(Program& program)
   Bezeichnung7->setWordWrap(true);
   PlaceTw(Bezeichnung7, 1320, 600, 1935, 615);
 
-  Bezeichnung6 = MakeLabel(this, "Bezeichnung6", CreditsText(), QColor(64, 64, 64), 0);
+  Bezeichnung6 = MakeLabel(this, "Bezeichnung6", CreditsText(), palette::kCreditGrey, 0);
   Bezeichnung6->setWordWrap(true);
   PlaceTw(Bezeichnung6, 240, 1920, 3015, 495);
 
-  Bezeichnung1 = MakeLabel(this, "Bezeichnung1", QStringLiteral("O k a y"), QColor(0, 0, 192), 24);
-  Bezeichnung1->setAutoFillBackground(false);
-  Bezeichnung1->setAlignment(Qt::AlignCenter);
+  Bezeichnung1 = new widgets::Tile(this, QStringLiteral("Bezeichnung1"));
+  Bezeichnung1->setText(QStringLiteral("O k a y"));
+  Bezeichnung1->SetColours(palette::kWordBlue, QColor());
+  Bezeichnung1->setFont(widgets::PointFont(font().family(), 24));
   Bezeichnung1->setCursor(Qt::PointingHandCursor);
   PlaceTw(Bezeichnung1, 0, 2640, 3495, 735);
 
-  Bild1->installEventFilter(this);
-  Bezeichnung1->installEventFilter(this);
+  connect(Bild1, &widgets::Tile::clicked, this, &InfoWindow::CloseInfoWindow);
+  connect(Bezeichnung1, &widgets::Tile::clicked, this, &InfoWindow::CloseInfoWindow);
 }
 
 void InfoWindow::Loaded() {
@@ -106,22 +97,9 @@ void InfoWindow::Loaded() {
 
 void InfoWindow::CloseInfoWindow() {
   hide();
-  program().ReturnToMainWindow(this);
+  host().Return(this);
 }
 
 void InfoWindow::CloseRequested() { CloseInfoWindow(); }
-
-bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == Bild1 || watched == Bezeichnung1) &&
-      event->type() == QEvent::MouseButtonRelease) {
-    const auto* me = static_cast<QMouseEvent*>(event);
-    if (me->button() == Qt::LeftButton &&
-        static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
-      CloseInfoWindow();
-      return true;
-    }
-  }
-  return ProgramWindow::eventFilter(watched, event);
-}
 
 }  // namespace tbx

@@ -3,15 +3,19 @@
 
 #include "ui/programwindow.h"
 
-class QFrame;
 class QLabel;
 
 namespace tbx {
 
+namespace widgets {
+class Shape;
+class Tile;
+}  // namespace widgets
+
 class InfoWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit InfoWindow(Program& program);
+  explicit InfoWindow(WindowHost& host);
 
   // Horizontally centred, one quarter of the free height down from the top of the screen.
   void Loaded() override;
@@ -24,16 +28,13 @@ class InfoWindow : public ProgramWindow {
   static QString CreditsText();
   static QString MadeForText();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  QFrame* Figur1;        // grey panel behind emblem and texts
-  QLabel* Bild1;         // the program's emblem; exit
-  QLabel* Bezeichnung2;  // "T a m b o r i x"
-  QLabel* Bezeichnung7;  // for whom the program was made
-  QLabel* Bezeichnung6;  // name, release and home page
-  QLabel* Bezeichnung1;  // "O k a y"; exit
+  widgets::Shape* Figur1;       // grey panel behind emblem and texts
+  widgets::Tile* Bild1;         // the program's emblem; exit
+  QLabel* Bezeichnung2;         // "T a m b o r i x"
+  QLabel* Bezeichnung7;         // for whom the program was made
+  QLabel* Bezeichnung6;         // name, release and home page
+  widgets::Tile* Bezeichnung1;  // "O k a y"; exit
 };
 
 }  // namespace tbx

@@ -20,19 +20,12 @@
 #include "data/wordcandidates.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
-#include "ui/exercises/carpet/syllablecarpet.h"
-#include "ui/exercises/glance/glancetraining.h"
-#include "ui/exercises/memory/syllablememory.h"
-#include "ui/exercises/search/searchtraining.h"
-#include "ui/exercises/separation/separationtraining.h"
-#include "ui/fonts/fontswindow.h"
-#include "ui/info/infowindow.h"
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
-#include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
 
@@ -56,19 +49,14 @@ QFont SizedFont(const QFont& base, qreal points, const QString& family = QString
   return f;
 }
 
-QString Rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+QString Css(const QColor& c) {
+  return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form1"), QStringLiteral("Tamborix"), 9375, 7695) {
-  QFont base(QStringLiteral("MS Sans Serif"));
-  base.setPointSizeF(8.25);
-  setFont(base);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(pal);
-  setAutoFillBackground(true);
+MainWindow::MainWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form1"), QStringLiteral("Tamborix"), 9375, 7695) {
   // The pointer over the bare window hides the tile caption.
   setMouseTracking(true);
 
@@ -82,16 +70,19 @@ MainWindow::MainWindow(Program& program)
 }
 
 void MainWindow::BuildTiles() {
-  Figur6 = new Figure(this, QStringLiteral("Figur6"), Qt::white, QColor(192, 192, 192));
+  Figur6 = new Figure(this, QStringLiteral("Figur6"), Qt::white, palette::kTileGrey);
   PlaceTw(Figur6, 0, 0, 9375, 855);
   Figur6->lower();
 
   const auto tile = [this](const char* name, int left, const QString& caption,
                            CaptionPlacement placement, const char* icon) {
-    auto* t = new Tile(this, QString::fromLatin1(name), caption, placement,
+    auto* t = new Tile(this, QString::fromLatin1(name), caption,
                        QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)));
+    t->SetColours(Qt::black, palette::kTileGrey);
+    // The yellow caption below the band says what a tile does; a tooltip would say it twice.
+    t->setToolTip(QString());
     PlaceTw(t, left, kTileTop, kTileSize, kTileSize);
-    connect(t, &Tile::hovered, this, [this, t] { ShowTileCaption(t); });
+    connect(t, &Tile::hovered, this, [this, t, placement] { ShowTileCaption(t, placement); });
     return t;
   };
   using P = CaptionPlacement;
@@ -113,17 +104,16 @@ void MainWindow::BuildTiles() {
   Bild5 = tile("Bild5", 8280, QStringLiteral("Programm-Info"), P::Right, "info");
   Bild14 = tile("Bild14", 8760, QStringLiteral("Wortlisten-Info"), P::Right, "statistics");
 
-  Program& p = program();
-  // The window is asked for only when its tile is clicked, so that it is built then.
-  const auto open = [this, &p](Tile* t, auto window) {
-    connect(t, &Tile::clicked, this, [&p, window] { p.OpenSecondaryWindow((p.*window)()); });
+  // The window is built only when its tile is clicked.
+  const auto open = [this](Tile* t, WindowId id) {
+    connect(t, &Tile::clicked, this, [this, id] { host().Open(id); });
   };
   connect(Bild1, &Tile::clicked, this, &MainWindow::ConfirmQuit);
-  open(Bild18, &Program::syllableCarpet);
-  open(Bild17, &Program::syllableMemory);
-  open(Bild11, &Program::glanceTraining);
-  open(Bild12, &Program::searchTraining);
-  open(Bild15, &Program::separationTraining);
+  open(Bild18, WindowId::Carpet);
+  open(Bild17, WindowId::Memory);
+  open(Bild11, WindowId::Glance);
+  open(Bild12, WindowId::Search);
+  open(Bild15, WindowId::Separation);
   connect(Bild7, &Tile::clicked, this, &MainWindow::OpenWordListWindow);
   connect(Bild10, &Tile::clicked, this, &MainWindow::ToggleFontPanel);
   connect(Bild9, &Tile::clicked, this, &MainWindow::SaveSyllableList);
@@ -133,7 +123,7 @@ void MainWindow::BuildTiles() {
   connect(Bild4, &Tile::clicked, this, &MainWindow::CopyListToClipboard);
   connect(Bild3, &Tile::clicked, this, &MainWindow::ClearSyllableList);
   connect(Bild13, &Tile::clicked, this, &MainWindow::AskUserName);
-  connect(Bild5, &Tile::clicked, this, [&p] { p.ShowOnTop(p.infoWindow()); });
+  open(Bild5, WindowId::Info);
   connect(Bild14, &Tile::clicked, this, &MainWindow::ShowLearningWordStatistics);
 
   Bezeichnung9 = new QLabel(QStringLiteral("       "), this);
@@ -141,7 +131,7 @@ void MainWindow::BuildTiles() {
   Bezeichnung9->setTextFormat(Qt::PlainText);
   Bezeichnung9->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; "
                                              "border: 1px solid black; padding: 0px 1px; }")
-                                  .arg(Rgb(255, 255, 128)));
+                                  .arg(Css(palette::kSoftYellow)));
   MoveTw(Bezeichnung9, 120, kCaptionTop);
   Bezeichnung9->adjustSize();
   Bezeichnung9->hide();
@@ -149,7 +139,7 @@ void MainWindow::BuildTiles() {
 }
 
 void MainWindow::BuildSeriesArea() {
-  const QString navy = Rgb(0, 0, 128);
+  const QString navy = Css(palette::kNavy);
   Bezeichnung11 = new QLabel(QStringLiteral("Silben"), this);
   Bezeichnung11->setObjectName(QStringLiteral("Bezeichnung11"));
   Bezeichnung11->setTextFormat(Qt::PlainText);
@@ -158,7 +148,7 @@ void MainWindow::BuildSeriesArea() {
       QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
   PlaceTw(Bezeichnung11, 120, 960, 2295, 375);
 
-  Bezeichnung10 = new QLabel(QStringLiteral("Freund und Gast"), this);
+  Bezeichnung10 = new QLabel(this);
   Bezeichnung10->setObjectName(QStringLiteral("Bezeichnung10"));
   Bezeichnung10->setTextFormat(Qt::PlainText);
   Bezeichnung10->setFont(SizedFont(font(), 12));
@@ -166,6 +156,8 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung10->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background: transparent; }").arg(navy));
   PlaceTw(Bezeichnung10, 4560, 960, 4695, 375);
+  Bezeichnung10->setText(host().state().userName());
+  connect(&host().state(), &SharedState::userNameChanged, Bezeichnung10, &QLabel::setText);
 
   Bezeichnung1 = new QLabel(QStringLiteral("?"), this);
   Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
@@ -175,7 +167,7 @@ void MainWindow::BuildSeriesArea() {
   Bezeichnung1->setWordWrap(true);
   Bezeichnung1->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
-          .arg(navy, Rgb(0, 255, 255)));
+          .arg(navy, Css(palette::kCyan)));
   PlaceTw(Bezeichnung1, 120, 1320, 9135, 3255);
 
   const QFont buttonFont = SizedFont(font(), 12);
@@ -270,7 +262,7 @@ void MainWindow::BuildOptionFrames() {
   Rahmen7->raise();
 
   // The bottom strip with the options of the syllable list.
-  const QColor darkGrey(128, 128, 128);
+  const QColor& darkGrey = palette::kFrameGrey;
   Figur2 = new Figure(this, QStringLiteral("Figur2"), darkGrey);
   PlaceTw(Figur2, 120, 7080, 3375, 495);
   Kontroll1 = new QCheckBox(QStringLiteral(" Nummerierung bei Wortliste"), this);
@@ -282,20 +274,21 @@ void MainWindow::BuildOptionFrames() {
   Bezeichnung7 = new QLabel(QStringLiteral("Listeneinträge:"), this);
   Bezeichnung7->setObjectName(QStringLiteral("Bezeichnung7"));
   PlaceTw(Bezeichnung7, 3720, 7200, 1575, 255);
-  Bezeichnung8 = new QLabel(QStringLiteral("20"), this);
+  Bezeichnung8 = new QLabel(QString::number(host().state().sheetLength()), this);
   Bezeichnung8->setObjectName(QStringLiteral("Bezeichnung8"));
   Bezeichnung8->setTextFormat(Qt::PlainText);
   Bezeichnung8->setAlignment(Qt::AlignCenter);
-  Bezeichnung8->setStyleSheet(
-      QStringLiteral("QLabel { color: %1; border: 1px solid black; }").arg(Rgb(0, 0, 192)));
+  Bezeichnung8->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid black; }")
+                                  .arg(Css(palette::kWordBlue)));
   PlaceTw(Bezeichnung8, 5400, 7200, 495, 255);
   HBildlauf1 = new QScrollBar(Qt::Horizontal, this);
   HBildlauf1->setObjectName(QStringLiteral("HBildlauf1"));
   HBildlauf1->setRange(1, 50);
-  HBildlauf1->setValue(20);
+  HBildlauf1->setValue(host().state().sheetLength());
   HBildlauf1->setTracking(true);
   PlaceTw(HBildlauf1, 5895, 7200, 1695, 255);
-  connect(HBildlauf1, &QScrollBar::valueChanged, this, &MainWindow::ShowLineCount);
+  connect(HBildlauf1, &QScrollBar::valueChanged, &host().state(), &SharedState::SetSheetLength);
+  connect(&host().state(), &SharedState::sheetLengthChanged, this, &MainWindow::ShowLineCount);
 
   Figur5 = new Figure(this, QStringLiteral("Figur5"), darkGrey);
   PlaceTw(Figur5, 7800, 7080, 1455, 495);
@@ -313,7 +306,7 @@ void MainWindow::BuildFontPanel() {
   Bild16->setFrameShadow(QFrame::Plain);
   Bild16->setLineWidth(1);
   QPalette pal = Bild16->palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  pal.setColor(QPalette::Window, palette::kTileGrey);
   pal.setColor(QPalette::WindowText, Qt::black);
   Bild16->setPalette(pal);
   Bild16->setAutoFillBackground(true);
@@ -321,7 +314,7 @@ void MainWindow::BuildFontPanel() {
   Bild16->installEventFilter(this);
   PlaceTw(Bild16, kParkedLeft, kFontPanelTop, 3975, 2775);
 
-  const QColor frameGrey(128, 128, 128);
+  const QColor& frameGrey = palette::kFrameGrey;
   Figur3 = new Figure(Bild16, QStringLiteral("Figur3"), frameGrey, QColor(), 2);
   PlaceTw(Figur3, 75, 75, 1785, 2520);
   Liste4 = new QListWidget(Bild16);
@@ -329,10 +322,14 @@ void MainWindow::BuildFontPanel() {
   Liste4->setFont(SizedFont(font(), 9.75));
   Liste4->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste4->setStyleSheet(
-      QStringLiteral("QListWidget { background-color: %1; }").arg(Rgb(224, 224, 224)));
+      QStringLiteral("QListWidget { background-color: %1; }").arg(Css(palette::kWindowGrey)));
   PlaceTw(Liste4, 120, 120, 1695, 2430);
   connect(Liste4, &QListWidget::itemSelectionChanged, this, &MainWindow::ApplyChosenFont);
   connect(Liste4, &QListWidget::itemClicked, this, &MainWindow::ApplyChosenFont);
+  connect(&host().data().fonts, &FontListStore::changed, this, [this](const QStringList& names) {
+    Liste4->clear();
+    Liste4->addItems(names);
+  });
 
   Figur1 = new Figure(Bild16, QStringLiteral("Figur1"), frameGrey, QColor(), 2);
   PlaceTw(Figur1, 1875, 75, 2025, 1545);
@@ -342,7 +339,7 @@ void MainWindow::BuildFontPanel() {
   Bezeichnung12->setAlignment(Qt::AlignCenter);
   Bezeichnung12->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background-color: white; border: 1px solid black; }")
-          .arg(Rgb(0, 0, 128)));
+          .arg(Css(palette::kNavy)));
   PlaceTw(Bezeichnung12, 1920, 120, 1935, 1455);
 
   HBildlauf2 = new QScrollBar(Qt::Horizontal, Bild16);
@@ -364,7 +361,7 @@ void MainWindow::BuildFontPanel() {
 }
 
 void MainWindow::BuildDataLists() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const auto view = [this](const char* name, int left, QAbstractItemModel* model) {
     auto* v = new QListView(this);
     v->setObjectName(QString::fromLatin1(name));
@@ -378,7 +375,7 @@ void MainWindow::BuildDataLists() {
   consonantModel_ = new LiveListModel(this, &d.pools.consonants);
   candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_.size()); },
                                             [this](int r) {
-                                              const LearningWords& l = program().data().learning;
+                                              const LearningWords& l = host().data().learning;
                                               // Learning words that shrank since the
                                               // last series leave empty rows until the next.
                                               const int row = candidateRows_[size_t(r)];
@@ -394,10 +391,10 @@ void MainWindow::BuildDataLists() {
 
 void MainWindow::Loaded() {
   CentreOnScreen();
-  ProgramData& d = program().data();
-  Dialogs& dialogs = program().dialogs();
+  ProgramData& d = host().data();
+  Dialogs& dialogs = host().dialogs();
 
-  const SettingsLoad settings = LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
+  const SettingsLoad settings = d.sequenceStore.Load();
   switch (settings.status) {
     case SettingsLoad::Status::Created:
       if (settings.reason.isEmpty()) {
@@ -411,7 +408,6 @@ void MainWindow::Loaded() {
       }
       break;
     case SettingsLoad::Status::Failed:
-      d.settingsUnreadable = true;
       dialogs.Message(QStringLiteral("Die Silbenfolgen konnten nicht geladen werden.\r%1\r"
                                      "Die Datei 'TBXSILBE.INI' bleibt unverändert.\r")
                           .arg(settings.reason),
@@ -426,12 +422,11 @@ void MainWindow::Loaded() {
   RefreshPools();
   ParseFirstSequence(d.sequences, &d.elements);
 
-  const WordListLoad words = tbx::LoadWordList(QString::fromLatin1(kWordListFile), &d.words);
+  const WordListLoad words = d.wordStore.Load();
   if (!words.ok) {
-    d.wordListUnreadable = QFile::exists(QString::fromLatin1(kWordListFile));
     dialogs.Message(WordListRepairMessage(), QStringLiteral("Wörterliste"));
   } else if (d.sequences.size() > 0) {
-    program().wordListWindow()->SelectSequence(0);
+    ChooseSequence(&d, 0);
   }
 
   LoadFontList();
@@ -443,6 +438,7 @@ void MainWindow::Activated() {
   // The word list window may have refilled the pools.
   RefreshPools();
   GenerateSeries();
+  // The font list is read again on every return: the file may have been changed outside.
   LoadFontList();
 }
 
@@ -452,21 +448,18 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   ProgramWindow::closeEvent(e);
   // Quitting from inside the frame's close cannot close this window a second time; let this
   // close go through instead.
-  if (program().IsQuitting()) e->accept();
+  if (host().IsQuitting()) e->accept();
 }
 
-QString MainWindow::UserName() const { return Bezeichnung10->text(); }
+QString MainWindow::UserName() const { return host().state().userName(); }
 
 void MainWindow::LoadFontList() {
-  const FontListLoad fonts = tbx::LoadFontList(QString::fromLatin1(kFontListFile));
-  Liste4->clear();
-  Liste4->addItems(fonts.names);
+  const FontListLoad fonts = host().data().fonts.Load();
   if (!fonts.failure.isEmpty()) {
-    program().dialogs().Message(
-        QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
-                       "Angeboten werden die eingebauten Schriften.\r")
-            .arg(fonts.failure),
-        QStringLiteral("Silbenschriften"));
+    host().dialogs().Message(QStringLiteral("Die Schriftenliste konnte nicht geladen werden.\r%1\r"
+                                            "Angeboten werden die eingebauten Schriften.\r")
+                                 .arg(fonts.failure),
+                             QStringLiteral("Silbenschriften"));
   }
 }
 
@@ -496,7 +489,7 @@ SeriesOptions MainWindow::ReadOptions() const {
 bool MainWindow::IsWordMode() const { return Befehl1->text() == kWordModeCaption; }
 
 bool MainWindow::GenerateSeries() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const SeriesOptions options = ReadOptions();
   if (IsWordMode()) {
     RefreshCandidates(options);
@@ -507,7 +500,7 @@ bool MainWindow::GenerateSeries() {
         return true;
       case WordSeriesResult::Status::NoCandidates:
         Bezeichnung11->setText(r.modeLabel);
-        program().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
+        host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
         return false;
       case WordSeriesResult::Status::Built:
         Bezeichnung11->setText(r.modeLabel);
@@ -542,7 +535,7 @@ void MainWindow::RefreshPools() {
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  candidateRows_ = WordCandidateRows(options, program().data().learning);
+  candidateRows_ = WordCandidateRows(options, host().data().learning);
   candidateModel_->Reset();
 }
 
@@ -550,17 +543,19 @@ void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {
   (this->*fill)();
   RefreshPools();
   GenerateSeries();
+  // The font list is read again on every return: the file may have been changed outside.
+  LoadFontList();
 }
 
-void MainWindow::FillAllLetters() { FillPoolsAllLetters(&program().data().pools); }
+void MainWindow::FillAllLetters() { FillPoolsAllLetters(&host().data().pools); }
 
 void MainWindow::FillFromSequence() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   FillPoolsFromSequence(d.elements, &d.pools);
 }
 
 void MainWindow::FillRandom() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   FillPoolsRandom(d.random, &d.pools);
 }
 
@@ -590,7 +585,7 @@ void MainWindow::ApplyChosenFont() {
     f.setFamily(family);
     l->setFont(f);
   }
-  program().ApplySyllableFont(family);
+  host().state().SetSyllableFont(family);
 }
 
 void MainWindow::ApplyFontSize(int size) {
@@ -603,15 +598,15 @@ void MainWindow::ApplyFontSize(int size) {
 
 void MainWindow::OpenFontsWindow() {
   ToggleFontPanel();
-  program().OpenSecondaryWindow(program().fontsWindow());
+  host().Open(WindowId::Fonts);
 }
 
 // ---- tiles, caption, name, quitting ----
 
-void MainWindow::ShowTileCaption(Tile* tile) {
+void MainWindow::ShowTileCaption(Tile* tile, CaptionPlacement placement) {
   Bezeichnung9->setText(tile->caption());
   Bezeichnung9->adjustSize();
-  const int left = tile->placement() == CaptionPlacement::Left
+  const int left = placement == CaptionPlacement::Left
                        ? tile->x()
                        : Tw(LeftTw(tile) + 500) - Bezeichnung9->width();
   Bezeichnung9->move(left, Tw(kCaptionTop));
@@ -640,26 +635,28 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainWindow::ConfirmQuit() {
-  const Answer a = program().dialogs().Message(QStringLiteral("Bist du dir wirklich sicher?"),
-                                               QStringLiteral("Tamborix beenden"), Buttons::YesNo,
-                                               Icon::Question, Answer::No);
-  if (a == Answer::Yes) program().Quit();
+  const Answer a = host().dialogs().Message(QStringLiteral("Bist du dir wirklich sicher?"),
+                                            QStringLiteral("Tamborix beenden"), Buttons::YesNo,
+                                            Icon::Question, Answer::No);
+  if (a == Answer::Yes) host().Quit();
 }
 
 void MainWindow::AskUserName() {
   const QString name =
-      program().dialogs().Input(QStringLiteral("Benutzername:"), kStartTitle, QString());
-  if (!name.isEmpty()) Bezeichnung10->setText(name);
+      host().dialogs().Input(QStringLiteral("Benutzername:"), kStartTitle, QString());
+  if (!name.isEmpty()) host().state().SetUserName(name);
 }
 
 void MainWindow::ShowLearningWordStatistics() {
-  program().dialogs().Message(LearningWordStatisticsText(program().data().learning),
-                              QStringLiteral("Lernwörterliste"));
+  host().dialogs().Message(LearningWordStatisticsText(host().data().learning),
+                           QStringLiteral("Lernwörterliste"));
 }
 
 void MainWindow::OpenWordListWindow() {
-  // The word list window parses the first sequence into its element list, then opens.
-  program().wordListWindow()->OpenFromMainWindow();
+  // The word list window shows the first sequence's elements.
+  ProgramData& d = host().data();
+  ParseFirstSequence(d.sequences, &d.elements);
+  host().Open(WindowId::WordList);
 }
 
 }  // namespace tbx

@@ -21,11 +21,16 @@ class QScrollBar;
 namespace tbx {
 
 class LiveListModel;
+enum class CaptionPlacement;
 namespace wordlist {
 class ListModel;
 }
-class Figure;
+namespace widgets {
+class Shape;
 class Tile;
+}  // namespace widgets
+using Figure = widgets::Shape;
+using Tile = widgets::Tile;
 
 // Left of the four movable areas when they are out of sight, beyond the right edge.
 inline constexpr int kParkedLeft = 9720;
@@ -33,7 +38,7 @@ inline constexpr int kParkedLeft = 9720;
 class MainWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(Program& program);
+  explicit MainWindow(WindowHost& host);
 
   void Loaded() override;     // StartMainWindow
   void Activated() override;  // ActivateMainWindow
@@ -53,7 +58,7 @@ class MainWindow : public ProgramWindow {
   void ToggleFontPanel();
   void ApplyChosenFont();
   void ApplyFontSize(int size);
-  void ShowTileCaption(Tile* tile);
+  void ShowTileCaption(Tile* tile, CaptionPlacement placement);
   void HideTileCaption();
   void ConfirmQuit();
   void AskUserName();

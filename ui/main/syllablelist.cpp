@@ -15,8 +15,9 @@
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
@@ -35,9 +36,20 @@ void MainWindow::BuildListPanel() {
   QFont listFont(QStringLiteral("Courier New"));
   listFont.setPointSizeF(13.5);
   Liste1->setFont(listFont);
-  Liste1->setStyleSheet(QStringLiteral("QListWidget { background-color: rgb(255,255,224); }"));
+  Liste1->setStyleSheet(
+      QStringLiteral("QListWidget { background-color: %1; }").arg(palette::kPaperYellow.name()));
   Liste1->setUniformItemSizes(true);
   PlaceTw(Liste1, kParkedLeft, kListTop, 9135, 6645);
+  // The list shows the sheet of the shared state; every change of the sheet goes there.
+  connect(&host().state(), &SharedState::syllableLinesChanged, this, [this](int appended) {
+    const QStringList& lines = host().state().syllableLines();
+    if (appended > 0) {
+      Liste1->addItems(lines.mid(lines.size() - appended));
+      return;
+    }
+    Liste1->clear();
+    Liste1->addItems(lines);
+  });
 
   Bild19 = new QLabel(this);
   Bild19->setObjectName(QStringLiteral("Bild19"));
@@ -47,19 +59,14 @@ void MainWindow::BuildListPanel() {
   progressFont.setPointSize(18);
   Bild19->setFont(progressFont);
   Bild19->setStyleSheet(
-      QStringLiteral("QLabel { background-color: rgb(255,255,224); color: rgb(255,0,0); border: "
-                     "1px solid black; }"));
+      QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
+          .arg(palette::kPaperYellow.name(), palette::kRed.name()));
   PlaceTw(Bild19, kParkedLeft, kProgressTop, 7935, 1455);
 }
 
 bool MainWindow::IsSyllableListShown() const { return LeftTw(Liste1) == kListLeft; }
 
-QStringList MainWindow::SyllableListLines() const {
-  QStringList lines;
-  lines.reserve(Liste1->count());
-  for (int i = 0; i < Liste1->count(); ++i) lines << Liste1->item(i)->text();
-  return lines;
-}
+QStringList MainWindow::SyllableListLines() const { return host().state().syllableLines(); }
 
 void MainWindow::ShowListPanel() {
   MoveTw(Liste1, kListLeft, kListTop);
@@ -82,7 +89,7 @@ void MainWindow::SetProgressText(const QString& text) {
 void MainWindow::ShowLineCount(int value) { Bezeichnung8->setText(QString::number(value)); }
 
 bool MainWindow::FillSyllableList() {
-  const int n = Bezeichnung8->text().toInt();
+  const int n = host().state().sheetLength();
   QStringList lines;
   lines.reserve(n);
   SetProgressText(QString());
@@ -105,8 +112,7 @@ bool MainWindow::FillSyllableList() {
   if (Kontroll2->isChecked()) {
     for (QString& line : lines) line = ToUpperSimple(line);
   }
-  Liste1->clear();
-  Liste1->addItems(lines);
+  host().state().SetSyllableLines(lines);
   ShowListPanel();
   if (Liste1->count() > 0) {
     Liste1->setCurrentRow(Liste1->count() - 1);
@@ -129,27 +135,29 @@ void MainWindow::CollectSeries() {
     return;
   }
   ShowListPanel();
-  const QString prefix = Kontroll1->isChecked() ? LineNumberPrefix(Liste1->count() + 1) : QString();
-  Liste1->addItem(prefix + Bezeichnung1->text());
+  SharedState& state = host().state();
+  const QString prefix =
+      Kontroll1->isChecked() ? LineNumberPrefix(state.syllableLineCount() + 1) : QString();
+  state.AppendSyllableLines({prefix + Bezeichnung1->text()});
   Liste1->scrollToBottom();
   GenerateSeries();
 }
 
 void MainWindow::ClearSyllableList() {
-  Dialogs& dialogs = program().dialogs();
-  if (Liste1->count() == 0) {
+  Dialogs& dialogs = host().dialogs();
+  if (host().state().syllableLineCount() == 0) {
     dialogs.Message(QStringLiteral("Die Liste ist leer."), QStringLiteral("Liste löschen"));
     return;
   }
   if (dialogs.Message(QStringLiteral("Liste mit Silben löschen?"),
                       QStringLiteral("Tamborix: Löschen"), Buttons::YesNo, Icon::Question,
                       Answer::No) == Answer::Yes) {
-    Liste1->clear();
+    host().state().ClearSyllableLines();
   }
 }
 
 void MainWindow::CopyListToClipboard() {
-  Dialogs& dialogs = program().dialogs();
+  Dialogs& dialogs = host().dialogs();
   if (!IsSyllableListShown()) {
     dialogs.Message(QStringLiteral("Die Liste muss sichtbar sein!\r\r"),
                     QStringLiteral("Silbenablage"));
@@ -163,9 +171,9 @@ void MainWindow::CopyListToClipboard() {
 }
 
 void MainWindow::PrintSyllableList() {
-  if (program().PrinterLockCheck()) return;
-  if (Liste1->count() == 0 && !FillSyllableList()) return;
-  Dialogs& dialogs = program().dialogs();
+  if (host().PrinterLockCheck()) return;
+  if (host().state().syllableLineCount() == 0 && !FillSyllableList()) return;
+  Dialogs& dialogs = host().dialogs();
   if (dialogs.Message(
           QStringLiteral("Liste mit Silben ausdrucken?\r(  Pro Zeile 32 Textzeichen  )\r"),
           QStringLiteral("Tamborix: Drucken"), Buttons::YesNo, Icon::Question,
@@ -175,7 +183,7 @@ void MainWindow::PrintSyllableList() {
   const QStringList lines = SyllableListLines();
   if (lines.isEmpty()) return;  // a list of no lines (n = 0 cannot be chosen) prints nothing
   const int width = PrintWidth(lines.first());
-  Printer& printer = program().printer();
+  Printer& printer = host().printer();
   const QString title = QStringLiteral("Liste drucken");
   const auto failed = [&dialogs, &title](const QString& reason) {
     dialogs.Message(QStringLiteral("Die Liste konnte nicht gedruckt werden.\r%1\r").arg(reason),
@@ -200,9 +208,9 @@ void MainWindow::PrintSyllableList() {
 }
 
 void MainWindow::SaveSyllableList() {
-  Dialogs& dialogs = program().dialogs();
+  Dialogs& dialogs = host().dialogs();
   const QString title = QStringLiteral("Liste speichern");
-  if (Liste1->count() == 0) {
+  if (host().state().syllableLineCount() == 0) {
     dialogs.Message(QStringLiteral("Die Liste ist leer."), title);
     return;
   }
@@ -211,22 +219,9 @@ void MainWindow::SaveSyllableList() {
                       Answer::No) != Answer::Yes) {
     return;
   }
-  const QStringList lines = SyllableListLines();
-  for (int i = 0; i < lines.size(); ++i) {
-    if (!FitsCodePage(lines[i])) {
-      dialogs.Message(QStringLiteral("Zeile %1 der Liste enthält ein Zeichen, das in der Datei "
-                                     "'TBXSILBE.TXT' nicht gespeichert werden kann.\r"
-                                     "Die Datei wurde nicht geschrieben.\r")
-                          .arg(i + 1),
-                      title);
-      return;
-    }
-  }
-  const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
+  const WriteResult written = SaveSyllableSheet(SyllableListLines());
   if (!written.ok) {
-    dialogs.Message(
-        QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r").arg(written.reason),
-        title);
+    dialogs.Message(written.reason, title);
     return;
   }
   dialogs.Message(QStringLiteral("Liste wurde als 'TBXSILBE.TXT' gespeichert."), title);

@@ -23,8 +23,6 @@ class ListModel : public QAbstractListModel {
   // One entry was inserted at / removed from `row`.
   void RowInserted(int row);
   void RowRemoved(int row);
-  // False when the list changed size behind the model's back (the start-up's load).
-  bool InSync() const { return count_ == size_(); }
 
  private:
   std::function<int()> size_;

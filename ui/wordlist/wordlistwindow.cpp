@@ -1,15 +1,13 @@
 // The word list window: the vocabulary, the named sound sequences and the learning words.
 #include "ui/wordlist/wordlistwindow.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QSignalBlocker>
-#include <QSvgRenderer>
 
 #include "data/files.h"
 #include "data/settings.h"
@@ -17,25 +15,29 @@
 #include "data/wordlistlogic.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
+#include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
-#include "ui/wordlist/tilelabel.h"
 
 namespace tbx {
 
 using wordlist::ListModel;
-using wordlist::TileLabel;
+
+using widgets::Tile;
 
 namespace {
 
-const QColor kPink(255, 192, 192);
-const QColor kAqua(128, 255, 255);
-const QColor kLightOrange(255, 224, 192);
-const QColor kYellow(255, 255, 128);
-const QColor kLightGreen(192, 255, 192);
-const QColor kCyan(0, 255, 255);
-const QColor kLightGrey(192, 192, 192);
+using palette::kAqua;
+using palette::kCyan;
+using palette::kLightGreen;
+using palette::kLightOrange;
+using palette::kPink;
+using palette::kTileGrey;
+// The sequence tile, the element list and the sequence box.
+const QColor& kYellow = palette::kSoftYellow;
 
 // The printer seam counts columns from 0 at the left margin; the learning words start at the
 // fifth column, four columns in.
@@ -56,17 +58,6 @@ void Fill(QWidget* w, const QColor& colour, QPalette::ColorRole role = QPalette:
   w->setAutoFillBackground(true);
 }
 
-QPixmap IconPixmap(const QString& name) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(QStringLiteral(":/icons/wordlist/%1.svg").arg(name));
-  if (renderer.isValid()) {
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-  }
-  return pixmap;
-}
-
 QFont ListFont() {
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPointSizeF(9.75);
@@ -75,70 +66,86 @@ QFont ListFont() {
 
 }  // namespace
 
-WordListWindow::WordListWindow(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
+WordListWindow::WordListWindow(WindowHost& host)
+    : ProgramWindow(host, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
                     6975) {
+  firstLetters_.Rebuild(host.data().words);
   BuildControls();
+  // Built after the start-up chose a sequence: show that choice.
+  ShowChosenSequence(host.state().selectedSequence());
+
+  ProgramData& d = host.data();
+  connect(&d.wordStore, &WordListStore::rowInserted, this, [this, &d](int row) {
+    wordModel_->RowInserted(row);
+    firstLetters_.Inserted(d.words, row);
+  });
+  connect(&d.wordStore, &WordListStore::rowRemoved, this, [this](int row) {
+    wordModel_->RowRemoved(row);
+    firstLetters_.Removed(row);
+  });
+  connect(&d.wordStore, &WordListStore::reset, this, [this, &d] {
+    wordModel_->Reset();
+    firstLetters_.Rebuild(d.words);
+  });
+  connect(&d.sequenceStore, &SequenceStore::changed, this, &WordListWindow::RefreshSequenceLists);
+  // The start-up chooses the first sequence whether this window exists yet or not.
+  connect(&host.state(), &SharedState::sequenceSelected, this, &WordListWindow::ShowSequenceChoice);
 }
 
-TileLabel* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
-                                    const QColor& colour) {
-  auto* tile = new TileLabel(this);
-  tile->setObjectName(QString::fromLatin1(name));
+Tile* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
+                               const QString& caption, const QColor& colour) {
+  auto* tile = new Tile(this, QString::fromLatin1(name), caption,
+                        QStringLiteral(":/icons/wordlist/%1.svg").arg(icon));
+  // The caption label beside the tile says what it does; no tooltip says it again.
+  tile->setToolTip(QString());
   PlaceTw(tile, left, top, 495, 495);
-  tile->setPixmap(IconPixmap(icon));
-  tile->setAlignment(Qt::AlignCenter);
   tile->setCursor(Qt::PointingHandCursor);
-  Fill(tile, colour);
+  tile->SetColours(Qt::black, colour);
   return tile;
 }
 
-TileLabel* WordListWindow::MakeCaption(const char* name, int left, int top, const QString& text,
-                                       const QColor& colour) {
-  auto* label = new TileLabel(text, this);
-  label->setObjectName(QString::fromLatin1(name));
+Tile* WordListWindow::MakeCaption(const char* name, int left, int top, const QString& text,
+                                  const QColor& colour) {
+  auto* label = new Tile(this, QString::fromLatin1(name));
+  label->setText(text);
   PlaceTw(label, left, top, 855, 495);
-  label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  Fill(label, colour);
+  label->SetColours(Qt::black, colour);
+  // The tile beside it takes the keyboard; one stop per action is enough.
+  label->setFocusPolicy(Qt::NoFocus);
   return label;
 }
 
 void WordListWindow::BuildControls() {
   Fill(this, Qt::white);
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
 
   // The shapes first, so that everything else lies on top of them.
-  Figur4 = new QFrame(this);
-  Figur4->setObjectName(QStringLiteral("Figur4"));
+  Figur4 = new widgets::Shape(this, QStringLiteral("Figur4"), QColor(), kTileGrey);
   PlaceTw(Figur4, 0, 0, 8775, 735);
-  Fill(Figur4, kLightGrey);
-  Figur3 = new QFrame(this);
-  Figur3->setObjectName(QStringLiteral("Figur3"));
+  Figur3 = new widgets::Shape(this, QStringLiteral("Figur3"), QColor(), kTileGrey);
   PlaceTw(Figur3, 0, 6240, 8775, 735);
-  Fill(Figur3, kLightGrey);
-  Figur2 = new QFrame(this);
-  Figur2->setObjectName(QStringLiteral("Figur2"));
+  Figur2 = new widgets::Shape(this, QStringLiteral("Figur2"), kTileGrey);
   PlaceTw(Figur2, 0, 720, 8775, 5535);
-  Figur2->setFrameShape(QFrame::Box);
-  {
-    QPalette p = Figur2->palette();
-    p.setColor(QPalette::WindowText, kLightGrey);
-    Figur2->setPalette(p);
-  }
 
-  Bild1 = MakeTile("Bild1", 120, 120, QStringLiteral("cross"), kPink);
+  Bild1 =
+      MakeTile("Bild1", 120, 120, QStringLiteral("cross"), QStringLiteral("Modul beenden"), kPink);
   Bezeichnung8 = MakeCaption("Bezeichnung8", 600, 120, QStringLiteral("Modul beenden"), kPink);
-  Bild4 = MakeTile("Bild4", 1560, 120, QStringLiteral("floppy"), kAqua);
+  Bild4 = MakeTile("Bild4", 1560, 120, QStringLiteral("floppy"), QStringLiteral("Liste sichern"),
+                   kAqua);
   Bezeichnung4 = MakeCaption("Bezeichnung4", 2040, 120, QStringLiteral("Liste sichern"), kAqua);
-  Bild11 = MakeTile("Bild11", 3000, 120, QStringLiteral("wastebasket"), kAqua);
+  Bild11 = MakeTile("Bild11", 3000, 120, QStringLiteral("wastebasket"),
+                    QStringLiteral("Liste löschen"), kAqua);
   Bezeichnung10 = MakeCaption("Bezeichnung10", 3480, 120, QStringLiteral("Liste löschen"), kAqua);
-  Bild3 = MakeTile("Bild3", 4440, 120, QStringLiteral("printer"), kAqua);
+  Bild3 = MakeTile("Bild3", 4440, 120, QStringLiteral("printer"), QStringLiteral("Liste drucken"),
+                   kAqua);
   Bezeichnung11 = MakeCaption("Bezeichnung11", 4920, 120, QStringLiteral("Liste drucken"), kAqua);
-  Bild10 = MakeTile("Bild10", 5880, 120, QStringLiteral("pencil"), kLightOrange);
+  Bild10 = MakeTile("Bild10", 5880, 120, QStringLiteral("pencil"), QStringLiteral("Wort eingeben"),
+                    kLightOrange);
   Bezeichnung6 =
       MakeCaption("Bezeichnung6", 6360, 120, QStringLiteral("Wort eingeben"), kLightOrange);
-  Bild2 = MakeTile("Bild2", 7320, 120, QStringLiteral("eraser"), kLightOrange);
+  Bild2 = MakeTile("Bild2", 7320, 120, QStringLiteral("eraser"), QStringLiteral("Wort löschen"),
+                   kLightOrange);
   Bezeichnung7 =
       MakeCaption("Bezeichnung7", 7800, 120, QStringLiteral("Wort löschen"), kLightOrange);
 
@@ -204,7 +211,8 @@ void WordListWindow::BuildControls() {
   Bezeichnung12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Fill(Bezeichnung12, kLightGreen);
 
-  Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"), kYellow);
+  Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"),
+                   QStringLiteral("Silben eingeben"), kYellow);
   Bezeichnung9 = MakeCaption("Bezeichnung9", 600, 6360, QStringLiteral("Silben eingeben"), kYellow);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -220,26 +228,35 @@ void WordListWindow::BuildControls() {
   Liste5->setObjectName(QStringLiteral("Liste5"));
   PlaceTw(Liste5, 9000, 1080, 1095, 1095);
 
-  connect(Bild1, &TileLabel::clicked, this, &WordListWindow::CloseWordListWindow);
-  connect(Bezeichnung8, &TileLabel::clicked, this, &WordListWindow::CloseWordListWindow);
-  connect(Bild4, &TileLabel::clicked, this, &WordListWindow::SaveSequence);
-  connect(Bezeichnung4, &TileLabel::clicked, this, &WordListWindow::SaveSequence);
-  connect(Bild11, &TileLabel::clicked, this, &WordListWindow::DeleteSequence);
-  connect(Bezeichnung10, &TileLabel::clicked, this, &WordListWindow::DeleteSequence);
-  connect(Bild3, &TileLabel::clicked, this, &WordListWindow::PrintLearningWords);
+  connect(Bild1, &Tile::clicked, this, &WordListWindow::CloseWordListWindow);
+  connect(Bezeichnung8, &Tile::clicked, this, &WordListWindow::CloseWordListWindow);
+  connect(Bild4, &Tile::clicked, this, &WordListWindow::SaveSequence);
+  connect(Bezeichnung4, &Tile::clicked, this, &WordListWindow::SaveSequence);
+  connect(Bild11, &Tile::clicked, this, &WordListWindow::DeleteSequence);
+  connect(Bezeichnung10, &Tile::clicked, this, &WordListWindow::DeleteSequence);
+  connect(Bild3, &Tile::clicked, this, &WordListWindow::PrintLearningWords);
   // Every other caption acts for its tile; a user expects the same of this one.
-  connect(Bezeichnung11, &TileLabel::clicked, this, &WordListWindow::PrintLearningWords);
-  connect(Bild10, &TileLabel::clicked, this, &WordListWindow::AddWord);
-  connect(Bezeichnung6, &TileLabel::clicked, this, &WordListWindow::AddWord);
-  connect(Bild2, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
-  connect(Bezeichnung7, &TileLabel::clicked, this, &WordListWindow::DeleteWord);
-  connect(Bild5, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
-  connect(Bezeichnung9, &TileLabel::clicked, this, &WordListWindow::ShowSequenceHelp);
+  connect(Bezeichnung11, &Tile::clicked, this, &WordListWindow::PrintLearningWords);
+  connect(Bild10, &Tile::clicked, this, &WordListWindow::AddWord);
+  connect(Bezeichnung6, &Tile::clicked, this, &WordListWindow::AddWord);
+  connect(Bild2, &Tile::clicked, this, &WordListWindow::DeleteWord);
+  connect(Bezeichnung7, &Tile::clicked, this, &WordListWindow::DeleteWord);
+  connect(Bild5, &Tile::clicked, this, &WordListWindow::ShowSequenceHelp);
+  connect(Bezeichnung9, &Tile::clicked, this, &WordListWindow::ShowSequenceHelp);
   // A name becoming selected, by mouse or keys; selecting from code blocks this and calls
   // SelectSequence itself.
   connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] {
+    ++selectionChanges_;
     const int row = SelectedSequence();
     if (row >= 0) SelectSequence(row);
+  });
+  // A click on the name that is selected already changes no selection, yet the user expects
+  // the stored text back after editing Text1.
+  Liste1->viewport()->installEventFilter(this);
+  connect(Liste1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (selectionChanges_ != selectionChangesAtPress_) return;
+    const int row = Liste1->row(item);
+    if (row >= 0 && row == SelectedSequence()) SelectSequence(row);
   });
   connect(Liste2, &QListWidget::itemDoubleClicked, this, &WordListWindow::PutElementsIntoText);
   connect(Text1, &QLineEdit::textChanged, this, &WordListWindow::ParseTypedSequence);
@@ -249,15 +266,19 @@ void WordListWindow::BuildControls() {
   RefreshStatisticsLabel();
 }
 
+bool WordListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Liste1->viewport() && event->type() == QEvent::MouseButtonPress)
+    selectionChangesAtPress_ = selectionChanges_;
+  return ProgramWindow::eventFilter(watched, event);
+}
+
 void WordListWindow::OpenFromMainWindow() {
-  ParseFirstSequence(program().data().sequences, &program().data().elements);
+  ParseFirstSequence(host().data().sequences, &host().data().elements);
   RefreshElementList();
-  program().OpenSecondaryWindow(this);
+  host().Open(WindowId::WordList);
 }
 
 void WordListWindow::Activated() {
-  SyncWordListView();
-  RefreshSequenceLists();
   // The main window may have re-parsed the first sequence while this window was hidden.
   RefreshElementList();
   DeriveLearningWords();
@@ -267,20 +288,14 @@ void WordListWindow::Activated() {
 void WordListWindow::CloseRequested() { CloseWordListWindow(); }
 
 void WordListWindow::CloseWordListWindow() {
-  FillPoolsByWholeEntry(program().data().elements, &program().data().pools);
-  program().ReturnToMainWindow(this);
-}
-
-void WordListWindow::SyncWordListView() {
-  if (wordModel_->InSync() && firstLetters_.size() == program().data().words.size()) return;
-  wordModel_->Reset();
-  firstLetters_.Rebuild(program().data().words);
+  FillPoolsByWholeEntry(host().data().elements, &host().data().pools);
+  host().Return(this);
 }
 
 void WordListWindow::RefreshSequenceLists() {
   // The start-up fills the sequences after this window was built; compare before refilling so
   // that the selection survives.
-  const Sequences& s = program().data().sequences;
+  const Sequences& s = host().data().sequences;
   bool same = Liste1->count() == s.size() && Liste5->count() == s.size();
   for (int i = 0; same && i < s.size(); ++i) {
     same = Liste1->item(i)->text() == s.names.at(i) && Liste5->item(i)->text() == s.strings.at(i);
@@ -297,49 +312,54 @@ void WordListWindow::RefreshSequenceLists() {
 
 void WordListWindow::RefreshElementList() {
   Liste2->clear();
-  Liste2->addItems(program().data().elements);
+  Liste2->addItems(host().data().elements);
 }
 
 void WordListWindow::DeriveLearningWords() {
-  SyncWordListView();
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   tbx::DeriveLearningWords(d.elements, &d.learning);
   learningModel_->Reset();
 }
 
 void WordListWindow::RefreshStatisticsLabel() {
-  SyncWordListView();
-  const ProgramData& d = program().data();
+  const ProgramData& d = host().data();
   Bezeichnung12->setText(ForLabel(firstLetters_.StatisticsText(d.learning)));
 }
 
 void WordListWindow::SelectSequence(int i) {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   if (i < 0 || i >= d.sequences.size()) return;
-  // The start-up calls this right after loading the settings and the word list.
-  SyncWordListView();
   RefreshSequenceLists();
+  // The choice comes back as sequenceSelected, which shows it.
+  tbx::ChooseSequence(&d, i);
+}
+
+void WordListWindow::ShowSequenceChoice(int i) {
+  ShowChosenSequence(i);
+  RefreshElementList();
+  learningModel_->Reset();
+  RefreshStatisticsLabel();
+}
+
+void WordListWindow::ShowChosenSequence(int i) {
+  const Sequences& s = host().data().sequences;
+  if (i < 0 || i >= s.size() || i >= Liste1->count()) return;
   {
     const QSignalBlocker block(Liste1);
     Liste1->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
   }
   // Showing the text is not typing: the elements come from the stored-text rule alone.
-  {
-    const QSignalBlocker block(Text1);
-    Text1->setText(d.sequences.strings.at(i));
-  }
-  ParseStoredSequence(d.sequences.strings.at(i));
-  DeriveLearningWords();
-  RefreshStatisticsLabel();
+  const QSignalBlocker block(Text1);
+  Text1->setText(s.strings.at(i));
 }
 
 void WordListWindow::ParseStoredSequence(const QString& text) {
-  program().data().elements = tbx::ParseStoredSequence(text);
+  host().data().elements = tbx::ParseStoredSequence(text);
   RefreshElementList();
 }
 
 void WordListWindow::ParseTypedSequence() {
-  if (!tbx::ParseTypedSequence(Text1->text(), &program().data().elements)) return;
+  if (!tbx::ParseTypedSequence(Text1->text(), &host().data().elements)) return;
   RefreshElementList();
   DeriveLearningWords();
   RefreshStatisticsLabel();
@@ -348,7 +368,7 @@ void WordListWindow::ParseTypedSequence() {
 void WordListWindow::PutElementsIntoText() {
   // The elements as a sequence the user can go on editing; the element list itself stays.
   const QSignalBlocker block(Text1);
-  Text1->setText(SequenceTextOf(program().data().elements));
+  Text1->setText(SequenceTextOf(host().data().elements));
 }
 
 int WordListWindow::SelectedWord() const {
@@ -371,220 +391,130 @@ void WordListWindow::SelectWord(int row) {
   Liste3->setLayoutMode(QListView::Batched);
 }
 
-bool WordListWindow::CheckStorable(const QString& text, const QString& what, const QString& title) {
-  const QString bad = FirstUnstorableCharacter(text);
-  if (!bad.isEmpty()) {
-    program().dialogs().Message(
-        QStringLiteral("%1 enthält das Zeichen \"%2\", das nicht gespeichert werden kann.\r"
-                       "Bitte ohne dieses Zeichen eingeben.\r\r")
-            .arg(what, bad),
-        title, Buttons::Ok, Icon::None, Answer::Ok);
-    return false;
-  }
-  // Each entry is one line of its file; a line break would split it in two.
-  if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-    program().dialogs().Message(
-        QStringLiteral("%1 darf keinen Zeilenumbruch enthalten.\r\r").arg(what), title, Buttons::Ok,
-        Icon::None, Answer::Ok);
-    return false;
-  }
-  QByteArray bytes;
-  EncodeCp1252(text, &bytes);
-  const QString problem = LineProblem(bytes);
-  if (!problem.isEmpty()) {
-    program().dialogs().Message(
-        QStringLiteral("%1 kann nicht gespeichert werden: %2.\r\r").arg(what, problem), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return false;
-  }
-  return true;
-}
-
-bool WordListWindow::KeepUnreadableWordList(const QString& title) {
-  ProgramData& d = program().data();
-  if (!d.wordListUnreadable) return true;
-  const WriteResult kept = SetAsideUnreadableFile(QString::fromLatin1(kWordListFile));
-  if (!kept.ok) {
-    program().dialogs().Message(
-        QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(kept.reason), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return false;
-  }
-  d.wordListUnreadable = false;
-  return true;
-}
-
-bool WordListWindow::CheckSettingsWritable(const QString& title) {
-  if (!program().data().settingsUnreadable) return true;
-  program().dialogs().Message(
-      QStringLiteral("Die Datei %1 konnte beim Start nicht gelesen werden.\r"
-                     "Sie wird nicht überschrieben, damit die gespeicherten Silbenfolgen "
-                     "erhalten bleiben.\r\r")
-          .arg(QString::fromLatin1(kSettingsFile)),
-      title, Buttons::Ok, Icon::None, Answer::Ok);
-  return false;
-}
-
 void WordListWindow::AddWord() {
-  ProgramData& d = program().data();
   const QString word =
-      program().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
-                                QStringLiteral("Wörterliste: Eingabe"), QString());
+      host().dialogs().Input(QStringLiteral("Neues Wort eingeben:\r\r(speichert automatisch)"),
+                             QStringLiteral("Wörterliste: Eingabe"), QString());
   if (word.isEmpty()) return;
-  if (!CheckStorable(word, QStringLiteral("Das Wort"), word)) return;
-  const int existing = d.words.IndexOf(word);
-  if (existing >= 0) {
-    SelectWord(existing);
-    program().dialogs().Message(QStringLiteral("Das Wort ist schon vorhanden!\r\r"), word,
-                                Buttons::Ok, Icon::None, Answer::Ok);
+  int row = -1;
+  const WriteResult added = host().data().wordStore.Add(word, &row);
+  // A word that is there already is shown where it stands.
+  if (row >= 0) SelectWord(row);
+  if (!added.ok) {
+    host().dialogs().Message(added.reason, word, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  if (!KeepUnreadableWordList(word)) return;
-  const int row = d.words.Insert(word);
-  if (row < 0) {
-    program().dialogs().Message(
-        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"), word,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  const WriteResult written = SaveWordList(QString::fromLatin1(kWordListFile), d.words);
-  if (!written.ok) {
-    // Back to what the file holds before the user sees anything.
-    d.words.RemoveAt(row);
-    program().dialogs().Message(
-        QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason), word,
-        Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  wordModel_->RowInserted(row);
-  firstLetters_.Inserted(d.words, row);
-  SelectWord(row);
   DeriveLearningWords();
   RefreshStatisticsLabel();
 }
 
 void WordListWindow::DeleteWord() {
-  ProgramData& d = program().data();
+  ProgramData& d = host().data();
   const int row = SelectedWord();
   if (row < 0) return;
   const QString word = d.words.at(row);
-  if (program().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
-                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
+  if (host().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
+                               Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
-  if (!KeepUnreadableWordList(word)) return;
-  // The file is written first, without the entry: the list in memory changes only once the
-  // file holds the change, and equal-sorting entries keep their exact order.
-  QByteArray bytes = d.words.ToFileBytes();
-  qsizetype offset = 0;
-  for (int i = 0; i < row; ++i) offset += d.words.bytesAt(i).size() + 2;
-  bytes.remove(offset, d.words.bytesAt(row).size() + 2);
-  const WriteResult written = WriteFileBytes(QString::fromLatin1(kWordListFile), bytes);
-  if (!written.ok) {
-    program().dialogs().Message(
-        QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason), word,
-        Buttons::Ok, Icon::None, Answer::Ok);
+  const WriteResult removed = d.wordStore.Remove(row);
+  if (!removed.ok) {
+    host().dialogs().Message(removed.reason, word, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  d.words.RemoveAt(row);
-  wordModel_->RowRemoved(row);
-  firstLetters_.Removed(row);
   Liste3->selectionModel()->clearSelection();
   DeriveLearningWords();
   RefreshStatisticsLabel();
 }
 
 void WordListWindow::SaveSequence() {
-  ProgramData& d = program().data();
+  SequenceStore& store = host().data().sequenceStore;
+  const Sequences& s = store.sequences();
   const QString title = QStringLiteral("Liste sichern");
   const int row = SelectedSequence();
-  const QString current = row >= 0 ? d.sequences.names.at(row) : QString();
-  if (!CheckSettingsWritable(title)) return;
-  const QString name =
-      program().dialogs().Input(QStringLiteral("Name für die Liste:"), title, current);
-  if (name.isEmpty()) return;
-  const QString text = Text1->text();
-  if (!CheckStorable(name, QStringLiteral("Der Name"), title)) return;
-  if (!CheckStorable(text, QStringLiteral("Die Silbenfolge"), title)) return;
-  const Sequences before = d.sequences;
-  if (row >= 0 && name == current) {
-    if (program().dialogs().Message(QStringLiteral("Vorhandene Silbenfolge ersetzen?"), current,
-                                    Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes) {
-      return;
-    }
-    d.sequences.strings[row] = text;
-  } else {
-    d.sequences.names.append(name);
-    d.sequences.strings.append(text);
-  }
-  const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
-  if (!written.ok) {
-    d.sequences = before;
-    program().dialogs().Message(
-        QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r").arg(written.reason), title,
-        Buttons::Ok, Icon::None, Answer::Ok);
+  const QString current = row >= 0 ? s.names.at(row) : QString();
+  if (const WriteResult writable = store.Writable(); !writable.ok) {
+    host().dialogs().Message(writable.reason, title, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  RefreshSequenceLists();
+  const QString name =
+      host().dialogs().Input(QStringLiteral("Name für die Liste:"), title, current);
+  if (name.isEmpty()) return;
+  const QString text = Text1->text();
+  if (const QString bad = store.Unstorable(name, text); !bad.isEmpty()) {
+    host().dialogs().Message(bad, title, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
+  WriteResult written;
+  if (row >= 0 && name == current) {
+    if (host().dialogs().Message(QStringLiteral("Vorhandene Silbenfolge ersetzen?"), current,
+                                 Buttons::YesNo, Icon::Question, Answer::No) != Answer::Yes) {
+      return;
+    }
+    written = store.Replace(row, text);
+  } else {
+    written = store.Add(name, text);
+  }
+  if (!written.ok)
+    host().dialogs().Message(written.reason, title, Buttons::Ok, Icon::None, Answer::Ok);
 }
 
 void WordListWindow::DeleteSequence() {
-  ProgramData& d = program().data();
+  SequenceStore& store = host().data().sequenceStore;
   const int row = SelectedSequence();
   if (row < 0) return;
-  const QString name = d.sequences.names.at(row);
-  if (!CheckSettingsWritable(name)) return;
-  if (program().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
-                                  Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
+  const QString name = store.sequences().names.at(row);
+  if (const WriteResult writable = store.Writable(); !writable.ok) {
+    host().dialogs().Message(writable.reason, name, Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  const Sequences before = d.sequences;
-  d.sequences.names.removeAt(row);
-  d.sequences.strings.removeAt(row);
-  const WriteResult written = SaveSettings(QString::fromLatin1(kSettingsFile), d.sequences);
-  if (!written.ok) {
-    d.sequences = before;
-    program().dialogs().Message(
-        QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r").arg(written.reason), name,
-        Buttons::Ok, Icon::None, Answer::Ok);
+  if (host().dialogs().Message(QStringLiteral("Die markierte Liste löschen?\r\r"), name,
+                               Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
   {
+    // The name goes out of the list with its sequence: nothing stays selected.
     const QSignalBlocker block(Liste1);
     Liste1->setCurrentRow(-1);
     Liste1->clearSelection();
   }
-  RefreshSequenceLists();
+  const WriteResult removed = store.Remove(row);
+  if (!removed.ok) {
+    const QSignalBlocker block(Liste1);
+    Liste1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    host().dialogs().Message(removed.reason, name, Buttons::Ok, Icon::None, Answer::Ok);
+    return;
+  }
   DeriveLearningWords();
   RefreshStatisticsLabel();
 }
 
 void WordListWindow::PrintLearningWords() {
-  if (program().PrinterLockCheck()) return;
+  if (host().PrinterLockCheck()) return;
   const QString title = QStringLiteral("Liste drucken");
-  Printer& printer = program().printer();
+  Printer& printer = host().printer();
   QString reason;
   if (!printer.BeginDocument(&reason)) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Die Lernwörter können nicht gedruckt werden:\r%1\r\r").arg(reason), title,
         Buttons::Ok, Icon::None, Answer::Ok);
     return;
   }
-  const ProgramData& d = program().data();
+  const ProgramData& d = host().data();
   const int row = SelectedSequence();
   printer.SetFont(QStringLiteral("Courier New"), 24);
   printer.PrintLine(0, row >= 0 ? d.sequences.names.at(row) : QString());
   printer.PrintLine(0, QString());
   for (int i = 0; i < d.learning.size(); ++i) printer.PrintLine(kWordColumn, d.learning.at(i));
   if (!printer.EndDocument(&reason)) {
-    program().dialogs().Message(
+    host().dialogs().Message(
         QStringLiteral("Der Druck der Lernwörter ist fehlgeschlagen:\r%1\r\r").arg(reason), title,
         Buttons::Ok, Icon::None, Answer::Ok);
   }
 }
 
 void WordListWindow::ShowSequenceHelp() {
-  program().dialogs().Message(
+  host().dialogs().Message(
       QStringLiteral("Geben Sie hier Ihre Silbenfolge mit einfachem\rTrennzeichen ein: z.B. "
                      "a-e-i-o-u-k-l-spr-dr-gl-\r\rAuch am Ende muss ein Trennzeichen stehen!\r\r"),
       QStringLiteral("Silbenfolge"), Buttons::Ok, Icon::None, Answer::Ok);

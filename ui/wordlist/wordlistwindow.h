@@ -6,7 +6,6 @@
 #include "data/wordlistlogic.h"
 #include "ui/programwindow.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -16,13 +15,16 @@ namespace tbx {
 
 namespace wordlist {
 class ListModel;
-class TileLabel;
 }  // namespace wordlist
+namespace widgets {
+class Shape;
+class Tile;
+}  // namespace widgets
 
 class WordListWindow : public ProgramWindow {
   Q_OBJECT
  public:
-  explicit WordListWindow(Program& program);
+  explicit WordListWindow(WindowHost& host);
 
   // The tile "Silbenwahl" of the main window: the first sequence's elements, then this window.
   void OpenFromMainWindow();
@@ -45,62 +47,65 @@ class WordListWindow : public ProgramWindow {
   void RefreshStatisticsLabel();
   void CloseWordListWindow();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildControls();
-  wordlist::TileLabel* MakeTile(const char* name, int left, int top, const QString& icon,
-                                const QColor& colour);
-  wordlist::TileLabel* MakeCaption(const char* name, int left, int top, const QString& text,
-                                   const QColor& colour);
+  widgets::Tile* MakeTile(const char* name, int left, int top, const QString& icon,
+                          const QString& caption, const QColor& colour);
+  widgets::Tile* MakeCaption(const char* name, int left, int top, const QString& text,
+                             const QColor& colour);
   // The learning words again, and Liste4 with them.
   void DeriveLearningWords();
   // Liste1/Liste5 from the stored sequences, Liste2 from the element list.
   void RefreshSequenceLists();
   void RefreshElementList();
-  // Liste3 again when the word list was loaded behind the window's back (start-up).
-  void SyncWordListView();
+  // Liste1's selection and Text1 for sequence i, without parsing it.
+  void ShowChosenSequence(int i);
+  // Sequence i was chosen: its name, text, elements, learning words and statistics.
+  void ShowSequenceChoice(int i);
   void PutElementsIntoText();
   int SelectedWord() const;
   int SelectedSequence() const;
   void SelectWord(int row);
-  // Refuses a text that cannot be stored in the program's files; true when it may be stored.
-  bool CheckStorable(const QString& text, const QString& what, const QString& title);
-  // Before the first rewrite of a word file that could not be read: keep it as a backup.
-  bool KeepUnreadableWordList(const QString& title);
-  bool CheckSettingsWritable(const QString& title);
 
   // Controls in the order of the window's table.
-  QFrame* Figur4 = nullptr;                      // grey band behind the top row
-  QFrame* Figur3 = nullptr;                      // grey band behind the bottom row
-  QFrame* Figur2 = nullptr;                      // frame around the middle
-  wordlist::TileLabel* Bild1 = nullptr;          // tile: close the window
-  wordlist::TileLabel* Bezeichnung8 = nullptr;   // "Modul beenden"
-  wordlist::TileLabel* Bild4 = nullptr;          // tile: save the sequence
-  wordlist::TileLabel* Bezeichnung4 = nullptr;   // "Liste sichern"
-  wordlist::TileLabel* Bild11 = nullptr;         // tile: delete the sequence
-  wordlist::TileLabel* Bezeichnung10 = nullptr;  // "Liste löschen"
-  wordlist::TileLabel* Bild3 = nullptr;          // tile: print the learning words
-  wordlist::TileLabel* Bezeichnung11 = nullptr;  // "Liste drucken"
-  wordlist::TileLabel* Bild10 = nullptr;         // tile: add a word
-  wordlist::TileLabel* Bezeichnung6 = nullptr;   // "Wort eingeben"
-  wordlist::TileLabel* Bild2 = nullptr;          // tile: delete the selected word
-  wordlist::TileLabel* Bezeichnung7 = nullptr;   // "Wort löschen"
-  QLabel* Bezeichnung1 = nullptr;                // heading of Liste1
-  QListWidget* Liste1 = nullptr;                 // sequence names
-  QLabel* Bezeichnung2 = nullptr;                // heading of Liste2
-  QListWidget* Liste2 = nullptr;                 // elements of the current sequence
-  QLabel* Bezeichnung5 = nullptr;                // heading of Liste4
-  QListView* Liste4 = nullptr;                   // learning words
-  QLabel* Bezeichnung3 = nullptr;                // heading of Liste3
-  QListView* Liste3 = nullptr;                   // word list
-  QLabel* Bezeichnung12 = nullptr;               // statistics of the learning words
-  wordlist::TileLabel* Bild5 = nullptr;          // tile: how to type a sequence
-  wordlist::TileLabel* Bezeichnung9 = nullptr;   // "Silben eingeben"
-  QLineEdit* Text1 = nullptr;                    // the current sequence text
-  QListWidget* Liste5 = nullptr;                 // sequence texts, outside the visible area
+  widgets::Shape* Figur4 = nullptr;        // grey band behind the top row
+  widgets::Shape* Figur3 = nullptr;        // grey band behind the bottom row
+  widgets::Shape* Figur2 = nullptr;        // frame around the middle
+  widgets::Tile* Bild1 = nullptr;          // tile: close the window
+  widgets::Tile* Bezeichnung8 = nullptr;   // "Modul beenden"
+  widgets::Tile* Bild4 = nullptr;          // tile: save the sequence
+  widgets::Tile* Bezeichnung4 = nullptr;   // "Liste sichern"
+  widgets::Tile* Bild11 = nullptr;         // tile: delete the sequence
+  widgets::Tile* Bezeichnung10 = nullptr;  // "Liste löschen"
+  widgets::Tile* Bild3 = nullptr;          // tile: print the learning words
+  widgets::Tile* Bezeichnung11 = nullptr;  // "Liste drucken"
+  widgets::Tile* Bild10 = nullptr;         // tile: add a word
+  widgets::Tile* Bezeichnung6 = nullptr;   // "Wort eingeben"
+  widgets::Tile* Bild2 = nullptr;          // tile: delete the selected word
+  widgets::Tile* Bezeichnung7 = nullptr;   // "Wort löschen"
+  QLabel* Bezeichnung1 = nullptr;          // heading of Liste1
+  QListWidget* Liste1 = nullptr;           // sequence names
+  QLabel* Bezeichnung2 = nullptr;          // heading of Liste2
+  QListWidget* Liste2 = nullptr;           // elements of the current sequence
+  QLabel* Bezeichnung5 = nullptr;          // heading of Liste4
+  QListView* Liste4 = nullptr;             // learning words
+  QLabel* Bezeichnung3 = nullptr;          // heading of Liste3
+  QListView* Liste3 = nullptr;             // word list
+  QLabel* Bezeichnung12 = nullptr;         // statistics of the learning words
+  widgets::Tile* Bild5 = nullptr;          // tile: how to type a sequence
+  widgets::Tile* Bezeichnung9 = nullptr;   // "Silben eingeben"
+  QLineEdit* Text1 = nullptr;              // the current sequence text
+  QListWidget* Liste5 = nullptr;           // sequence texts, outside the visible area
 
   wordlist::ListModel* wordModel_ = nullptr;
   wordlist::ListModel* learningModel_ = nullptr;
-  FirstLetterIndex firstLetters_;  // follows the word list, for the statistics line
+  FirstLetterIndex firstLetters_;
+  // Selection changes of Liste1 so far, and their number when the mouse last went down on it.
+  int selectionChanges_ = 0;
+  int selectionChangesAtPress_ = -1;  // follows the word list, for the statistics line
 };
 
 }  // namespace tbx

@@ -60,6 +60,7 @@ class MemoryWindowTest : public QObject {
   void layoutFollowsTheTable();
   void activationShowsTheNameAndAFreshBoard();
   void mismatchedCardsStayOpenUntilTheNextClick();
+  void doubleClickOnACardIsOneClick();
   void foundPairTurnsLightAndItalic();
   void ninthPairPraisesAndDealsAgain();
   void helpText();
@@ -125,6 +126,23 @@ void MemoryWindowTest::mismatchedCardsStayOpenUntilTheNextClick() {
   QVERIFY(f.IsPlainFaceDown(a));
   QCOMPARE(f.Card(b)->text(), f.w->board().syllable(b));
   QCOMPARE(f.w->board().firstCard(), b);
+}
+
+void MemoryWindowTest::doubleClickOnACardIsOneClick() {
+  Fixture f;
+  f.Open();
+  const int a = 3;
+  const int b = f.StrangerTo(a);
+  f.ClickCard(a);
+  // Through the window system, as a real double click arrives: press, release, press (which the
+  // toolkit also reports as a double click), release.
+  QTest::mouseDClick(f.w->windowHandle(), Qt::LeftButton, {},
+                     f.Card(b)->mapTo(f.w, f.Card(b)->rect().center()));
+  // The child sees the mismatched pair: the second press did not hide it again.
+  QCOMPARE(f.Card(a)->text(), f.w->board().syllable(a));
+  QCOMPARE(f.Card(b)->text(), f.w->board().syllable(b));
+  QCOMPARE(f.w->board().firstCard(), a);
+  QCOMPARE(f.w->board().secondCard(), b);
 }
 
 void MemoryWindowTest::foundPairTurnsLightAndItalic() {

@@ -16,7 +16,7 @@ namespace {
 
 const QString kWorking = QStringLiteral("Klicke mit der Maus auf die Trennstellen!");
 const QString kSolved = QStringLiteral("Richtig gelöst, klicke hier zum Weitermachen ...");
-const QString kOutside = QStringLiteral("Du muss im Wort klicken!\r");
+const QString kOutside = QStringLiteral("Du musst im Wort klicken!\r");
 const QString kRefill = QStringLiteral(
     "Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r");
 
@@ -356,7 +356,7 @@ void SeparationWindowTest::realMessageBoxClosingKeepsTheWord() {
   QTest::mousePress(test::Find<WordBox>(w, "Bild2"), Qt::LeftButton, {}, QPoint(Tw(1400), 20));
   guard.closed.clear();
   QTest::mousePress(test::Find<WordBox>(w, "Bild2"), Qt::LeftButton, {}, QPoint(Tw(150), 20));
-  QCOMPARE(guard.closed, QStringList{QStringLiteral("Du muss im Wort klicken!\n")});
+  QCOMPARE(guard.closed, QStringList{QStringLiteral("Du musst im Wort klicken!\n")});
   // The window system hands the activation back to the window; that is no new start.
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(w, &activate);

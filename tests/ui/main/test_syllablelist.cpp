@@ -25,9 +25,10 @@ QListWidget* List(test::Harness& h) { return Control<QListWidget>(h, "Liste1"); 
 QStringList Lines(test::Harness& h) { return h.program->mainWindow()->SyllableListLines(); }
 int ListLeft(test::Harness& h) { return LeftTw(List(h)); }
 
+// The sheet is shared state; Liste1 shows it.
 void SetLines(test::Harness& h, const QStringList& lines) {
-  List(h)->clear();
-  List(h)->addItems(lines);
+  h.program->state().SetSyllableLines(lines);
+  QCOMPARE(List(h)->count(), lines.size());
 }
 
 // A started program with the printer unlocked and no box shown so far.
@@ -228,8 +229,7 @@ void SyllableListTest::buildInWordModeWithoutCandidatesKeepsTheList() {
   };
   Click(h, "Bild2");
   // The progress box stood in view, on the first line, when the message came.
-  QCOMPARE(progress,
-           QStringList({"720", "\n Geduld, die Liste wird jetzt erstellt: Zeile 1"}));
+  QCOMPARE(progress, QStringList({"720", "\n Geduld, die Liste wird jetzt erstellt: Zeile 1"}));
   // One message, not one per line, and the list is neither emptied nor filled with old series.
   QCOMPARE(h.dialogs.records.size(), 1);
   QCOMPARE(h.dialogs.records.first().title, QStringLiteral("Wörterliste"));

@@ -125,8 +125,11 @@ class WordListWindowTest : public QObject {
   void layout();
   void tilesShowTheirPictures();
   void startUpSelectionBeforeFirstShown();
+  void windowBuiltBeforeStartUpShowsItsChoice_data();
+  void windowBuiltBeforeStartUpShowsItsChoice();
   void clickingANameParsesTheStoredText_data();
   void clickingANameParsesTheStoredText();
+  void clickingTheSelectedNameAgainRestoresItsText();
   void typingRebuildsTheElements_data();
   void typingRebuildsTheElements();
   void doubleClickPutsElementsIntoText();
@@ -222,6 +225,29 @@ void WordListWindowTest::tilesShowTheirPictures() {
   }
 }
 
+void WordListWindowTest::windowBuiltBeforeStartUpShowsItsChoice_data() {
+  QTest::addColumn<bool>("builtFirst");
+  QTest::newRow("window built before the start-up") << true;
+  QTest::newRow("window built after it") << false;
+}
+
+void WordListWindowTest::windowBuiltBeforeStartUpShowsItsChoice() {
+  QFETCH(bool, builtFirst);
+  test::Harness h;
+  h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(kWords));
+  h.dir.Write("TBXSILBE.INI", IniBytes(kSequences));
+  h.dialogs.autoOk = true;
+  h.Build();
+  if (builtFirst) h.program->wordListWindow();
+  h.Start();
+  WordListWindow* w = h.program->wordListWindow();
+  QCOMPARE(SelectedItem(test::Find<QListWidget>(w, "Liste1")), 0);
+  QCOMPARE(test::Find<QLineEdit>(w, "Text1")->text(), kSequences.at(0).second);
+  QCOMPARE(Rows(test::Find<QListView>(w, "Liste3")), kSortedWords);
+  QCOMPARE(Rows(test::Find<QListView>(w, "Liste4")), h.program->data().learning.ToStringList());
+  QCOMPARE(Items(test::Find<QListWidget>(w, "Liste5")).size(), kSequences.size());
+}
+
 void WordListWindowTest::startUpSelectionBeforeFirstShown() {
   test::Harness h;
   h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(kWords));
@@ -271,6 +297,28 @@ void WordListWindowTest::clickingANameParsesTheStoredText() {
   QCOMPARE(Rows(f.learning), learning);
   QVERIFY(f.statistics->text().startsWith(
       QStringLiteral(" %1 Wörter insgesamt:").arg(learning.size())));
+}
+
+void WordListWindowTest::clickingTheSelectedNameAgainRestoresItsText() {
+  Form f;
+  ClickItem(f.names, 1);
+  const QStringList stored = Items(f.elements);
+  const QString statistics = f.statistics->text();
+  f.text->setText(QStringLiteral("x-y-"));
+  QCOMPARE(Items(f.elements), (QStringList{"x", "y"}));
+  // The same name again, without another one in between.
+  ClickItem(f.names, 1);
+  QCOMPARE(f.names->currentRow(), 1);
+  QCOMPARE(f.text->text(), kSequences.at(1).second);
+  QCOMPARE(Items(f.elements), stored);
+  QCOMPARE(f.statistics->text(), statistics);
+  // Keys that move the selection still select once, and a later click on that name works.
+  QTest::keyClick(f.names, Qt::Key_Down);
+  QCOMPARE(f.text->text(), kSequences.at(2).second);
+  f.text->setText(QStringLiteral("x-"));
+  ClickItem(f.names, 2);
+  QCOMPARE(f.text->text(), kSequences.at(2).second);
+  QVERIFY(f.h.dialogs.unexpected.isEmpty());
 }
 
 void WordListWindowTest::typingRebuildsTheElements_data() {
@@ -656,7 +704,8 @@ void WordListWindowTest::printing_data() {
       << 0 << ""
       << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
   QTest::newRow("the caption label prints too")
-      << 0 << "" << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
+      << 0 << ""
+      << "" << QStringList{"0|ABC", "0|", "4|al-le"} << "";
   QTest::newRow("no name selected prints an empty first line")
       << -1 << ""
       << "" << QStringList{"0|", "0|", "4|al-le"} << "";

@@ -4,21 +4,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/exercises/boards/boardcontrols.h"
-#include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
-using boards::BoardLabel;
-using boards::BoardTile;
+using namespace widgets;
 
 namespace {
 
-QString IconPath(const char* name) {
-  return QStringLiteral(":/icons/carpet/") + QLatin1String(name) + QStringLiteral(".svg");
-}
+const QString kFormFont = QStringLiteral("MS Sans Serif");
 
 QRect ToPixels(const QRect& tw) { return TwRect(tw.x(), tw.y(), tw.width(), tw.height()); }
 
@@ -26,70 +23,60 @@ int ToTwips(qreal px) { return qRound(px * 15.0); }
 
 }  // namespace
 
-SyllableCarpet::SyllableCarpet(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form6"), QStringLiteral("Tamborix: Silbenteppich"),
-                    10230, 6570) {
-  setAutoFillBackground(true);
+SyllableCarpet::SyllableCarpet(WindowHost& host)
+    : BoardExercise(host, "Form6", "Tamborix: Silbenteppich", 10230, 6570) {
+  // The window's own font and text colour draw the syllables on the carpet.
+  SetFormFont(kFormFont, 24, true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, boards::WindowGrey());
   pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
-  QFont form(boards::FormFontFamily());
-  form.setPointSize(24);
-  form.setBold(true);
-  setFont(form);
 
-  Bild1 = new BoardTile(QStringLiteral("Bild1"), IconPath("close"), this);
-  PlaceTw(Bild1, 120, 120, 495, 495);
-  Bild3 = new BoardTile(QStringLiteral("Bild3"), IconPath("flag"), this);
-  PlaceTw(Bild3, 720, 120, 495, 495);
+  static const TileAt<SyllableCarpet> kTiles[] = {
+      {&SyllableCarpet::Bild1,
+       {"Bild1", 120, 120, ":/icons/carpet/close.svg", "Zurück zum Hauptfenster"}},
+      {&SyllableCarpet::Bild3, {"Bild3", 720, 120, ":/icons/carpet/flag.svg", "Nächstes Wort"}},
+      {&SyllableCarpet::Bild4,
+       {"Bild4", 9000, 120, ":/icons/carpet/pencilline.svg", "Wort mit Trennstrichen zeigen"}},
+      {&SyllableCarpet::Bild2,
+       {"Bild2", 9600, 120, ":/icons/carpet/pencil.svg", "Fehlende Silben zeigen"}},
+  };
+  MakeTiles(this, kTiles);
 
-  Bezeichnung1 = new BoardLabel(QStringLiteral("Bezeichnung1"), this);
-  PlaceTw(Bezeichnung1, 1320, 120, 7575, 495);
-  Bezeichnung1->SetFont(boards::FormFontFamily(), 18, true);
-  Bezeichnung1->SetColours(QColor(0, 0, 255), boards::WindowGrey());
+  Bezeichnung1 = MakeBoardLabel("Bezeichnung1", 1320, 120, 7575, 495);
+  Bezeichnung1->SetFontFace(kFormFont, 18, true);
+  Bezeichnung1->SetColours(palette::kBlue, palette::kWindowGrey);
   Bezeichnung1->SetBorder(true);
 
-  Bild4 = new BoardTile(QStringLiteral("Bild4"), IconPath("pencilline"), this);
-  PlaceTw(Bild4, 9000, 120, 495, 495);
-  Bild2 = new BoardTile(QStringLiteral("Bild2"), IconPath("pencil"), this);
-  PlaceTw(Bild2, 9600, 120, 495, 495);
-
-  Bezeichnung3 = new BoardLabel(QStringLiteral("Bezeichnung3"), this);
-  PlaceTw(Bezeichnung3, 120, 6240, 9975, 255);
-  Bezeichnung3->SetFont(boards::FormFontFamily(), 9.75, true);
-  Bezeichnung3->SetColours(Qt::white, QColor(0, 0, 128));
+  Bezeichnung3 = MakeBoardLabel("Bezeichnung3", 120, 6240, 9975, 255);
+  Bezeichnung3->SetFontFace(kFormFont, 9.75, true);
+  Bezeichnung3->SetColours(Qt::white, palette::kNavy);
   Bezeichnung3->setText(
       QStringLiteral("Klicke die zusammengehörenden Silben in der richtigen Reihenfolge an ..."));
 
-  connect(Bild1, &BoardTile::clicked, this, &SyllableCarpet::Exit);
-  connect(Bild3, &BoardTile::clicked, this, &SyllableCarpet::NextCarpetWord);
-  connect(Bild4, &BoardTile::clicked, this, &SyllableCarpet::ShowWordWithHyphens);
-  connect(Bild2, &BoardTile::clicked, this, &SyllableCarpet::ShowSyllablesLeft);
+  connect(Bild1, &Tile::clicked, this, &SyllableCarpet::Exit);
+  connect(Bild3, &Tile::clicked, this, &SyllableCarpet::NextCarpetWord);
+  connect(Bild4, &Tile::clicked, this, &SyllableCarpet::ShowWordWithHyphens);
+  connect(Bild2, &Tile::clicked, this, &SyllableCarpet::ShowSyllablesLeft);
 }
 
-void SyllableCarpet::Activated() {
-  board_.RefillPool(program().data().words);
+void SyllableCarpet::StartBoard() {
+  board_.RefillPool(host().data().words);
   NextCarpetWord();
 }
 
-void SyllableCarpet::CloseRequested() { Exit(); }
-
-void SyllableCarpet::Exit() { program().ReturnToMainWindow(this); }
-
 void SyllableCarpet::NextCarpetWord() {
-  program().data().random.SeedFromClock();
-  const bool laid = board_.NextWord(program().data().words, program().data().random);
+  host().data().random.SeedFromClock();
+  const bool laid = board_.NextWord(host().data().words, host().data().random);
   update();
   if (!laid) {
     Bezeichnung1->setText(QString());
-    program().dialogs().Message(QStringLiteral("In der Wörterliste steht kein Wort.\r"),
-                                QStringLiteral("Silbenteppich"));
+    Say(QStringLiteral("In der Wörterliste steht kein Wort.\r"), QStringLiteral("Silbenteppich"));
     return;
   }
   QString letters = board_.word();
   letters.remove(QLatin1Char('-'));
   Bezeichnung1->setText(SpelledOut(letters));
+  NoteTurnShown();
 }
 
 void SyllableCarpet::ShowWordWithHyphens() { Bezeichnung1->setText(SpelledOut(board_.word())); }
@@ -99,12 +86,16 @@ void SyllableCarpet::ShowSyllablesLeft() {
 }
 
 void SyllableCarpet::CarpetClick(int xTw, int yTw) {
+  const int cell = CarpetBoard::CellAt(xTw, yTw);
+  const QString expected = board_.targetSyllables().value(0);
   const CarpetBoard::Click result = board_.ClickAt(xTw, yTw);
+  if (cell >= 0 && !expected.isEmpty())
+    NoteAnswer(expected, board_.cells().value(cell), result != CarpetBoard::Click::Ignored);
   if (result == CarpetBoard::Click::Ignored) return;
   update(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
   if (result == CarpetBoard::Click::Solved) {
-    program().dialogs().Message(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
-                                QStringLiteral("Silbenteppich"));
+    AnswerBox(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
+              QStringLiteral("Silbenteppich"));
     NextCarpetWord();
   }
 }
@@ -116,8 +107,8 @@ void SyllableCarpet::paintEvent(QPaintEvent* e) {
   p.setPen(palette().color(QPalette::WindowText));
   const QStringList& cells = board_.cells();
   for (int k = 0; k < CarpetBoard::kCells; ++k) {
-    QColor fill = k % 2 == 0 ? QColor(0, 255, 255) : QColor(255, 0, 0);
-    if (board_.IsMarked(k)) fill = QColor(255, 255, 0);
+    QColor fill = k % 2 == 0 ? palette::kCyan : palette::kRed;
+    if (board_.IsMarked(k)) fill = palette::kYellow;
     const QRect cell = ToPixels(CarpetBoard::CellRect(k));
     p.fillRect(cell, fill);
     const QPoint at = CarpetBoard::TextOrigin(k);

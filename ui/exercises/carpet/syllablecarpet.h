@@ -2,22 +2,15 @@
 #pragma once
 
 #include "data/carpet.h"
-#include "ui/programwindow.h"
+#include "ui/exercises/boards/boardexercise.h"
+#include "ui/widgets/tile.h"
 
 namespace tbx {
 
-namespace boards {
-class BoardLabel;
-class BoardTile;
-}  // namespace boards
-
-class SyllableCarpet : public ProgramWindow {
+class SyllableCarpet : public BoardExercise {
   Q_OBJECT
  public:
-  explicit SyllableCarpet(Program& program);
-
-  void Activated() override;
-  void CloseRequested() override;
+  explicit SyllableCarpet(WindowHost& host);
 
   const CarpetBoard& board() const { return board_; }
 
@@ -26,23 +19,23 @@ class SyllableCarpet : public ProgramWindow {
   void CarpetClick(int xTw, int yTw);
 
  protected:
+  void StartBoard() override;
   // DrawCarpet: the carpet lives on the window surface and is painted again whenever it shows.
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  void Exit();
   void ShowWordWithHyphens();
   void ShowSyllablesLeft();
 
   CarpetBoard board_;
 
-  boards::BoardTile* Bild1;          // red cross: close the window
-  boards::BoardTile* Bild3;          // chequered flag: skip to the next word
-  boards::BoardLabel* Bezeichnung1;  // the word spelled out
-  boards::BoardTile* Bild4;          // pencil with a red line: the word with its hyphens
-  boards::BoardTile* Bild2;          // pencil: the syllables still to be found
-  boards::BoardLabel* Bezeichnung3;  // instruction
+  widgets::Tile* Bild1;         // red cross: close the window
+  widgets::Tile* Bild3;         // chequered flag: skip to the next word
+  widgets::Tile* Bezeichnung1;  // the word spelled out
+  widgets::Tile* Bild4;         // pencil with a red line: the word with its hyphens
+  widgets::Tile* Bild2;         // pencil: the syllables still to be found
+  widgets::Tile* Bezeichnung3;  // instruction
 };
 
 }  // namespace tbx

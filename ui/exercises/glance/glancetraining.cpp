@@ -1,16 +1,18 @@
 // The glance training: recognise a string flashed for a chosen time.
 #include "ui/exercises/glance/glancetraining.h"
 
-#include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
+using namespace widgets;
+
 namespace {
 
-const QString kTitle = QStringLiteral("Blicktraining");
-const QString kDefaultFont = QStringLiteral("MS Sans Serif");
+const QString kFormFont = QStringLiteral("MS Sans Serif");
 
 // Answer field k (from 1): Left, Top, Width; rows of 2, 3, 2 and 3 fields.
 constexpr int kAnswerPos[10][3] = {{1560, 2760, 2775}, {4440, 2760, 2775}, {240, 3360, 2775},
@@ -18,115 +20,81 @@ constexpr int kAnswerPos[10][3] = {{1560, 2760, 2775}, {4440, 2760, 2775}, {240,
                                    {4440, 3960, 2775}, {240, 4560, 2775},  {2880, 4560, 2895},
                                    {5760, 4560, 2775}};
 
-QLabel* WhiteOnBlack(QWidget* parent, const char* name, const QString& text, int left, int top,
-                     int width, int height, Qt::Alignment align) {
-  auto* l = Named(new QLabel(text, parent), name);
-  PlaceTw(l, left, top, width, height);
-  Colour(l, Qt::white, Qt::black);
-  l->setAlignment(align | Qt::AlignVCenter);
-  return l;
-}
-
 }  // namespace
 
-GlanceTraining::GlanceTraining(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form4"), QStringLiteral("Tamborix: Blicktraining"),
-                    9150, 5310) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kLightGrey);
-  setPalette(pal);
-  setAutoFillBackground(true);
-  setFont(PointFont(kDefaultFont, 8.25));
-
+GlanceTraining::GlanceTraining(WindowHost& host)
+    : TimedExercise(host, session_,
+                    {"Form4", "Tamborix: Blicktraining", 9150, 5310, "Blicktraining", false}) {
   // Shapes first: they lie beneath the labels, as on a drawn form.
-  Figur1 = Named(new ShapeBox(this, kLightGrey, Qt::black), "Figur1");
-  PlaceTw(Figur1, 120, 120, 8895, 735);
-  Figur2 = Named(new ShapeBox(this, QColor(), Qt::black), "Figur2");
-  PlaceTw(Figur2, 120, 1320, 8895, 3855);
-  Figur3 = Named(new ShapeBox(this, kLightGreen, QColor()), "Figur3");
-  PlaceTw(Figur3, 360, 1560, 8415, 1095);
+  static const ShapeAt<GlanceTraining> kShapes[] = {
+      {&GlanceTraining::Figur1, {"Figur1", 120, 120, 8895, 735, Qt::black, palette::kWindowGrey}},
+      {&GlanceTraining::Figur2, {"Figur2", 120, 1320, 8895, 3855, Qt::black}},
+      {&GlanceTraining::Figur3, {"Figur3", 360, 1560, 8415, 1095, QColor(), palette::kGreen}},
+  };
+  MakeShapes(this, kShapes);
 
-  Bild1 = MakeTile(this, "Bild1", QStringLiteral(":/icons/glance/exit.svg"), 240, 240);
-  Bild1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-  Bild3 = MakeTile(this, "Bild3", QStringLiteral(":/icons/glance/stop.svg"), 960, 240);
-  Bild2 = MakeTile(this, "Bild2", QStringLiteral(":/icons/glance/abc.svg"), 1680, 240);
-  Bild4 = MakeTile(this, "Bild4", QStringLiteral(":/icons/glance/text.svg"), 2400, 240);
-  Bild5 = MakePicture(this, "Bild5", QStringLiteral(":/icons/glance/happy.svg"), 3120, 240);
-  Bezeichnung16 = Named(new QLabel(QStringLiteral("0"), this), "Bezeichnung16");
-  PlaceTw(Bezeichnung16, 3600, 240, 495, 255);
-  Bild6 = MakePicture(this, "Bild6", QStringLiteral(":/icons/glance/sad.svg"), 4080, 240);
-  Bezeichnung17 = Named(new QLabel(QStringLiteral("0"), this), "Bezeichnung17");
-  PlaceTw(Bezeichnung17, 4560, 240, 495, 255);
-  Bezeichnung1 =
-      WhiteOnBlack(this, "Bezeichnung1", QString(), 5040, 240, 1935, 255, Qt::AlignHCenter);
+  static const TileAt<GlanceTraining> kTiles[] = {
+      {&GlanceTraining::Bild1,
+       {"Bild1", 240, 240, ":/icons/glance/exit.svg", "Zurück zum Hauptfenster"}},
+      {&GlanceTraining::Bild3, {"Bild3", 960, 240, ":/icons/glance/stop.svg", "Übung anhalten"}},
+      {&GlanceTraining::Bild2,
+       {"Bild2", 1680, 240, ":/icons/glance/abc.svg", "Silbenfolge starten (ABC)"}},
+      {&GlanceTraining::Bild4,
+       {"Bild4", 2400, 240, ":/icons/glance/text.svg", "Wörterfolge starten (TEXT)"}},
+  };
+  MakeTiles(this, kTiles);
+  Bild5 = MakePicture(this, {"Bild5", 3120, 240, ":/icons/glance/happy.svg", "Richtig"});
+  Bezeichnung16 = MakeLabel(this, "Bezeichnung16", 3600, 240, 495, 255, QStringLiteral("0"));
+  Bild6 = MakePicture(this, {"Bild6", 4080, 240, ":/icons/glance/sad.svg", "Falsch"});
+  Bezeichnung17 = MakeLabel(this, "Bezeichnung17", 4560, 240, 495, 255, QStringLiteral("0"));
+  Bezeichnung1 = MakeCaption("Bezeichnung1", QString(), 5040, 240, 1935, 255, Qt::AlignHCenter);
   HBildlauf1 = MakeSlider(this, "HBildlauf1", 5040, 480, 1935, 255, 10, 100, 1, 25);
-  Bezeichnung14 =
-      WhiteOnBlack(this, "Bezeichnung14", QString(), 7080, 240, 1095, 255, Qt::AlignHCenter);
-  Bezeichnung15 = WhiteOnBlack(this, "Bezeichnung15", QStringLiteral("2 Laute"), 8160, 240, 735,
-                               255, Qt::AlignLeft);
+  Bezeichnung14 = MakeCaption("Bezeichnung14", QString(), 7080, 240, 1095, 255, Qt::AlignHCenter);
+  Bezeichnung15 =
+      MakeCaption("Bezeichnung15", QStringLiteral("2 Laute"), 8160, 240, 735, 255, Qt::AlignLeft);
   HBildlauf2 = MakeSlider(this, "HBildlauf2", 7080, 480, 1815, 255, 2, 7, 1, 2);
 
-  Bezeichnung18 = Named(new QLabel(this), "Bezeichnung18");
-  PlaceTw(Bezeichnung18, 120, 960, 8895, 255);
-  Colour(Bezeichnung18, kDarkBlue, kLightGrey);
-  Bezeichnung18->setFont(PointFont(kDefaultFont, 9.75));
+  Bezeichnung18 = MakeLabel(this, "Bezeichnung18", 120, 960, 8895, 255);
+  SetColours(Bezeichnung18, palette::kNavy, palette::kWindowGrey);
+  Bezeichnung18->setFont(PointFont(kFormFont, 9.75));
 
-  Bezeichnung2 = Named(new QLabel(this), "Bezeichnung2");
-  PlaceTw(Bezeichnung2, 600, 1800, 7935, 615);
-  Colour(Bezeichnung2, kDarkBlue, kLightGreen);
+  Bezeichnung2 = MakeLabel(this, "Bezeichnung2", 600, 1800, 7935, 615);
+  SetColours(Bezeichnung2, palette::kNavy, palette::kGreen);
   Bezeichnung2->setAlignment(Qt::AlignCenter);
-  Bezeichnung2->setFont(PointFont(kDefaultFont, 24));
+  Bezeichnung2->setFont(PointFont(kFormFont, 24));
 
-  ClickLabel** fields[10] = {&Bezeichnung4,  &Bezeichnung5, &Bezeichnung6,  &Bezeichnung7,
-                             &Bezeichnung8,  &Bezeichnung9, &Bezeichnung10, &Bezeichnung11,
-                             &Bezeichnung12, &Bezeichnung13};
-  for (int k = 0; k < 10; ++k) {
-    auto* f = new ClickLabel(this);
-    f->setObjectName(QStringLiteral("Bezeichnung%1").arg(k + 4));
-    PlaceTw(f, kAnswerPos[k][0], kAnswerPos[k][1], kAnswerPos[k][2], 495);
-    Colour(f, Qt::black, kLightGrey);
-    f->setAlignment(Qt::AlignCenter);
-    f->setFont(PointFont(kDefaultFont, 18));
-    *fields[k] = f;
-    answers_[k] = f;
-    connect(f, &ClickLabel::clicked, this, [this, f] { CheckGlanceAnswer(f->text()); });
-  }
+  Controls c;
+  c.exit = Bild1;
+  c.stop = Bild3;
+  c.syllables = Bild2;
+  c.words = Bild4;
+  c.rightCount = Bezeichnung16;
+  c.wrongCount = Bezeichnung17;
+  c.soundSlider = HBildlauf2;
+  c.soundLabel = Bezeichnung15;
+  c.instruction = Bezeichnung18;
+  c.target = Bezeichnung2;
+  c.modeLabel = Bezeichnung14;
+  c.answers = MakeAnswerFields(4, kAnswerPos);
+  Bezeichnung4 = c.answers[0];
+  Bezeichnung5 = c.answers[1];
+  Bezeichnung6 = c.answers[2];
+  Bezeichnung7 = c.answers[3];
+  Bezeichnung8 = c.answers[4];
+  Bezeichnung9 = c.answers[5];
+  Bezeichnung10 = c.answers[6];
+  Bezeichnung11 = c.answers[7];
+  Bezeichnung12 = c.answers[8];
+  Bezeichnung13 = c.answers[9];
+  Attach(c);
 
-  Zeit1 = new QTimer(this);
-  Zeit1->setObjectName(QStringLiteral("Zeit1"));
   SpeedSliderChanged(HBildlauf1->value());
-
-  connect(Bild1, &ClickLabel::clicked, this, &GlanceTraining::CloseRequested);
-  connect(Bild3, &ClickLabel::clicked, this, &GlanceTraining::StopGlance);
-  connect(Bild2, &ClickLabel::clicked, this, [this] { StartMode(ExerciseMode::Syllables); });
-  connect(Bild4, &ClickLabel::clicked, this, [this] { StartMode(ExerciseMode::Words); });
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);
-  connect(HBildlauf2, &QScrollBar::valueChanged, this,
-          [this](int v) { Bezeichnung15->setText(QString::number(v) + QStringLiteral(" Laute")); });
-  connect(Zeit1, &QTimer::timeout, this, &GlanceTraining::GlanceTimerTick);
-}
-
-void GlanceTraining::SetSyllableFont(const QString& family) {
-  QFont f = Bezeichnung2->font();
-  f.setFamily(family);
-  Bezeichnung2->setFont(f);
 }
 
 void GlanceTraining::Loaded() {
   ProgramWindow::Loaded();
   SpeedSliderChanged(HBildlauf1->value());
-}
-
-void GlanceTraining::Activated() {
-  ClearGlanceFields();
-  Bezeichnung18->setText(QStringLiteral("Zum Starten auf 'ABC' oder 'TEXT' klicken."));
-  session_.ResetCounters();
-  ShowCounters();
-}
-
-void GlanceTraining::CloseRequested() {
-  Zeit1->stop();
-  program().ReturnToMainWindow(this);
 }
 
 void GlanceTraining::SpeedSliderChanged(int value) {
@@ -138,6 +106,7 @@ void GlanceTraining::StopGlance() {
   Zeit1->stop();
   session_.SetFlashHold(false);
   ClearGlanceFields();
+  NoteSessionEnded();
 }
 
 void GlanceTraining::ClearGlanceFields() {
@@ -150,43 +119,32 @@ void GlanceTraining::StartMode(ExerciseMode mode) {
   session_.SetFlashHold(true);
   session_.SetMode(mode);
   BuildGlanceTurn();
+  NoteSessionStarted(mode);
 }
 
 void GlanceTraining::BuildGlanceTurn() {
-  ProgramData& data = program().data();
-  data.random.SeedFromClock();
-  const auto status =
-      session_.BuildTurn(HBildlauf2->value(), data.pools, data.learning, data.random);
-  if (status != CandidateResult::Status::Built) {
-    StopGlance();
-    program().dialogs().Message(status == CandidateResult::Status::NoLearningWords
-                                    ? NoLearningWordsMessage()
-                                    : NoUsableLearningWordMessage(),
-                                CandidateMessageTitle(), Buttons::Ok, Icon::None, Answer::Ok);
-    return;
-  }
-  ShowFields();
-  Zeit1->start();
+  if (BuildTurnFromData() == CandidateResult::Status::Built) Zeit1->start();
 }
 
 void GlanceTraining::FlashTarget() {
-  session_.FlashTarget(program().data().random);
-  Bezeichnung2->setText(session_.flashText());
+  session_.FlashTarget(host().data().random);
+  ShowTarget();
+  NoteTurnShown();
   Zeit1->start();
 }
 
 void GlanceTraining::GlanceTimerTick() {
   if (!session_.Tick()) return;
   Zeit1->stop();
-  Bezeichnung2->setText(session_.flashText());
+  ShowTarget();
 }
 
 void GlanceTraining::CheckGlanceAnswer(const QString& clickedText) {
   const auto outcome = session_.Judge(clickedText);
   if (outcome == GlanceSession::Outcome::Ignored) return;
+  NoteAnswer(clickedText, outcome == GlanceSession::Outcome::Right);
   if (outcome == GlanceSession::Outcome::Right) {
-    program().dialogs().Message(QStringLiteral("Gut gemacht, weiter so!\r"), kTitle, Buttons::Ok,
-                                Icon::None, Answer::Ok);
+    AnswerBox(QStringLiteral("Gut gemacht, weiter so!\r"));
     session_.CountRight();
     ShowCounters();
     BuildGlanceTurn();
@@ -194,28 +152,16 @@ void GlanceTraining::CheckGlanceAnswer(const QString& clickedText) {
   }
   session_.CountWrong();
   ShowCounters();
-  const Answer again =
-      program().dialogs().Message(QStringLiteral("Das ist leider falsch!\rNochmal probieren?"),
-                                  kTitle, Buttons::YesNo, Icon::Question, Answer::No);
+  const Answer again = AnswerBox(QStringLiteral("Das ist leider falsch!\rNochmal probieren?"),
+                                 Buttons::YesNo, Icon::Question, Answer::No);
   if (again != Answer::Yes) {
     BuildGlanceTurn();
     return;
   }
   session_.Retry();
-  Bezeichnung2->setText(session_.flashText());
+  ShowTarget();
+  NoteTurnShown();
   Zeit1->start();
-}
-
-void GlanceTraining::ShowFields() {
-  const QStringList& f = session_.fields();
-  for (int k = 0; k < 10; ++k) answers_[k]->setText(k < f.size() ? f.at(k) : QString());
-  Bezeichnung2->setText(session_.flashText());
-  Bezeichnung14->setText(ExerciseModeText(session_.mode()));
-}
-
-void GlanceTraining::ShowCounters() {
-  Bezeichnung16->setText(QString::number(session_.right()));
-  Bezeichnung17->setText(QString::number(session_.wrong()));
 }
 
 }  // namespace tbx

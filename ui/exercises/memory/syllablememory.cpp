@@ -1,91 +1,73 @@
 // The syllable memory: find the nine pairs of syllable cards.
 #include "ui/exercises/memory/syllablememory.h"
 
-#include "ui/exercises/boards/boardcontrols.h"
-#include "ui/main/mainwindow.h"
-#include "ui/platform/dialogs.h"
-#include "ui/program.h"
+#include "data/sharedstate.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
 
 namespace tbx {
 
-using boards::BoardLabel;
-using boards::BoardOutline;
-using boards::BoardTile;
+using namespace widgets;
 
 namespace {
 
-const QColor kFaceDown(0, 0, 128);
-const QColor kFound(0, 0, 255);
+const QString kFormFont = QStringLiteral("MS Sans Serif");
 constexpr int kColumnLeft[] = {120, 2280, 4440};
 constexpr int kRowTop[] = {1080, 1920, 2760, 3600, 4440, 5280};
 
-QString IconPath(const char* name) {
-  return QStringLiteral(":/icons/memory/") + QLatin1String(name) + QStringLiteral(".svg");
-}
-
 }  // namespace
 
-SyllableMemory::SyllableMemory(Program& program)
-    : ProgramWindow(program, QStringLiteral("memo"), QStringLiteral("Tamborix: Silbenmemory"), 6495,
-                    6030) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, boards::WindowGrey());
-  setPalette(pal);
-  QFont form(boards::FormFontFamily());
-  form.setPointSizeF(8.25);
-  setFont(form);
+SyllableMemory::SyllableMemory(WindowHost& host)
+    : BoardExercise(host, "memo", "Tamborix: Silbenmemory", 6495, 6030) {
+  static const ShapeAt<SyllableMemory> kShapes[] = {
+      {&SyllableMemory::Figur1, {"Figur1", 120, 120, 6255, 735, Qt::black}},
+  };
+  MakeShapes(this, kShapes);
 
-  Figur1 = new BoardOutline(QStringLiteral("Figur1"), this);
-  PlaceTw(Figur1, 120, 120, 6255, 735);
+  static const TileAt<SyllableMemory> kTiles[] = {
+      {&SyllableMemory::Bild1,
+       {"Bild1", 240, 240, ":/icons/memory/close.svg", "Zurück zum Hauptfenster"}},
+      {&SyllableMemory::Bild3, {"Bild3", 5760, 240, ":/icons/memory/question.svg", "Hilfe"}},
+  };
+  MakeTiles(this, kTiles);
 
-  Bild1 = new BoardTile(QStringLiteral("Bild1"), IconPath("close"), this);
-  PlaceTw(Bild1, 240, 240, 495, 495);
-
-  Bezeichnung19 = new BoardLabel(QStringLiteral("Bezeichnung19"), this);
-  PlaceTw(Bezeichnung19, 720, 240, 5055, 495);
-  Bezeichnung19->SetFont(boards::FormFontFamily(), 18, true);
-
-  Bild3 = new BoardTile(QStringLiteral("Bild3"), IconPath("question"), this);
-  PlaceTw(Bild3, 5760, 240, 495, 495);
+  Bezeichnung19 = MakeBoardLabel("Bezeichnung19", 720, 240, 5055, 495);
+  Bezeichnung19->SetFontFace(kFormFont, 18, true);
 
   for (int k = 1; k <= MemoryBoard::kCards; ++k) {
-    auto* card = new BoardLabel(QStringLiteral("Bezeichnung%1").arg(k), this);
-    PlaceTw(card, kColumnLeft[(k - 1) / 6], kRowTop[(k - 1) % 6], 1935, 615);
-    card->SetFont(boards::FormFontFamily(), 24, true);
+    Tile* card = MakeBoardLabel(qPrintable(QStringLiteral("Bezeichnung%1").arg(k)),
+                                kColumnLeft[(k - 1) / 6], kRowTop[(k - 1) % 6], 1935, 615, true);
+    card->SetCaption(QStringLiteral("Karte %1").arg(k));
+    card->SetFontFace(kFormFont, 24, true);
     card->SetBorder(true);
-    card->SetColours(Qt::white, kFaceDown);
+    card->SetColours(Qt::white, palette::kNavy);
     cards_[static_cast<std::size_t>(k - 1)] = card;
-    connect(card, &BoardLabel::clicked, this, [this, k] { CardClicked(k); });
+    connect(card, &Tile::clicked, this, [this, k] { CardClicked(k); });
   }
 
-  connect(Bild1, &BoardTile::clicked, this, &SyllableMemory::Exit);
-  connect(Bild3, &BoardTile::clicked, this, &SyllableMemory::ShowHelp);
+  connect(Bild1, &Tile::clicked, this, &SyllableMemory::Exit);
+  connect(Bild3, &Tile::clicked, this, &SyllableMemory::ShowHelp);
 }
 
-void SyllableMemory::Activated() {
-  Bezeichnung19->setText(program().mainWindow()->UserName());
+void SyllableMemory::StartBoard() {
+  Bezeichnung19->setText(host().state().userName());
   ResetCards();
   NewMemoryBoard();
 }
 
-void SyllableMemory::CloseRequested() { Exit(); }
-
-void SyllableMemory::Exit() {
-  board_.Clear();
-  program().ReturnToMainWindow(this);
-}
+void SyllableMemory::ClearBoard() { board_.Clear(); }
 
 void SyllableMemory::ShowHelp() {
-  program().dialogs().Message(QStringLiteral("Immer zwei Felder bilden ein Silbenpaar, klicke\r"
-                                             "die Einzelfelder an und suche so Silbenpaare!"),
-                              QStringLiteral("TBX-Silbenmemory"));
+  Say(QStringLiteral("Immer zwei Felder bilden ein Silbenpaar, klicke\r"
+                     "die Einzelfelder an und suche so Silbenpaare!"),
+      QStringLiteral("TBX-Silbenmemory"));
 }
 
 void SyllableMemory::NewMemoryBoard() {
-  program().data().random.SeedFromClock();
-  board_.Deal(program().data().random);
+  host().data().random.SeedFromClock();
+  board_.Deal(host().data().random);
 }
 
 void SyllableMemory::ResetCards() {
@@ -94,24 +76,28 @@ void SyllableMemory::ResetCards() {
 }
 
 void SyllableMemory::CardClicked(int card) {
+  const int first = board_.firstCard();
   const MemoryBoard::Move move = board_.CardClicked(card);
   if (move == MemoryBoard::Move::Ignored) return;
   ShowCards();
+  if (move == MemoryBoard::Move::Mismatch || move == MemoryBoard::Move::Pair ||
+      move == MemoryBoard::Move::Finished)
+    NoteAnswer(board_.syllable(first), board_.syllable(card), move != MemoryBoard::Move::Mismatch);
   if (move == MemoryBoard::Move::Finished) FinishBoard();
 }
 
 void SyllableMemory::FinishBoard() {
-  program().dialogs().Message(QStringLiteral("Prima, du hast es geschafft!\r"),
-                              QStringLiteral("Memory"));
+  AnswerBox(QStringLiteral("Prima, du hast es geschafft!\r"), QStringLiteral("Memory"));
   ResetCards();
   NewMemoryBoard();
+  NoteTurnShown();
 }
 
 void SyllableMemory::ShowCards() {
   for (int k = 1; k <= MemoryBoard::kCards; ++k) {
-    BoardLabel* card = cards_[static_cast<std::size_t>(k - 1)];
+    Tile* card = cards_[static_cast<std::size_t>(k - 1)];
     const bool found = board_.ShowsFound(k);
-    card->SetColours(Qt::white, found ? kFound : kFaceDown);
+    card->SetColours(Qt::white, found ? palette::kBlue : palette::kNavy);
     QFont f = card->font();
     f.setItalic(found);
     card->setFont(f);

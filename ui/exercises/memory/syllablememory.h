@@ -4,23 +4,16 @@
 #include <array>
 
 #include "data/memoryboard.h"
-#include "ui/programwindow.h"
+#include "ui/exercises/boards/boardexercise.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
 
 namespace tbx {
 
-namespace boards {
-class BoardLabel;
-class BoardOutline;
-class BoardTile;
-}  // namespace boards
-
-class SyllableMemory : public ProgramWindow {
+class SyllableMemory : public BoardExercise {
   Q_OBJECT
  public:
-  explicit SyllableMemory(Program& program);
-
-  void Activated() override;
-  void CloseRequested() override;
+  explicit SyllableMemory(WindowHost& host);
 
   const MemoryBoard& board() const { return board_; }
 
@@ -30,20 +23,23 @@ class SyllableMemory : public ProgramWindow {
   void ResetCards();
   void FinishBoard();
 
+ protected:
+  void StartBoard() override;
+  void ClearBoard() override;
+
  private:
-  void Exit();
   void ShowHelp();
   // Gives every card the text and look its state asks for.
   void ShowCards();
 
   MemoryBoard board_;
 
-  boards::BoardTile* Bild1;           // red cross: close the window
-  boards::BoardLabel* Bezeichnung19;  // the user's name
-  boards::BoardTile* Bild3;           // question mark: the help message
-  boards::BoardOutline* Figur1;       // frames the top strip
+  widgets::Tile* Bild1;          // red cross: close the window
+  widgets::Tile* Bezeichnung19;  // the user's name
+  widgets::Tile* Bild3;          // question mark: the help message
+  widgets::Shape* Figur1;        // frames the top strip
   // Bezeichnung1 ... Bezeichnung18: the cards; card k is Bezeichnung<k>.
-  std::array<boards::BoardLabel*, MemoryBoard::kCards> cards_{};
+  std::array<widgets::Tile*, MemoryBoard::kCards> cards_{};
 };
 
 }  // namespace tbx

@@ -1,118 +1,100 @@
 // The search training: find the target among ten similar strings before the time runs out.
 #include "ui/exercises/search/searchtraining.h"
 
-#include "ui/platform/dialogs.h"
-#include "ui/program.h"
 #include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
 
 namespace tbx {
 
+using namespace widgets;
+
 namespace {
 
-const QString kTitle = QStringLiteral("Suchtraining");
-const QString kDefaultFont = QStringLiteral("MS Sans Serif");
+const QString kFormFont = QStringLiteral("MS Sans Serif");
 
-// Answer field k (from 1) at these Left, Top: rows of 2, 3, 2 and 3 fields.
-constexpr int kAnswerPos[10][2] = {{1680, 2760}, {4560, 2760}, {240, 3360},  {3120, 3360},
-                                   {6000, 3360}, {1680, 3960}, {4560, 3960}, {240, 4560},
-                                   {3120, 4560}, {6000, 4560}};
-
-QLabel* WhiteOnBlack(QWidget* parent, const char* name, const QString& text, int left, int top,
-                     int width, int height, Qt::Alignment align) {
-  auto* l = Named(new QLabel(text, parent), name);
-  PlaceTw(l, left, top, width, height);
-  Colour(l, Qt::white, Qt::black);
-  l->setAlignment(align | Qt::AlignVCenter);
-  return l;
-}
+// Answer field k (from 1): Left, Top, Width; rows of 2, 3, 2 and 3 fields.
+constexpr int kAnswerPos[10][3] = {{1680, 2760, 2895}, {4560, 2760, 2895}, {240, 3360, 2895},
+                                   {3120, 3360, 2895}, {6000, 3360, 2895}, {1680, 3960, 2895},
+                                   {4560, 3960, 2895}, {240, 4560, 2895},  {3120, 4560, 2895},
+                                   {6000, 4560, 2895}};
 
 }  // namespace
 
-SearchTraining::SearchTraining(Program& program)
-    : ProgramWindow(program, QStringLiteral("Form3"), QStringLiteral("Tamborix: Suchtraining"),
-                    9120, 5295) {
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kLightGrey);
-  setPalette(pal);
-  setAutoFillBackground(true);
-  setFont(PointFont(kDefaultFont, 8.25));
-
+SearchTraining::SearchTraining(WindowHost& host)
+    : TimedExercise(host, session_,
+                    {"Form3", "Tamborix: Suchtraining", 9120, 5295, "Suchtraining", true}) {
   // Shapes first: they lie beneath the labels, as on a drawn form.
-  Figur1 = Named(new ShapeBox(this, QColor(), Qt::black), "Figur1");
-  PlaceTw(Figur1, 120, 120, 8895, 735);
-  Figur4 = Named(new ShapeBox(this, QColor(), Qt::black), "Figur4");
-  PlaceTw(Figur4, 120, 1320, 8895, 3855);
-  Figur3 = Named(new ShapeBox(this, kLightCyan, QColor()), "Figur3");
-  PlaceTw(Figur3, 360, 1560, 8415, 975);
-  Figur2 = Named(new ShapeBox(this, kLightGreen, QColor()), "Figur2");
-  PlaceTw(Figur2, 360, 2280, kTimeBarFullTw, 255);
-  Linie1 = Named(new ShapeBox(this, Qt::black, QColor()), "Linie1");
-  Linie1->setGeometry(Tw(360), Tw(2280), Tw(8760) - Tw(360), 1);
+  static const ShapeAt<SearchTraining> kShapes[] = {
+      {&SearchTraining::Figur1, {"Figur1", 120, 120, 8895, 735, Qt::black}},
+      {&SearchTraining::Figur4, {"Figur4", 120, 1320, 8895, 3855, Qt::black}},
+      {&SearchTraining::Figur3, {"Figur3", 360, 1560, 8415, 975, QColor(), palette::kCyan}},
+      {&SearchTraining::Figur2,
+       {"Figur2", 360, 2280, kTimeBarFullTw, 255, QColor(), palette::kGreen}},
+      // The line from 360 to 8760 at the bar's top edge.
+      {&SearchTraining::Linie1, {"Linie1", 360, 2280, 8400, 15, QColor(), Qt::black}},
+  };
+  MakeShapes(this, kShapes);
 
-  Bild1 = MakeTile(this, "Bild1", QStringLiteral(":/icons/search/exit.svg"), 240, 240);
-  Bild1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-  Bild2 = MakeTile(this, "Bild2", QStringLiteral(":/icons/search/stop.svg"), 960, 240);
-  Bild3 = MakeTile(this, "Bild3", QStringLiteral(":/icons/search/abc.svg"), 1680, 240);
-  Bild4 = MakeTile(this, "Bild4", QStringLiteral(":/icons/search/text.svg"), 2400, 240);
-  Bild6 = MakePicture(this, "Bild6", QStringLiteral(":/icons/search/happy.svg"), 3120, 240);
-  Bezeichnung13 = Named(new QLabel(QStringLiteral("0"), this), "Bezeichnung13");
-  PlaceTw(Bezeichnung13, 3600, 240, 375, 255);
-  Bild5 = MakePicture(this, "Bild5", QStringLiteral(":/icons/search/sad.svg"), 4080, 240);
-  Bezeichnung14 = Named(new QLabel(QStringLiteral("0"), this), "Bezeichnung14");
-  PlaceTw(Bezeichnung14, 4560, 240, 375, 375);
+  static const TileAt<SearchTraining> kTiles[] = {
+      {&SearchTraining::Bild1,
+       {"Bild1", 240, 240, ":/icons/search/exit.svg", "Zurück zum Hauptfenster"}},
+      {&SearchTraining::Bild2, {"Bild2", 960, 240, ":/icons/search/stop.svg", "Übung anhalten"}},
+      {&SearchTraining::Bild3,
+       {"Bild3", 1680, 240, ":/icons/search/abc.svg", "Silbenfolge starten (ABC)"}},
+      {&SearchTraining::Bild4,
+       {"Bild4", 2400, 240, ":/icons/search/text.svg", "Wörterfolge starten (TEXT)"}},
+  };
+  MakeTiles(this, kTiles);
+  Bild6 = MakePicture(this, {"Bild6", 3120, 240, ":/icons/search/happy.svg", "Richtig"});
+  Bezeichnung13 = MakeLabel(this, "Bezeichnung13", 3600, 240, 375, 255, QStringLiteral("0"));
+  Bild5 = MakePicture(this, {"Bild5", 4080, 240, ":/icons/search/sad.svg", "Falsch"});
+  Bezeichnung14 = MakeLabel(this, "Bezeichnung14", 4560, 240, 375, 375, QStringLiteral("0"));
   Bezeichnung14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Bezeichnung16 = WhiteOnBlack(this, "Bezeichnung16", QStringLiteral("schnell    -    langsam"),
-                               5040, 240, 1935, 255, Qt::AlignHCenter);
+  Bezeichnung16 = MakeCaption("Bezeichnung16", QStringLiteral("schnell    -    langsam"), 5040, 240,
+                              1935, 255, Qt::AlignHCenter);
   HBildlauf2 = MakeSlider(this, "HBildlauf2", 5040, 480, 1935, 255, 100, 1000, 10, 100);
-  Bezeichnung15 = WhiteOnBlack(this, "Bezeichnung15", QStringLiteral("Silbenfolge:"), 7080, 240,
-                               1095, 255, Qt::AlignLeft);
-  Bezeichnung12 = WhiteOnBlack(this, "Bezeichnung12", QStringLiteral("2 Laute"), 8160, 240, 735,
-                               255, Qt::AlignLeft);
+  Bezeichnung15 = MakeCaption("Bezeichnung15", QStringLiteral("Silbenfolge:"), 7080, 240, 1095, 255,
+                              Qt::AlignLeft);
+  Bezeichnung12 =
+      MakeCaption("Bezeichnung12", QStringLiteral("2 Laute"), 8160, 240, 735, 255, Qt::AlignLeft);
   HBildlauf1 = MakeSlider(this, "HBildlauf1", 7080, 480, 1815, 255, 2, 7, 1, 2);
 
-  Bezeichnung17 = Named(new QLabel(this), "Bezeichnung17");
-  PlaceTw(Bezeichnung17, 120, 960, 8895, 255);
-  Colour(Bezeichnung17, kDarkBlue, kLightGrey);
-  Bezeichnung17->setFont(PointFont(kDefaultFont, 9.75));
+  Bezeichnung17 = MakeLabel(this, "Bezeichnung17", 120, 960, 8895, 255);
+  SetColours(Bezeichnung17, palette::kNavy, palette::kWindowGrey);
+  Bezeichnung17->setFont(PointFont(kFormFont, 9.75));
 
-  Bezeichnung11 = Named(new QLabel(this), "Bezeichnung11");
-  PlaceTw(Bezeichnung11, 480, 1560, 8175, 735);
-  Colour(Bezeichnung11, kRed, kLightYellow);
+  Bezeichnung11 = MakeLabel(this, "Bezeichnung11", 480, 1560, 8175, 735);
+  SetColours(Bezeichnung11, palette::kRed, palette::kPaperYellow);
   Bezeichnung11->setAlignment(Qt::AlignCenter);
-  Bezeichnung11->setFont(PointFont(kDefaultFont, 24));
+  Bezeichnung11->setFont(PointFont(kFormFont, 24));
 
-  ClickLabel** fields[10] = {&Bezeichnung1, &Bezeichnung2, &Bezeichnung3, &Bezeichnung4,
-                             &Bezeichnung5, &Bezeichnung6, &Bezeichnung7, &Bezeichnung8,
-                             &Bezeichnung9, &Bezeichnung10};
-  for (int k = 0; k < 10; ++k) {
-    auto* f = new ClickLabel(this);
-    f->setObjectName(QStringLiteral("Bezeichnung%1").arg(k + 1));
-    PlaceTw(f, kAnswerPos[k][0], kAnswerPos[k][1], 2895, 495);
-    Colour(f, Qt::black, kLightGrey);
-    f->setAlignment(Qt::AlignCenter);
-    f->setFont(PointFont(kDefaultFont, 18));
-    *fields[k] = f;
-    answers_[k] = f;
-    connect(f, &ClickLabel::clicked, this, [this, f] { CheckSearchAnswer(f->text()); });
-  }
+  Controls c;
+  c.exit = Bild1;
+  c.stop = Bild2;
+  c.syllables = Bild3;
+  c.words = Bild4;
+  c.rightCount = Bezeichnung13;
+  c.wrongCount = Bezeichnung14;
+  c.soundSlider = HBildlauf1;
+  c.soundLabel = Bezeichnung12;
+  c.instruction = Bezeichnung17;
+  c.target = Bezeichnung11;
+  c.answers = MakeAnswerFields(1, kAnswerPos);
+  Bezeichnung1 = c.answers[0];
+  Bezeichnung2 = c.answers[1];
+  Bezeichnung3 = c.answers[2];
+  Bezeichnung4 = c.answers[3];
+  Bezeichnung5 = c.answers[4];
+  Bezeichnung6 = c.answers[5];
+  Bezeichnung7 = c.answers[6];
+  Bezeichnung8 = c.answers[7];
+  Bezeichnung9 = c.answers[8];
+  Bezeichnung10 = c.answers[9];
+  Attach(c);
 
-  Zeit1 = new QTimer(this);
-  Zeit1->setObjectName(QStringLiteral("Zeit1"));
   Zeit1->setInterval(HBildlauf2->value());
-
-  connect(Bild1, &ClickLabel::clicked, this, &SearchTraining::CloseRequested);
-  connect(Bild2, &ClickLabel::clicked, this, &SearchTraining::StopSearch);
-  connect(Bild3, &ClickLabel::clicked, this, [this] { StartMode(ExerciseMode::Syllables); });
-  connect(Bild4, &ClickLabel::clicked, this, [this] { StartMode(ExerciseMode::Words); });
-  connect(HBildlauf1, &QScrollBar::valueChanged, this, &SearchTraining::SoundSliderChanged);
   connect(HBildlauf2, &QScrollBar::valueChanged, this, [this](int v) { Zeit1->setInterval(v); });
-  connect(Zeit1, &QTimer::timeout, this, &SearchTraining::SearchTimerTick);
-}
-
-void SearchTraining::SetSyllableFont(const QString& family) {
-  QFont f = Bezeichnung11->font();
-  f.setFamily(family);
-  Bezeichnung11->setFont(f);
 }
 
 void SearchTraining::Loaded() {
@@ -120,20 +102,14 @@ void SearchTraining::Loaded() {
   Zeit1->setInterval(HBildlauf2->value());
 }
 
-void SearchTraining::Activated() {
+void SearchTraining::ResetForActivation() {
   // Stopping (not only clearing) keeps a timer from running on into an idle window.
   StopSearch();
-  Bezeichnung17->setText(QStringLiteral("Zum Starten auf 'ABC' oder 'TEXT' klicken."));
-  session_.ResetCounters();
-  ShowCounters();
 }
 
 void SearchTraining::CloseRequested() {
-  Zeit1->stop();
-  session_.Stop();
-  ShowBar();
-  ShowFields();
-  program().ReturnToMainWindow(this);
+  StopSearch();
+  TimedExercise::CloseRequested();
 }
 
 void SearchTraining::StopSearch() {
@@ -141,6 +117,7 @@ void SearchTraining::StopSearch() {
   session_.Stop();
   ShowBar();
   ShowFields();
+  NoteSessionEnded();
 }
 
 void SearchTraining::ClearSearchFields() {
@@ -152,28 +129,18 @@ void SearchTraining::StartMode(ExerciseMode mode) {
   StopSearch();
   session_.SetMode(mode);
   BuildSearchTurn();
+  NoteSessionStarted(mode);
 }
 
-void SearchTraining::SoundSliderChanged(int value) {
-  Bezeichnung12->setText(QString::number(value) + QStringLiteral(" Laute"));
+void SearchTraining::SoundCountChanged(int) {
   if (session_.mode() != ExerciseMode::None) BuildSearchTurn();
 }
 
 void SearchTraining::BuildSearchTurn() {
-  ProgramData& data = program().data();
-  data.random.SeedFromClock();
-  const auto status =
-      session_.BuildTurn(HBildlauf1->value(), data.pools, data.learning, data.random);
-  ShowFields();
-  if (status != CandidateResult::Status::Built) {
-    Zeit1->stop();
-    Say(status == CandidateResult::Status::NoLearningWords ? NoLearningWordsMessage()
-                                                           : NoUsableLearningWordMessage(),
-        CandidateMessageTitle());
-    return;
-  }
-  Zeit1->start();
+  if (BuildTurnFromData() == CandidateResult::Status::Built) Zeit1->start();
 }
+
+void SearchTraining::NoTurnBuilt() { Zeit1->stop(); }
 
 void SearchTraining::CheckSearchAnswer(const QString& clickedText) {
   Zeit1->stop();
@@ -181,9 +148,9 @@ void SearchTraining::CheckSearchAnswer(const QString& clickedText) {
   ShowBar();
   if (outcome == SearchSession::Outcome::Ignored) return;
   ShowCounters();
-  Say(outcome == SearchSession::Outcome::Right ? QStringLiteral("Richtig gelöst, weiter!")
-                                               : QStringLiteral("Das war leider falsch."),
-      kTitle);
+  NoteAnswer(clickedText, outcome == SearchSession::Outcome::Right);
+  AnswerBox(outcome == SearchSession::Outcome::Right ? QStringLiteral("Richtig gelöst, weiter!")
+                                                     : QStringLiteral("Das war leider falsch."));
   BuildSearchTurn();
 }
 
@@ -197,28 +164,11 @@ void SearchTraining::SearchTimerTick() {
   if (outcome != SearchSession::Outcome::TimeUp) return;
   Zeit1->stop();
   ShowCounters();
-  Say(QStringLiteral("Die Zeit ist abgelaufen!\r\r"), kTitle);
+  NoteAnswer(QString(), false);
+  AnswerBox(QStringLiteral("Die Zeit ist abgelaufen!\r\r"));
   BuildSearchTurn();
 }
 
-void SearchTraining::Say(const QString& text, const QString& title) {
-  const bool running = Zeit1->isActive();
-  Zeit1->stop();
-  program().dialogs().Message(text, title, Buttons::Ok, Icon::None, Answer::Ok);
-  if (running) Zeit1->start();
-}
-
-void SearchTraining::ShowFields() {
-  const QStringList& f = session_.fields();
-  for (int k = 0; k < 10; ++k) answers_[k]->setText(k < f.size() ? f.at(k) : QString());
-  Bezeichnung11->setText(session_.target());
-}
-
 void SearchTraining::ShowBar() { PlaceTw(Figur2, 360, 2280, session_.barWidth(), 255); }
-
-void SearchTraining::ShowCounters() {
-  Bezeichnung13->setText(QString::number(session_.right()));
-  Bezeichnung14->setText(QString::number(session_.wrong()));
-}
 
 }  // namespace tbx

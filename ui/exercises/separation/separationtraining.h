@@ -2,29 +2,24 @@
 #pragma once
 
 #include <QFont>
+#include <QLabel>
 
 #include "data/separation.h"
-#include "ui/programwindow.h"
+#include "ui/exercises/boards/boardexercise.h"
+#include "ui/widgets/shape.h"
+#include "ui/widgets/tile.h"
 
 namespace tbx {
 
 class WordBox;
-namespace boards {
-class BoardLabel;
-class BoardOutline;
-class BoardTile;
-}  // namespace boards
 
-class SeparationTraining : public ProgramWindow {
+class SeparationTraining : public BoardExercise {
   Q_OBJECT
  public:
-  explicit SeparationTraining(Program& program);
+  explicit SeparationTraining(WindowHost& host);
 
   // The font chosen in the main window, for the word box Bild2. May come before the first showing.
   void SetSyllableFont(const QString& family);
-
-  void Activated() override;
-  void CloseRequested() override;
 
   // The exercise as the window plays it.
   const SeparationBoard& board() const { return board_; }
@@ -38,8 +33,11 @@ class SeparationTraining : public ProgramWindow {
   void LayOutAttempt();
   void SeparationClick(int xTw);
 
+ protected:
+  void StartBoard() override;
+  void ClearBoard() override;
+
  private:
-  void Exit();
   void ShowSyllableCount();
   void ShowSolution();
   void ShowHelp();
@@ -51,17 +49,17 @@ class SeparationTraining : public ProgramWindow {
   bool continue_ = false;  // ContinueFlag
   bool noWord_ = false;    // the last draw found no word to give
 
-  boards::BoardTile* Bild1;          // red cross: close the window
-  boards::BoardTile* Bild6;          // question mark: the syllable count (costs a minus point)
-  boards::BoardTile* Bild7;          // letter i: the help text
-  boards::BoardTile* Bild4;          // laughing face beside the points
-  boards::BoardLabel* Bezeichnung5;  // points
-  boards::BoardTile* Bild5;          // sad face beside the minus points
-  boards::BoardLabel* Bezeichnung6;  // minus points
-  boards::BoardLabel* Bezeichnung4;  // hint text; a click shows the solution (costs a minus point)
-  boards::BoardOutline* Figur1;      // frames the top strip
-  WordBox* Bild2;                    // the word box; holds Linie1, the red cutting cursor
-  boards::BoardLabel* Bezeichnung1;  // instruction bar; a click goes on after a solved word
+  widgets::Tile* Bild1;         // red cross: close the window
+  widgets::Tile* Bild6;         // question mark: the syllable count (costs a minus point)
+  widgets::Tile* Bild7;         // letter i: the help text
+  QLabel* Bild4;                // laughing face beside the points
+  widgets::Tile* Bezeichnung5;  // points
+  QLabel* Bild5;                // sad face beside the minus points
+  widgets::Tile* Bezeichnung6;  // minus points
+  widgets::Tile* Bezeichnung4;  // hint text; a click shows the solution (costs a minus point)
+  widgets::Shape* Figur1;       // frames the top strip
+  WordBox* Bild2;               // the word box; holds Linie1, the red cutting cursor
+  widgets::Tile* Bezeichnung1;  // instruction bar; a click goes on after a solved word
 };
 
 }  // namespace tbx

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/twips.h"
+#include "ui/widgets/palette.h"
 
 namespace tbx {
 
@@ -18,8 +19,8 @@ WordBox::WordBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Bild2"));
   setAutoFillBackground(true);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(255, 255, 224));
-  pal.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  pal.setColor(QPalette::Window, palette::kPaperYellow);
+  pal.setColor(QPalette::WindowText, palette::kWordBlue);
   setPalette(pal);
   QFont f(QStringLiteral("Courier New"));
   f.setBold(true);
@@ -28,14 +29,8 @@ WordBox::WordBox(QWidget* parent) : QWidget(parent) {
   // The cursor has to follow the pointer without a button held.
   setMouseTracking(true);
 
-  Linie1 = new QWidget(this);
-  Linie1->setObjectName(QStringLiteral("Linie1"));
-  Linie1->setAutoFillBackground(true);
-  QPalette red = Linie1->palette();
-  red.setColor(QPalette::Window, QColor(255, 0, 0));
-  Linie1->setPalette(red);
-  // Clicks right on the line belong to the word box.
-  Linie1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // A shape: clicks right on the line belong to the word box.
+  Linie1 = new widgets::Shape(this, QStringLiteral("Linie1"), QColor(), palette::kRed);
   Linie1->setGeometry(0, 0, 2, Tw(1080));
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/widgets/shape.h"
+
 namespace tbx {
 
 class WordBox : public QWidget {
@@ -34,7 +36,7 @@ class WordBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
-  QWidget* Linie1;  // the cutting cursor, a red line 2 pixels wide from y 0 to 1080
+  widgets::Shape* Linie1;  // the cutting cursor, a red line 2 pixels wide from y 0 to 1080
   QString text_;
   std::vector<int> x_;
   int cursorX_ = 0;

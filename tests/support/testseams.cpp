@@ -1,5 +1,5 @@
 // Scripted dialogs and a recording printer for the tests and the random walk.
-#include "ui/platform/testseams.h"
+#include "support/testseams.h"
 
 namespace tbx {
 

@@ -1,0 +1,139 @@
+// What the exercise bases announce: a session starting, each answered turn with its target,
+// answer, verdict and reaction time, and the session ending.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "data/syllableengine.h"
+#include "support/testsupport.h"
+#include "ui/exercises/glance/glancetraining.h"
+#include "ui/exercises/memory/syllablememory.h"
+#include "ui/exercises/search/searchtraining.h"
+#include "ui/program.h"
+
+using namespace tbx;
+
+namespace {
+
+struct Fixture {
+  test::Harness h;
+  Fixture() {
+    h.dialogs.autoOk = true;
+    h.Start();
+    h.dialogs.Clear();
+    FillPoolsAllLetters(&h.program->data().pools);
+  }
+  Program& p() { return *h.program; }
+  static void Click(QWidget* w, const char* name) {
+    QTest::mouseClick(test::Find<QWidget>(w, name), Qt::LeftButton);
+  }
+  // A field of a timed training showing (or not showing) the target.
+  static QLabel* Field(QWidget* w, int first, const QString& target, bool right) {
+    for (int k = first; k < first + 10; ++k) {
+      auto* f = w->findChild<QLabel*>(QStringLiteral("Bezeichnung%1").arg(k));
+      if ((f->text() == target) == right) return f;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+class ExerciseHooksTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void searchAnnouncesItsSession();
+  void glanceAnnouncesAWrongAnswer();
+  void memoryAnnouncesEachMove();
+};
+
+void ExerciseHooksTest::searchAnnouncesItsSession() {
+  Fixture f;
+  SearchTraining* w = f.p().searchTraining();
+  QSignalSpy started(w, &TimedExercise::sessionStarted);
+  QSignalSpy answered(w, &TimedExercise::turnAnswered);
+  QSignalSpy ended(w, &TimedExercise::sessionEnded);
+  f.p().OpenSecondaryWindow(w);
+  QCOMPARE(started.count() + ended.count(), 0);  // activation alone starts nothing
+  Fixture::Click(w, "Bild3");
+  QCOMPARE(started.count(), 1);
+  QCOMPARE(started.at(0).at(0).value<ExerciseMode>(), ExerciseMode::Syllables);
+  const QString target = w->session().target();
+  QTest::mouseClick(Fixture::Field(w, 1, target, true), Qt::LeftButton);
+  QCOMPARE(answered.count(), 1);
+  QCOMPARE(answered.at(0).at(0).toString(), target);
+  QCOMPARE(answered.at(0).at(1).toString(), target);
+  QVERIFY(answered.at(0).at(2).toBool());
+  QVERIFY(answered.at(0).at(3).toLongLong() >= 0);
+  // The time running out is a wrong turn without an answer.
+  const QString next = w->session().target();
+  for (int tick = 0; tick < 83; ++tick) w->SearchTimerTick();
+  QCOMPARE(answered.count(), 2);
+  QCOMPARE(answered.at(1).at(0).toString(), next);
+  QVERIFY(answered.at(1).at(1).toString().isEmpty());
+  QVERIFY(!answered.at(1).at(2).toBool());
+  Fixture::Click(w, "Bild2");
+  QCOMPARE(ended.count(), 1);
+  Fixture::Click(w, "Bild1");  // already ended: no second end
+  QCOMPARE(ended.count(), 1);
+  QCOMPARE(f.h.dialogs.records.size(), 2);  // one box per answered turn
+}
+
+void ExerciseHooksTest::glanceAnnouncesAWrongAnswer() {
+  Fixture f;
+  GlanceTraining* w = f.p().glanceTraining();
+  QSignalSpy answered(w, &TimedExercise::turnAnswered);
+  QSignalSpy ended(w, &TimedExercise::sessionEnded);
+  f.p().OpenSecondaryWindow(w);
+  Fixture::Click(w, "Bild2");
+  const QString target = w->session().target();
+  QLabel* wrong = Fixture::Field(w, 4, target, false);
+  QVERIFY(wrong);
+  const QString answer = wrong->text();
+  f.h.dialogs.ExpectAnswer(Answer::No);
+  QTest::mouseClick(wrong, Qt::LeftButton);
+  QCOMPARE(answered.count(), 1);
+  QCOMPARE(answered.at(0).at(0).toString(), target);
+  QCOMPARE(answered.at(0).at(1).toString(), answer);
+  QVERIFY(!answered.at(0).at(2).toBool());
+  // Leaving the window ends the session.
+  Fixture::Click(w, "Bild1");
+  QCOMPARE(ended.count(), 1);
+}
+
+void ExerciseHooksTest::memoryAnnouncesEachMove() {
+  Fixture f;
+  SyllableMemory* w = f.p().syllableMemory();
+  QSignalSpy started(w, &BoardExercise::sessionStarted);
+  QSignalSpy answered(w, &BoardExercise::turnAnswered);
+  QSignalSpy ended(w, &BoardExercise::sessionEnded);
+  f.p().OpenSecondaryWindow(w);
+  QCOMPARE(started.count(), 1);
+  const MemoryBoard& b = w->board();
+  int partner = 0;
+  int stranger = 0;
+  for (int k = 2; k <= 18; ++k) {
+    if (b.pairId(k) == b.pairId(1))
+      partner = k;
+    else if (!stranger)
+      stranger = k;
+  }
+  auto card = [w](int k) {
+    return test::Find<QWidget>(w, qPrintable(QStringLiteral("Bezeichnung%1").arg(k)));
+  };
+  QTest::mouseClick(card(1), Qt::LeftButton);
+  QCOMPARE(answered.count(), 0);  // one open card answers nothing yet
+  QTest::mouseClick(card(stranger), Qt::LeftButton);
+  QCOMPARE(answered.count(), 1);
+  QCOMPARE(answered.at(0).at(0).toString(), b.syllable(1));
+  QCOMPARE(answered.at(0).at(1).toString(), b.syllable(stranger));
+  QVERIFY(!answered.at(0).at(2).toBool());
+  QTest::mouseClick(card(1), Qt::LeftButton);
+  QTest::mouseClick(card(partner), Qt::LeftButton);
+  QCOMPARE(answered.count(), 2);
+  QVERIFY(answered.at(1).at(2).toBool());
+  Fixture::Click(w, "Bild1");
+  QCOMPARE(ended.count(), 1);
+}
+
+QTEST_MAIN(ExerciseHooksTest)
+#include "test_exercisehooks.moc"

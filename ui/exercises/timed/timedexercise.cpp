@@ -1,0 +1,145 @@
+// What the search and glance trainings do alike.
+#include "ui/exercises/timed/timedexercise.h"
+
+#include "data/sharedstate.h"
+#include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/palette.h"
+#include "ui/windowhost.h"
+
+namespace tbx {
+
+TimedExercise::TimedExercise(WindowHost& host, TimedSession& session, const Config& config)
+    : ProgramWindow(host, QString::fromLatin1(config.name), QString::fromUtf8(config.caption),
+                    config.widthTw, config.heightTw),
+      session_(session),
+      config_(config) {
+  Zeit1 = new QTimer(this);
+  Zeit1->setObjectName(QStringLiteral("Zeit1"));
+  connect(Zeit1, &QTimer::timeout, this, [this] { TimerTick(); });
+}
+
+std::array<widgets::Tile*, 10> TimedExercise::MakeAnswerFields(int first, const int (&pos)[10][3]) {
+  std::array<widgets::Tile*, 10> fields{};
+  for (int k = 0; k < 10; ++k) {
+    auto* f = new widgets::Tile(this, QStringLiteral("Bezeichnung%1").arg(first + k));
+    PlaceTw(f, pos[k][0], pos[k][1], pos[k][2], 495);
+    f->SetColours(Qt::black, palette::kWindowGrey);
+    f->setFont(widgets::PointFont(QStringLiteral("MS Sans Serif"), 18));
+    fields[k] = f;
+  }
+  return fields;
+}
+
+QLabel* TimedExercise::MakeCaption(const char* name, const QString& text, int left, int top,
+                                   int width, int height, Qt::Alignment align) {
+  QLabel* l = widgets::MakeLabel(this, name, left, top, width, height, text);
+  widgets::SetColours(l, Qt::white, Qt::black);
+  l->setAlignment(align | Qt::AlignVCenter);
+  return l;
+}
+
+void TimedExercise::Attach(const Controls& c) {
+  controls_ = c;
+  connect(c.exit, &widgets::Tile::clicked, this, &TimedExercise::CloseRequested);
+  connect(c.stop, &widgets::Tile::clicked, this, [this] { StopExercise(); });
+  connect(c.syllables, &widgets::Tile::clicked, this,
+          [this] { StartMode(ExerciseMode::Syllables); });
+  connect(c.words, &widgets::Tile::clicked, this, [this] { StartMode(ExerciseMode::Words); });
+  for (widgets::Tile* f : c.answers)
+    connect(f, &widgets::Tile::clicked, this, [this, f] { AnswerClicked(f->text()); });
+  connect(c.soundSlider, &QScrollBar::valueChanged, this, [this](int v) {
+    controls_.soundLabel->setText(QString::number(v) + QStringLiteral(" Laute"));
+    SoundCountChanged(v);
+  });
+  // The font chosen in the main window, now and whenever it changes.
+  SharedState& state = host().state();
+  if (!state.syllableFont().isEmpty()) ApplySyllableFont(state.syllableFont());
+  connect(&state, &SharedState::syllableFontChanged, this, &TimedExercise::ApplySyllableFont);
+}
+
+void TimedExercise::ApplySyllableFont(const QString& family) {
+  QFont f = controls_.target->font();
+  f.setFamily(family);
+  controls_.target->setFont(f);
+}
+
+void TimedExercise::Activated() {
+  ResetForActivation();
+  NoteSessionEnded();
+  controls_.instruction->setText(QStringLiteral("Zum Starten auf 'ABC' oder 'TEXT' klicken."));
+  session_.ResetCounters();
+  ShowCounters();
+}
+
+void TimedExercise::CloseRequested() {
+  Zeit1->stop();
+  NoteSessionEnded();
+  host().Return(this);
+}
+
+CandidateResult::Status TimedExercise::BuildTurnFromData() {
+  ProgramData& data = host().data();
+  data.random.SeedFromClock();
+  const auto status =
+      session_.BuildTurn(controls_.soundSlider->value(), data.pools, data.learning, data.random);
+  if (status == CandidateResult::Status::Built) {
+    ShowFields();
+    NoteTurnShown();
+    return status;
+  }
+  NoTurnBuilt();
+  ShowFields();
+  NoteSessionEnded();
+  Say(status == CandidateResult::Status::NoLearningWords ? NoLearningWordsMessage()
+                                                         : NoUsableLearningWordMessage(),
+      CandidateMessageTitle());
+  return status;
+}
+
+Answer TimedExercise::AnswerBox(const QString& text, Buttons buttons, Icon icon,
+                                Answer defaultButton) {
+  return Say(text, QString::fromUtf8(config_.boxTitle), buttons, icon, defaultButton);
+}
+
+Answer TimedExercise::Say(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                          Answer defaultButton) {
+  const bool pause = config_.pauseTimerInBoxes && Zeit1->isActive();
+  if (pause) Zeit1->stop();
+  const Answer answer = host().dialogs().Message(text, title, buttons, icon, defaultButton);
+  if (pause) Zeit1->start();
+  return answer;
+}
+
+void TimedExercise::ShowFields() {
+  const QStringList& f = session_.fields();
+  for (int k = 0; k < 10; ++k) controls_.answers[k]->setText(k < f.size() ? f.at(k) : QString());
+  ShowTarget();
+  if (controls_.modeLabel) controls_.modeLabel->setText(ExerciseModeText(session_.mode()));
+}
+
+void TimedExercise::ShowTarget() { controls_.target->setText(ShownTarget()); }
+
+void TimedExercise::ShowCounters() {
+  controls_.rightCount->setText(QString::number(session_.right()));
+  controls_.wrongCount->setText(QString::number(session_.wrong()));
+}
+
+void TimedExercise::NoteSessionStarted(ExerciseMode mode) {
+  if (session_.mode() == ExerciseMode::None) return;  // the first turn could not be built
+  running_ = true;
+  emit sessionStarted(mode);
+}
+
+void TimedExercise::NoteAnswer(const QString& answer, bool right) {
+  const qint64 ms = shownAt_.isValid() ? shownAt_.elapsed() : 0;
+  emit turnAnswered(session_.target(), answer, right, ms);
+}
+
+void TimedExercise::NoteSessionEnded() {
+  if (!running_) return;
+  running_ = false;
+  emit sessionEnded();
+}
+
+}  // namespace tbx
