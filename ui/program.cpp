@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+
+#include "data/files.h"
+#include "data/sharedfile.h"
 
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/glance/glancetraining.h"
@@ -95,6 +99,30 @@ Program::~Program() {
 
 void Program::Build() {
   InstallFontSubstitutes();
+  // Once a run for each list: from then on the user knows that the list may grow from
+  // elsewhere, and a box at every merged word would stop a child at every word.
+  const QString took = QStringLiteral("Seine Änderungen wurden übernommen.\r\r");
+  connect(&data_.wordStore, &WordListStore::changedElsewhere, this, [this, took] {
+    TellChangedElsewhere(&toldWords_,
+                         QStringLiteral("Ein anderes Programm hat die Wörterliste inzwischen "
+                                        "geändert.\r") +
+                             took,
+                         QStringLiteral("Wörterliste"));
+  });
+  connect(&data_.sequenceStore, &SequenceStore::changedElsewhere, this, [this, took] {
+    TellChangedElsewhere(&toldSequences_,
+                         QStringLiteral("Ein anderes Programm hat die Silbenfolgen inzwischen "
+                                        "geändert.\r") +
+                             took,
+                         QStringLiteral("Silbenfolgen"));
+  });
+  connect(&data_.fonts, &FontListStore::changedElsewhere, this, [this, took] {
+    TellChangedElsewhere(&toldFonts_,
+                         QStringLiteral("Ein anderes Programm hat die Schriftenliste inzwischen "
+                                        "geändert.\r") +
+                             took,
+                         QStringLiteral("Silbenschriften"));
+  });
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the
@@ -131,6 +159,10 @@ FontsWindow* Program::fontsWindow() { return As<FontsWindow>(WindowId::Fonts); }
 InfoWindow* Program::infoWindow() { return As<InfoWindow>(WindowId::Info); }
 
 void Program::Start() {
+  // Saves killed before they were done leave their new content beside the file.
+  RemoveLeftoverSaves(QDir::current(),
+                      {QString::fromLatin1(kWordListFile), QString::fromLatin1(kSettingsFile),
+                       QString::fromLatin1(kFontListFile), QString::fromLatin1(kSyllableListFile)});
   ProgramWindow* main = window(WindowId::Main);
   main->EnsureLoaded();
   main->show();
@@ -171,8 +203,21 @@ void Program::ShowOnTop(ProgramWindow* window) {
 void Program::NoteActive(ProgramWindow* window) {
   if (quitting_ || window == active_ || !window->isVisible()) return;
   active_ = window;
+  // Another program on the same folder may have saved meanwhile; the window shows its words.
+  data_.wordStore.Refresh();
+  data_.sequenceStore.Refresh();
   window->Activated();
   emit activated(window);
+}
+
+void Program::TellChangedElsewhere(bool* told, const QString& text, const QString& title) {
+  if (*told) return;
+  *told = true;
+  // After the write that found the changes, its lock given back: a box waiting for the user
+  // must not keep the other program from saving.
+  QTimer::singleShot(0, this, [this, text, title] {
+    if (!quitting_) dialogs_->Message(text, title, Buttons::Ok, Icon::Information, Answer::Ok);
+  });
 }
 
 bool Program::PrinterLockCheck() {

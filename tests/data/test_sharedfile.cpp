@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "data/sharedfile.h"
-#include "support/testsupport.h"
+#include "support/datasupport.h"
 
 using namespace tbx;
 
