@@ -216,6 +216,8 @@ void Walk::StartProgram() {
     harness_ = std::make_unique<test::Harness>();
   }
   harness_->dialogs.Clear();
+  // What the last run printed is no longer looked at; kept, it would grow through a long walk.
+  harness_->printer.lines.clear();
   harness_->dialogs.whileOpen = [this](const DialogRecord& box) { AnswerAtRandom(box); };
   harness_->dialogs.onUnexpected = [this](const DialogRecord& box) {
     Fail(QStringLiteral("a box no answer was given for: %1").arg(box.text));
