@@ -7,6 +7,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "data/files.h"
 #include "data/sharedfile.h"
@@ -190,6 +193,12 @@ void Program::Return(ProgramWindow* from) {
   main->raise();
   main->activateWindow();
   NoteActive(main);
+  // What a window's session freed stays with the allocator, spread over the toolkit's worker
+  // threads' pools, and never goes back to the system: over a school day of exercises the
+  // program would only grow. Back in the main window is a pause the user does not notice.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Program::ShowOnTop(ProgramWindow* window) {
