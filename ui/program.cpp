@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QTranslator>
 #ifdef __GLIBC__
@@ -30,6 +31,8 @@
 namespace tbx {
 
 namespace {
+
+constexpr int kPictureCacheKb = 2048;
 
 // How a window comes on screen when it is opened.
 enum class Showing {
@@ -102,6 +105,11 @@ Program::~Program() {
 
 void Program::Build() {
   InstallFontSubstitutes();
+  // The style keeps a picture of every scroll bar, slider and frame in every size and position
+  // it drew, until the toolkit's 10 MB are full: after a day of sliders and lists the program
+  // would hold that much more than at its start. The program's windows are small; pictures
+  // drawn again cost less than memory that only grows.
+  QPixmapCache::setCacheLimit(kPictureCacheKb);
   // Once a run for each list: from then on the user knows that the list may grow from
   // elsewhere, and a box at every merged word would stop a child at every word.
   const QString took = QStringLiteral("Seine Änderungen wurden übernommen.\r\r");

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -47,6 +48,7 @@ struct MemoryUse {
   qint64 residentKb = -1;
   qint64 peakKb = -1;
   int descriptors = -1;
+  int wakeups = 0;
 };
 
 MemoryUse MeasureMemory() {
@@ -62,10 +64,15 @@ MemoryUse MeasureMemory() {
     }
   }
   // One entry is the listing's own descriptor.
-  m.descriptors = int(QDir(QStringLiteral("/proc/self/fd"))
-                          .entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)
-                          .size()) -
-                  1;
+  const QString fdDir = QStringLiteral("/proc/self/fd");
+  const QStringList fds = QDir(fdDir).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+  m.descriptors = int(fds.size()) - 1;
+  // Each of the toolkit's pooled worker threads holds one to be woken; they come and go with
+  // work and idle time, at most one per processor.
+  for (const QString& fd : fds) {
+    if (QFileInfo(fdDir + QLatin1Char('/') + fd).symLinkTarget().contains(QLatin1String("eventfd")))
+      ++m.wakeups;
+  }
   return m;
 }
 
@@ -141,18 +148,22 @@ class Walk {
   qint64 slowest_ = 0;
   QString slowestAction_;
   int memoryEvery_ = 0;
-  void ReportMemory();
+  // The checkpoint whose figures are still to be taken at the next start of the program: a
+  // fresh program's figures compare across a walk, while those in the middle of a session
+  // depend on which windows happen to be built.
+  int reportAtStart_ = 0;
+  void ReportMemory(const char* when);
 };
 
-void Walk::ReportMemory() {
+void Walk::ReportMemory(const char* when) {
   const MemoryUse m = MeasureMemory();
   // What the program holds on the heap, apart from what the allocator keeps for reuse.
   const struct mallinfo2 heap = mallinfo2();
   std::printf(
-      "memory after %d actions: resident %.1f MB, peak %.1f MB, heap in use %.1f MB, %d open "
-      "files\n",
-      step_, double(m.residentKb) / 1024.0, double(m.peakKb) / 1024.0,
-      double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), m.descriptors);
+      "memory %s %d actions: resident %.1f MB, peak %.1f MB, heap in use %.1f MB, %d open "
+      "files (%d of them threads' wake-ups)\n",
+      when, step_, double(m.residentKb) / 1024.0, double(m.peakKb) / 1024.0,
+      double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), m.descriptors, m.wakeups);
   if (liveObjects) std::printf("  %s\n", qPrintable(LiveObjectsByClass()));
   std::fflush(stdout);
 }
@@ -196,15 +207,9 @@ void Walk::AnswerAtRandom(const DialogRecord& box) {
     return;
   }
   switch (box.buttons) {
-    case Buttons::Ok:
-      dialogs.ExpectAnswer(Answer::Ok);
-      break;
-    case Buttons::OkCancel:
-      dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel);
-      break;
-    case Buttons::YesNo:
-      dialogs.ExpectAnswer(Chance(50) ? Answer::Yes : Answer::No);
-      break;
+    case Buttons::Ok: dialogs.ExpectAnswer(Answer::Ok); break;
+    case Buttons::OkCancel: dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel); break;
+    case Buttons::YesNo: dialogs.ExpectAnswer(Chance(50) ? Answer::Yes : Answer::No); break;
   }
 }
 
@@ -244,9 +249,7 @@ QString Walk::ClickAt(QWidget* w, bool twice) {
 QString Walk::Type(QLineEdit* edit) {
   edit->setFocus();
   switch (Below(4)) {
-    case 0:
-      edit->clear();
-      return QStringLiteral("clear %1").arg(edit->objectName());
+    case 0: edit->clear(); return QStringLiteral("clear %1").arg(edit->objectName());
     case 1:
       QTest::keyClick(edit, Qt::Key_Backspace);
       return QStringLiteral("backspace in %1").arg(edit->objectName());
@@ -461,9 +464,15 @@ int Walk::Run() {
     if (harness_->quitCalls > 0) {
       harness_->quitCalls = 0;
       StartProgram();
+      if (reportAtStart_ > 0) {
+        ReportMemory("at the first start after");
+        reportAtStart_ = 0;
+      }
     }
-    if (step_ == 10000 || step_ == actions_ || (memoryEvery_ > 0 && step_ % memoryEvery_ == 0))
-      ReportMemory();
+    if (step_ == 10000 || step_ == actions_ || (memoryEvery_ > 0 && step_ % memoryEvery_ == 0)) {
+      ReportMemory("after");
+      reportAtStart_ = step_;
+    }
   }
   std::printf(
       "random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
