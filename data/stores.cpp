@@ -69,11 +69,26 @@ WordListLoad WordListStore::Load() {
   // Held while reading, so that the remembered content is the content read.
   SaveLock lock(path_);
   lock.Acquire();
-  const WordListLoad load = LoadWordList(path_, list_);
+  const WordListLoad load = LoadWithStamp(list_);
   *unreadable_ = !load.ok && QFile::exists(path_);
-  stamp_ = StampOfFile(path_);
   lock.Release();
   emit reset();
+  return load;
+}
+
+WordListLoad WordListStore::LoadWithStamp(WordList* list) {
+  // As LoadWordList, remembering the bytes read: a list of a million words is read only once.
+  const RawLines raw = ReadRawLines(path_);
+  WordListLoad load;
+  if (raw.ok()) {
+    list->AssignLines(raw.lines);
+    stamp_ = FileStamp::OfBytes(raw.data);
+    load.ok = true;
+    return load;
+  }
+  list->Assign(BuiltInWords());
+  load.reason = raw.reason;
+  stamp_ = raw.status == ReadResult::Status::Missing ? FileStamp::Missing() : StampOfFile(path_);
   return load;
 }
 
@@ -87,8 +102,7 @@ QString WordListStore::SyncWithFile(bool* news) {
     return QString();
   }
   WordList fresh;
-  const WordListLoad load = LoadWordList(path_, &fresh);
-  stamp_ = StampOfFile(path_);
+  const WordListLoad load = LoadWithStamp(&fresh);
   if (!load.ok) {
     // Broken by someone: kept aside at this write, as at start.
     *unreadable_ = true;
@@ -120,6 +134,7 @@ bool WordListStore::Refresh() {
   SyncWithFile(&news);
   return news;
 }
+
 WriteResult WordListStore::KeepUnreadableFile() {
   if (!*unreadable_) return Done();
   const WriteResult kept = SetAsideUnreadableFile(path_);

@@ -66,6 +66,8 @@ class WordListStore : public QObject {
   WriteResult Write(const QByteArray& bytes);
   // Holds `lock` and brings the list up to the file; `failure` frames a refusal ("%1": reason).
   WriteResult BeginWrite(SaveLock& lock, const QString& failure);
+  // LoadWordList into `list`, the stamp taken from the very bytes read.
+  WordListLoad LoadWithStamp(WordList* list);
   // Under the lock: reads the file again when it changed; *news when that changed the list.
   // Empty when all went well, else why the file could not be read.
   QString SyncWithFile(bool* news = nullptr);
