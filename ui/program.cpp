@@ -101,6 +101,9 @@ Program::~Program() {
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
+  // The style's pictures are filed under the windows' palettes, which went with the windows: a
+  // program built after this one (tests build many in one process) could never use them.
+  QPixmapCache::clear();
 }
 
 void Program::Build() {
