@@ -13,6 +13,21 @@ QString DefaultSequenceString() {
 
 QString MissingSettingsMessage() { return QStringLiteral("Fehlende INI-Datei wurde erzeugt.\r"); }
 
+Sequences SequencesFromLines(const QStringList& lines) {
+  Sequences sequences;
+  const qsizetype n = lines.size();
+  for (qsizetype i = 0; i + 1 < n; i += 2) {
+    sequences.names.append(lines.at(i));
+    sequences.strings.append(lines.at(i + 1));
+  }
+  if (n % 2 != 0) {
+    // A name without its sequence keeps an empty one, so that rewriting the file loses nothing.
+    sequences.names.append(lines.at(n - 1));
+    sequences.strings.append(QString());
+  }
+  return sequences;
+}
+
 SettingsLoad LoadSettings(const QString& path, Sequences* sequences) {
   sequences->names.clear();
   sequences->strings.clear();
@@ -33,18 +48,11 @@ SettingsLoad LoadSettings(const QString& path, Sequences* sequences) {
       result.status = SettingsLoad::Status::Failed;
       result.reason = read.reason;
       return result;
-    case ReadResult::Status::Ok:
-      break;
+    case ReadResult::Status::Ok: break;
   }
   const qsizetype n = read.lines.size();
-  for (qsizetype i = 0; i + 1 < n; i += 2) {
-    sequences->names.append(read.lines.at(i));
-    sequences->strings.append(read.lines.at(i + 1));
-  }
+  *sequences = SequencesFromLines(read.lines);
   if (n % 2 != 0) {
-    // A name without its sequence keeps an empty one, so that rewriting the file loses nothing.
-    sequences->names.append(read.lines.at(n - 1));
-    sequences->strings.append(QString());
     result.reason = QStringLiteral(
                         "In der Datei %1 fehlt nach dem Namen \"%2\" die Silbenfolge; "
                         "sie wurde leer übernommen.")

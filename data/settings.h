@@ -32,6 +32,8 @@ struct SettingsLoad {
 // Fills the lists from the file. A missing file is created with the default pair (Created).
 // A file that cannot be read in whole pairs keeps the lists paired and is never overwritten.
 SettingsLoad LoadSettings(const QString& path, Sequences* sequences);
+// The sequences of the file's lines: name and sequence in turn.
+Sequences SequencesFromLines(const QStringList& lines);
 // Rewrites the file whole from the two lists.
 WriteResult SaveSettings(const QString& path, const Sequences& sequences);
 

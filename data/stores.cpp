@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "data/files.h"
 #include "data/wordimport.h"
@@ -16,6 +17,18 @@ QString DataFile(const char* name) { return QDir::current().filePath(QString::fr
 
 WriteResult Failed(const QString& reason) { return WriteResult{false, reason}; }
 WriteResult Done() { return WriteResult{true, QString()}; }
+
+// Waits for another program's save of the same file. A folder that takes no lock file takes no
+// save either; the write then says why, as it always did.
+QString TakeLock(SaveLock& lock) {
+  return lock.Acquire() == SaveLock::Outcome::Busy ? lock.reason() : QString();
+}
+
+// A regular file that is there: the only kind whose content another program's save leaves.
+bool IsPlainFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && info.isFile();
+}
 
 // Where entry `row` starts in the file: every entry is followed by CR LF.
 qsizetype FileOffsetOf(const WordList& list, int row) {
@@ -54,10 +67,73 @@ WordListStore::WordListStore(WordList* list, bool* unreadable, QObject* parent)
       path_(QString::fromLatin1(kWordListFile)) {}
 
 WordListLoad WordListStore::Load() {
-  const WordListLoad load = LoadWordList(path_, list_);
+  // Held while reading, so that the remembered content is the content read.
+  SaveLock lock(path_);
+  lock.Acquire();
+  const WordListLoad load = LoadWithStamp(list_);
   *unreadable_ = !load.ok && QFile::exists(path_);
+  lock.Release();
   emit reset();
   return load;
+}
+
+WordListLoad WordListStore::LoadWithStamp(WordList* list) {
+  // As LoadWordList, remembering the bytes read: a list of a million words is read only once.
+  const RawLines raw = ReadRawLines(path_);
+  WordListLoad load;
+  if (raw.ok()) {
+    list->AssignLines(raw.lines);
+    stamp_ = FileStamp::OfBytes(raw.data);
+    load.ok = true;
+    return load;
+  }
+  list->Assign(BuiltInWords());
+  load.reason = raw.reason;
+  stamp_ = raw.status == ReadResult::Status::Missing ? FileStamp::Missing() : StampOfFile(path_);
+  return load;
+}
+
+QString WordListStore::SyncWithFile(bool* news) {
+  const FileCheck check = CheckFile(path_, stamp_);
+  if (check.failed()) return check.reason;
+  if (!check.changed()) return QString();
+  // Gone: this write puts the list back. Something else in its place: the write names it.
+  if (!IsPlainFile(path_)) {
+    stamp_ = FileStamp::Missing();
+    return QString();
+  }
+  WordList fresh;
+  const WordListLoad load = LoadWithStamp(&fresh);
+  if (!load.ok) {
+    // Broken by someone: kept aside at this write, as at start.
+    *unreadable_ = true;
+    return QString();
+  }
+  *unreadable_ = false;
+  // The same words in other bytes (line ends of an editor) are no news for the user.
+  if (fresh.ToFileBytes() == list_->ToFileBytes()) return QString();
+  *list_ = std::move(fresh);
+  if (news) *news = true;
+  emit reset();
+  emit changedElsewhere();
+  return QString();
+}
+
+WriteResult WordListStore::BeginWrite(SaveLock& lock, const QString& failure) {
+  // Nothing is written then, and memory stays as the file was last read.
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
+  if (const QString problem = SyncWithFile(); !problem.isEmpty())
+    return Failed(failure.arg(problem));
+  return Done();
+}
+
+bool WordListStore::Refresh() {
+  SaveLock lock(path_);
+  // Another program is saving: the next look takes over what it saved.
+  if (lock.Acquire(0) == SaveLock::Outcome::Busy) return false;
+  bool news = false;
+  SyncWithFile(&news);
+  return news;
 }
 
 WriteResult WordListStore::KeepUnreadableFile() {
@@ -78,6 +154,11 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   *row = -1;
   const QString unstorable = UnstorableReason(word, QStringLiteral("Das Wort"));
   if (!unstorable.isEmpty()) return Failed(unstorable);
+  SaveLock lock(path_);
+  if (const WriteResult begun =
+          BeginWrite(lock, QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r"));
+      !begun.ok)
+    return begun;
   const int existing = list_->IndexOf(word);
   if (existing >= 0) {
     *row = existing;
@@ -96,6 +177,7 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   bytes.insert(FileOffsetOf(*list_, at), line);
   if (const WriteResult written = Write(bytes); !written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason));
+  stamp_ = FileStamp::OfBytes(bytes);
   *row = list_->Insert(word);
   emit rowInserted(*row);
   return Done();
@@ -103,12 +185,25 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
 
 WriteResult WordListStore::Remove(int row) {
   if (row < 0 || row >= list_->size()) return Failed(QString());
+  const QString word = list_->at(row);
+  SaveLock lock(path_);
+  if (const WriteResult begun =
+          BeginWrite(lock, QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r"));
+      !begun.ok)
+    return begun;
+  // The list may have come anew from the file; the word is looked up again, and a word another
+  // program deleted already is gone as the user wanted.
+  if (row >= list_->size() || list_->at(row) != word) {
+    row = list_->IndexOf(word);
+    if (row < 0) return Done();
+  }
   if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
   // Cut out of the file's bytes rather than re-sorted: entries that sort equal keep their order.
   QByteArray bytes = list_->ToFileBytes();
   bytes.remove(FileOffsetOf(*list_, row), list_->bytesAt(row).size() + 2);
   if (const WriteResult written = Write(bytes); !written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason));
+  stamp_ = FileStamp::OfBytes(bytes);
   list_->RemoveAt(row);
   emit rowRemoved(row);
   return Done();
@@ -119,12 +214,18 @@ WriteResult WordListStore::Replace(const QStringList& words) {
     const QString unstorable = UnstorableReason(w, QStringLiteral("Das Wort"));
     if (!unstorable.isEmpty()) return Failed(unstorable);
   }
+  // The whole list is the one change: it replaces what any program saved before.
+  SaveLock lock(path_);
+  if (const QString busy = TakeLock(lock); !busy.isEmpty())
+    return Failed(QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(busy));
   if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
   WordList next;
   next.Assign(words);
-  if (const WriteResult written = Write(next.ToFileBytes()); !written.ok)
+  const QByteArray bytes = next.ToFileBytes();
+  if (const WriteResult written = Write(bytes); !written.ok)
     return Failed(
         QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
+  stamp_ = FileStamp::OfBytes(bytes);
   *list_ = std::move(next);
   emit reset();
   return Done();
@@ -144,11 +245,17 @@ WriteResult WordListStore::AddMany(const QStringList& words) {
 }
 
 WriteResult WordListStore::Save() {
+  SaveLock lock(path_);
+  if (const WriteResult begun =
+          BeginWrite(lock, QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r"));
+      !begun.ok)
+    return begun;
   if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
   const WriteResult written = SaveWordList(DataFile(kWordListFile), *list_);
   if (!written.ok)
     return Failed(
         QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
+  stamp_ = FileStamp::OfBytes(list_->ToFileBytes());
   return Done();
 }
 
@@ -180,8 +287,38 @@ QString SequenceStore::Unstorable(const QString& name, const QString& text) cons
   return badName.isEmpty() ? UnstorableReason(text, QStringLiteral("Die Silbenfolge")) : badName;
 }
 
-WriteResult SequenceStore::Write(const Sequences& next, const QString& failure) {
+QString SequenceStore::SyncWithFile(bool* news) {
+  // Gone: this write puts the sequences back. Something else in its place: the write names it.
+  if (!IsPlainFile(path_)) return QString();
+  const ReadResult read = ReadTextLines(path_);
+  if (!read.ok()) return read.reason;
+  Sequences fresh = SequencesFromLines(read.lines);
+  if (fresh.names == sequences_->names && fresh.strings == sequences_->strings) return QString();
+  *sequences_ = std::move(fresh);
+  if (news) *news = true;
+  emit changed();
+  emit changedElsewhere();
+  return QString();
+}
+
+bool SequenceStore::Refresh() {
+  if (*unreadable_) return false;
+  SaveLock lock(path_);
+  if (lock.Acquire(0) == SaveLock::Outcome::Busy) return false;
+  bool news = false;
+  SyncWithFile(&news);
+  return news;
+}
+
+WriteResult SequenceStore::Write(const std::function<bool(Sequences*)>& apply,
+                                 const QString& failure) {
   if (const WriteResult writable = Writable(); !writable.ok) return writable;
+  SaveLock lock(path_);
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
+  if (const QString problem = SyncWithFile(); !problem.isEmpty())
+    return Failed(failure.arg(problem));
+  Sequences next = *sequences_;
+  if (!apply(&next)) return Done();
   const WriteResult written = SaveSettings(DataFile(kSettingsFile), next);
   if (!written.ok) return Failed(failure.arg(written.reason));
   *sequences_ = next;
@@ -189,29 +326,65 @@ WriteResult SequenceStore::Write(const Sequences& next, const QString& failure) 
   return Done();
 }
 
+namespace {
+
+// Where the sequence stored as `name` with `text` stands now: the same name and text first, else
+// the first of that name; -1 when there is none.
+int FindSequence(const Sequences& s, const QString& name, const QString& text) {
+  int byName = -1;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s.names.at(i) != name) continue;
+    if (s.strings.value(i) == text) return i;
+    if (byName < 0) byName = i;
+  }
+  return byName;
+}
+
+}  // namespace
+
 WriteResult SequenceStore::Add(const QString& name, const QString& text) {
   if (const QString bad = Unstorable(name, text); !bad.isEmpty()) return Failed(bad);
-  Sequences next = *sequences_;
-  next.names.append(name);
-  next.strings.append(text);
-  return Write(next, QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r"));
+  return Write(
+      [&](Sequences* next) {
+        next->names.append(name);
+        next->strings.append(text);
+        return true;
+      },
+      QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r"));
 }
 
 WriteResult SequenceStore::Replace(int row, const QString& text) {
   if (row < 0 || row >= sequences_->size()) return Failed(QString());
-  if (const QString bad = Unstorable(sequences_->names.at(row), text); !bad.isEmpty())
-    return Failed(bad);
-  Sequences next = *sequences_;
-  next.strings[row] = text;
-  return Write(next, QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r"));
+  const QString name = sequences_->names.at(row);
+  const QString before = sequences_->strings.value(row);
+  if (const QString bad = Unstorable(name, text); !bad.isEmpty()) return Failed(bad);
+  return Write(
+      [&](Sequences* next) {
+        const int at = FindSequence(*next, name, before);
+        if (at < 0) {
+          next->names.append(name);
+          next->strings.append(text);
+        } else {
+          next->strings[at] = text;
+        }
+        return true;
+      },
+      QStringLiteral("Die Silbenfolge wurde nicht gesichert:\r%1\r\r"));
 }
 
 WriteResult SequenceStore::Remove(int row) {
   if (row < 0 || row >= sequences_->size()) return Failed(QString());
-  Sequences next = *sequences_;
-  next.names.removeAt(row);
-  next.strings.removeAt(row);
-  return Write(next, QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r"));
+  const QString name = sequences_->names.at(row);
+  const QString text = sequences_->strings.value(row);
+  return Write(
+      [&](Sequences* next) {
+        const int at = FindSequence(*next, name, text);
+        if (at < 0) return false;
+        next->names.removeAt(at);
+        next->strings.removeAt(at);
+        return true;
+      },
+      QStringLiteral("Die Silbenfolge wurde nicht gelöscht:\r%1\r\r"));
 }
 
 // ---- program fonts ----
@@ -236,12 +409,33 @@ WriteResult FontListStore::Replace(const QStringList& names) {
               .arg(name, QString::fromLatin1(kFontListFile)));
     }
   }
-  const WriteResult written = SaveFontList(DataFile(kFontListFile), names);
+  SaveLock lock(path_);
+  if (const QString busy = TakeLock(lock); !busy.isEmpty())
+    return Failed(
+        QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r").arg(busy));
+  QStringList result = names;
+  // What another program saved meanwhile stays; this call adds and leaves out only its own.
+  if (IsPlainFile(path_)) {
+    const FontListLoad onDisk = LoadFontList(path_);
+    if (!onDisk.failure.isEmpty()) {
+      return Failed(QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r")
+                        .arg(onDisk.failure));
+    }
+    if (onDisk.names != names_) {
+      result.clear();
+      for (const QString& n : onDisk.names)
+        if (names.contains(n) || !names_.contains(n)) result << n;
+      for (const QString& n : names)
+        if (!result.contains(n)) result << n;
+      emit changedElsewhere();
+    }
+  }
+  const WriteResult written = SaveFontList(DataFile(kFontListFile), result);
   if (!written.ok) {
     return Failed(QStringLiteral("Die Schriften konnten nicht gespeichert werden.\r%1\r\r")
                       .arg(written.reason));
   }
-  QStringList next = names.isEmpty() ? BuiltInFontNames() : names;
+  QStringList next = result.isEmpty() ? BuiltInFontNames() : result;
   SortGerman(&next);
   names_ = next;
   emit changed(names_);

@@ -5,14 +5,22 @@
 // written from it, and only a written file changes the list in memory. A failed write therefore
 // leaves memory as the file still holds it. Every write answers with a WriteResult whose reason
 // is the sentence the user reads.
+//
+// Several programs may share the folder. Each write holds the lock beside its file while it
+// reads, changes and writes: when another program changed the file since this one read it, the
+// file is read again, the one change of this write is applied to what the file now holds, and
+// the views learn of the new content through the usual signals; changedElsewhere() tells the
+// program that another program's changes came in.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "data/fontlist.h"
 #include "data/settings.h"
+#include "data/sharedfile.h"
 #include "data/textfile.h"
 #include "data/wordlist.h"
 
@@ -45,20 +53,33 @@ class WordListStore : public QObject {
   WriteResult AddMany(const QStringList& words);
   // Writes the list as it is.
   WriteResult Save();
+  // Takes over what another program saved since this one last read or wrote the file; nothing
+  // happens when the file cannot be had or read just now. True when the list changed.
+  bool Refresh();
 
  signals:
   void rowInserted(int row);
   void rowRemoved(int row);
   // The list was filled anew.
   void reset();
+  // Another program's changes to the file came into the list (after reset()).
+  void changedElsewhere();
 
  private:
   WriteResult KeepUnreadableFile();
   WriteResult Write(const QByteArray& bytes);
+  // Holds `lock` and brings the list up to the file; `failure` frames a refusal ("%1": reason).
+  WriteResult BeginWrite(SaveLock& lock, const QString& failure);
+  // LoadWordList into `list`, the stamp taken from the very bytes read.
+  WordListLoad LoadWithStamp(WordList* list);
+  // Under the lock: reads the file again when it changed; *news when that changed the list.
+  // Empty when all went well, else why the file could not be read.
+  QString SyncWithFile(bool* news = nullptr);
 
   WordList* list_;
   bool* unreadable_;
   QString path_;
+  FileStamp stamp_;  // what the file held when this program last read or wrote it
 };
 
 class SequenceStore : public QObject {
@@ -76,14 +97,25 @@ class SequenceStore : public QObject {
   // Empty when name and text can be stored, else the message for the user.
   QString Unstorable(const QString& name, const QString& text) const;
   WriteResult Add(const QString& name, const QString& text);
+  // The sequence of that row gets the text; when another program deleted it meanwhile, it is
+  // stored anew under its name.
   WriteResult Replace(int row, const QString& text);
+  // Deleted elsewhere already is no error.
   WriteResult Remove(int row);
+  // Takes over what another program saved meanwhile; true when the sequences changed.
+  bool Refresh();
 
  signals:
   void changed();
+  // Another program's changes to the file came in (after changed()).
+  void changedElsewhere();
 
  private:
-  WriteResult Write(const Sequences& next, const QString& failure);
+  // `apply` makes the one change on the sequences as the file holds them now; false when there
+  // is nothing to write.
+  WriteResult Write(const std::function<bool(Sequences*)>& apply, const QString& failure);
+  // Under the lock: the file's sequences when they differ from memory (read failures as reason).
+  QString SyncWithFile(bool* news = nullptr);
 
   Sequences* sequences_;
   bool* unreadable_;
@@ -99,11 +131,14 @@ class FontListStore : public QObject {
   const QStringList& names() const { return names_; }
 
   FontListLoad Load();
-  // Writes the names; the list then holds what a load of the written file would give.
+  // Writes the names; the list then holds what a load of the written file would give. What
+  // another program saved meanwhile stays, apart from the names this call leaves out.
   WriteResult Replace(const QStringList& names);
 
  signals:
   void changed(const QStringList& names);
+  // Another program's changes to the file came in.
+  void changedElsewhere();
 
  private:
   QStringList names_;

@@ -2,6 +2,7 @@
 #include "data/syllablelist.h"
 
 #include "data/files.h"
+#include "data/sharedfile.h"
 
 namespace tbx {
 
@@ -35,6 +36,13 @@ WriteResult SaveSyllableSheet(const QStringList& lines) {
                                                "kann.\rDie Datei wurde nicht geschrieben.\r")
                                     .arg(i + 1)};
     }
+  }
+  // The sheet is written whole; the lock only keeps two programs' saves from crossing.
+  SaveLock lock(QString::fromLatin1(kSyllableListFile));
+  if (lock.Acquire() == SaveLock::Outcome::Busy) {
+    return WriteResult{
+        false,
+        QStringLiteral("Die Liste konnte nicht gespeichert werden.\r%1\r").arg(lock.reason())};
   }
   const WriteResult written = WriteTextLines(QString::fromLatin1(kSyllableListFile), lines);
   if (!written.ok) {

@@ -136,6 +136,8 @@ bool ReadInParts(QFile& file, QByteArray* out) {
 
 int Cp1252Byte(char16_t c) { return ByteFor(c); }
 
+QString GermanSystemReason(const QString& systemText) { return GermanReason(systemText); }
+
 QString DecodeCp1252(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
   char16_t* d = reinterpret_cast<char16_t*>(out.data());

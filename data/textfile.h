@@ -65,6 +65,10 @@ QString LongLineReason(const QString& path);
 // Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
 
+// The system's (English) text for a file error in German, for the user; texts it does not know
+// are kept as they are.
+QString GermanSystemReason(const QString& systemText);
+
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);
 // The Windows-1252 byte of a character, or -1 when the code page has none for it.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Robustness checks for CI: the whole test suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report fails), then every fuzz target for a bounded number of
-# runs over its seed corpus (built with clang, installed when missing).
+# UndefinedBehaviorSanitizer (any report fails), a long random walk over all windows under the
+# leak checker, then every fuzz target for a bounded number of runs over its seed corpus (built
+# with clang, installed when missing).
 # Usage: scripts/ci-robust.sh            TBX_FUZZ_RUNS (default 20000) sets the runs per target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,6 +23,13 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBORIX_S
   -DTAMBORIX_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+
+# Objects that long use leaves behind show up only after many actions; the sanitizer slows each
+# action, so one may take longer than in the suite's short walk.
+walk_actions="${TBX_WALK_LEAK_ACTIONS:-20000}"
+echo "== Random walk of $walk_actions actions under the leak checker"
+QT_QPA_PLATFORM=offscreen TBX_SOURCE_DIR="$root" TBX_WALK_LIMIT_MS=10000 \
+  build-asan/tbx_randomwalk "$walk_actions" 777
 
 echo "== Fuzz targets (build-fuzz), $fuzz_runs runs each"
 bash scripts/install-packages.sh clang libclang-rt-14-dev

@@ -6,10 +6,17 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmapCache>
+#include <QTimer>
 #include <QTranslator>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "data/files.h"
 #include "data/preferences/preferences.h"
 #include "data/records/recorder.h"
+#include "data/sharedfile.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/memory/syllablememory.h"
@@ -32,6 +39,8 @@
 namespace tbx {
 
 namespace {
+
+constexpr int kPictureCacheKb = 2048;
 
 // How a window comes on screen when it is opened.
 enum class Showing {
@@ -107,11 +116,43 @@ Program::~Program() {
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
+  // The style's pictures are filed under the windows' palettes, which went with the windows: a
+  // program built after this one (tests build many in one process) could never use them.
+  QPixmapCache::clear();
 }
 
 void Program::Build() {
   InstallFontSubstitutes();
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
+  // The style keeps a picture of every scroll bar, slider and frame in every size and position
+  // it drew, until the toolkit's 10 MB are full: after a day of sliders and lists the program
+  // would hold that much more than at its start. The program's windows are small; pictures
+  // drawn again cost less than memory that only grows.
+  QPixmapCache::setCacheLimit(kPictureCacheKb);
+  // Once a run for each list: from then on the user knows that the list may grow from
+  // elsewhere, and a box at every merged word would stop a child at every word.
+  const QString took = QStringLiteral("Seine Änderungen wurden übernommen.\r\r");
+  connect(&data_.wordStore, &WordListStore::changedElsewhere, this, [this, took] {
+    TellChangedElsewhere(&toldWords_,
+                         QStringLiteral("Ein anderes Programm hat die Wörterliste inzwischen "
+                                        "geändert.\r") +
+                             took,
+                         QStringLiteral("Wörterliste"));
+  });
+  connect(&data_.sequenceStore, &SequenceStore::changedElsewhere, this, [this, took] {
+    TellChangedElsewhere(&toldSequences_,
+                         QStringLiteral("Ein anderes Programm hat die Silbenfolgen inzwischen "
+                                        "geändert.\r") +
+                             took,
+                         QStringLiteral("Silbenfolgen"));
+  });
+  connect(&data_.fonts, &FontListStore::changedElsewhere, this, [this, took] {
+    TellChangedElsewhere(&toldFonts_,
+                         QStringLiteral("Ein anderes Programm hat die Schriftenliste inzwischen "
+                                        "geändert.\r") +
+                             took,
+                         QStringLiteral("Silbenschriften"));
+  });
   onQuit = [] { QCoreApplication::quit(); };
   // Only the main window is needed for the first series. The others show views of the
   // program's data and come when first opened or touched: building all of them before the
@@ -262,6 +303,10 @@ void Program::RecordExercise(WindowId id, ProgramWindow* window) {
 }
 
 void Program::Start() {
+  // Saves killed before they were done leave their new content beside the file.
+  RemoveLeftoverSaves(QDir::current(),
+                      {QString::fromLatin1(kWordListFile), QString::fromLatin1(kSettingsFile),
+                       QString::fromLatin1(kFontListFile), QString::fromLatin1(kSyllableListFile)});
   ProgramWindow* main = window(WindowId::Main);
   main->EnsureLoaded();
   main->show();
@@ -289,6 +334,12 @@ void Program::Return(ProgramWindow* from) {
   main->raise();
   main->activateWindow();
   NoteActive(main);
+  // What a window's session freed stays with the allocator, spread over the toolkit's worker
+  // threads' pools, and never goes back to the system: over a school day of exercises the
+  // program would only grow. Back in the main window is a pause the user does not notice.
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Program::ShowOnTop(ProgramWindow* window) {
@@ -302,8 +353,21 @@ void Program::ShowOnTop(ProgramWindow* window) {
 void Program::NoteActive(ProgramWindow* window) {
   if (quitting_ || window == active_ || !window->isVisible()) return;
   active_ = window;
+  // Another program on the same folder may have saved meanwhile; the window shows its words.
+  data_.wordStore.Refresh();
+  data_.sequenceStore.Refresh();
   window->Activated();
   emit activated(window);
+}
+
+void Program::TellChangedElsewhere(bool* told, const QString& text, const QString& title) {
+  if (*told) return;
+  *told = true;
+  // After the write that found the changes, its lock given back: a box waiting for the user
+  // must not keep the other program from saving.
+  QTimer::singleShot(0, this, [this, text, title] {
+    if (!quitting_) dialogs_->Message(text, title, Buttons::Ok, Icon::Information, Answer::Ok);
+  });
 }
 
 bool Program::PrinterLockCheck() {

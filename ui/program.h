@@ -118,8 +118,14 @@ class Program : public QObject, public WindowHost {
   // The windows built so far. Declared after the data so that the windows go first.
   std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;
 
+  // Tells the user once that another program changed a list.
+  void TellChangedElsewhere(bool* told, const QString& text, const QString& title);
+
   ProgramWindow* active_ = nullptr;
   bool quitting_ = false;
+  bool toldWords_ = false;
+  bool toldSequences_ = false;
+  bool toldFonts_ = false;
 };
 
 }  // namespace tbx

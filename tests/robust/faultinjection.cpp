@@ -28,11 +28,14 @@ const char* BaseName(const char* path) {
   return slash ? slash + 1 : path;
 }
 
-// The file itself, or a temporary file named after it ("TBXSILBE.LST.aBcDeF").
+// The file itself, or a temporary file named after it ("TBXSILBE.LST.aBcDeF"); not the lock
+// beside it ("TBXSILBE.LST.lock"), which guards a save and is none of its content.
 bool Matches(const char* path) {
   const char* base = BaseName(path);
   const size_t n = size_t(name.size());
-  return std::strncmp(base, name.constData(), n) == 0 && (base[n] == '\0' || base[n] == '.');
+  if (std::strncmp(base, name.constData(), n) != 0) return false;
+  if (base[n] == '\0') return true;
+  return base[n] == '.' && std::strcmp(base + n, ".lock") != 0;
 }
 
 template <typename F>

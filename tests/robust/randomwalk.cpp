@@ -7,7 +7,11 @@
 // a failing sync or rename, a read error or a file that vanishes would.
 //
 // Usage: tbx_randomwalk [actions] [seed]   (or TBX_WALK_ACTIONS, TBX_WALK_SEED; TBX_WALK_LIMIT_MS
-// sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action)
+// sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action;
+// TBX_WALK_MEMORY_EVERY=n reports memory and open files every n actions, besides after 10,000
+// and at the end; TBX_WALK_OBJECTS=1 adds the live objects by class to each report)
+#include <malloc.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -22,18 +27,79 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <unordered_set>
 
 #include "data/files.h"
 #include "data/settings.h"
 #include "data/wordlist.h"
 #include "support/testsupport.h"
+#include "tests/robust/faultinjection.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
-#include "tests/robust/faultinjection.h"
+
+extern quintptr Q_CORE_EXPORT qtHookData[];
 
 using namespace tbx;
 
 namespace {
+
+// Resident memory now and at its peak (kB), from the kernel's view of this process.
+struct MemoryUse {
+  qint64 residentKb = -1;
+  qint64 peakKb = -1;
+  int descriptors = -1;
+  int wakeups = 0;
+};
+
+MemoryUse MeasureMemory() {
+  MemoryUse m;
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      const auto value = [&line]() {
+        return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+      };
+      if (line.startsWith("VmRSS:")) m.residentKb = value();
+      if (line.startsWith("VmHWM:")) m.peakKb = value();
+    }
+  }
+  // One entry is the listing's own descriptor.
+  const QString fdDir = QStringLiteral("/proc/self/fd");
+  const QStringList fds = QDir(fdDir).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+  m.descriptors = int(fds.size()) - 1;
+  // Each of the toolkit's pooled worker threads holds one to be woken; they come and go with
+  // work and idle time, at most one per processor.
+  for (const QString& fd : fds) {
+    if (QFileInfo(fdDir + QLatin1Char('/') + fd).symLinkTarget().contains(QLatin1String("eventfd")))
+      ++m.wakeups;
+  }
+  return m;
+}
+
+// Every object made and destroyed passes the toolkit's hooks for object tools, so that a report
+// can count the living ones by class.
+std::unordered_set<QObject*>* liveObjects = nullptr;
+constexpr int kAddObjectHook = 3;
+constexpr int kRemoveObjectHook = 4;
+
+void TrackObjects() {
+  liveObjects = new std::unordered_set<QObject*>;
+  qtHookData[kAddObjectHook] =
+      reinterpret_cast<quintptr>(+[](QObject* o) { liveObjects->insert(o); });
+  qtHookData[kRemoveObjectHook] =
+      reinterpret_cast<quintptr>(+[](QObject* o) { liveObjects->erase(o); });
+}
+
+QString LiveObjectsByClass() {
+  QMap<QString, int> count;
+  for (QObject* o : *liveObjects) ++count[QString::fromLatin1(o->metaObject()->className())];
+  QStringList parts;
+  for (auto it = count.cbegin(); it != count.cend(); ++it)
+    parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+  return QStringLiteral("%1 objects: %2")
+      .arg(liveObjects->size())
+      .arg(parts.join(QStringLiteral(", ")));
+}
 
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
@@ -81,7 +147,26 @@ class Walk {
   QMap<QString, int> windows_;
   qint64 slowest_ = 0;
   QString slowestAction_;
+  int memoryEvery_ = 0;
+  // The checkpoint whose figures are still to be taken at the next start of the program: a
+  // fresh program's figures compare across a walk, while those in the middle of a session
+  // depend on which windows happen to be built.
+  int reportAtStart_ = 0;
+  void ReportMemory(const char* when);
 };
+
+void Walk::ReportMemory(const char* when) {
+  const MemoryUse m = MeasureMemory();
+  // What the program holds on the heap, apart from what the allocator keeps for reuse.
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf(
+      "memory %s %d actions: resident %.1f MB, peak %.1f MB, heap in use %.1f MB, %d open "
+      "files (%d of them threads' wake-ups)\n",
+      when, step_, double(m.residentKb) / 1024.0, double(m.peakKb) / 1024.0,
+      double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), m.descriptors, m.wakeups);
+  if (liveObjects) std::printf("  %s\n", qPrintable(LiveObjectsByClass()));
+  std::fflush(stdout);
+}
 
 QString Walk::RandomText() {
   static const QStringList kTexts = {
@@ -92,8 +177,8 @@ QString Walk::RandomText() {
       QStringLiteral("Neu"),
       QStringLiteral("ÄÖÜ-äöü-ß"),
       QStringLiteral("  blanks  "),
-      QStringLiteral("€uro-„Zitat“"),             // fits the code page
-      QStringLiteral("Ωmega-文字"),                 // does not fit
+      QStringLiteral("€uro-„Zitat“"),  // fits the code page
+      QStringLiteral("Ωmega-文字"),    // does not fit
       QStringLiteral("A-b--qu-x"),
       QStringLiteral("a,b;\"c\""),
   };
@@ -101,8 +186,8 @@ QString Walk::RandomText() {
   if (pick < kTexts.size()) return kTexts.at(pick);
   if (pick == kTexts.size()) return QString(5000, QLatin1Char('a'));  // longer than a file line
   // A fresh hyphenated word.
-  static const char* const kSyllables[] = {"ba", "de", "fi", "go", "hu", "kä", "lö", "mü",
-                                           "sch", "spr", "qu", "ei", "au", "ß"};
+  static const char* const kSyllables[] = {"ba", "de",  "fi",  "go", "hu", "kä", "lö",
+                                           "mü", "sch", "spr", "qu", "ei", "au", "ß"};
   QString w;
   const int n = 1 + Below(4);
   for (int i = 0; i < n; ++i) {
@@ -139,6 +224,8 @@ void Walk::StartProgram() {
     harness_ = std::make_unique<test::Harness>();
   }
   harness_->dialogs.Clear();
+  // What the last run printed is no longer looked at; kept, it would grow through a long walk.
+  harness_->printer.lines.clear();
   harness_->dialogs.whileOpen = [this](const DialogRecord& box) { AnswerAtRandom(box); };
   harness_->dialogs.onUnexpected = [this](const DialogRecord& box) {
     Fail(QStringLiteral("a box no answer was given for: %1").arg(box.text));
@@ -165,9 +252,7 @@ QString Walk::ClickAt(QWidget* w, bool twice) {
 QString Walk::Type(QLineEdit* edit) {
   edit->setFocus();
   switch (Below(4)) {
-    case 0:
-      edit->clear();
-      return QStringLiteral("clear %1").arg(edit->objectName());
+    case 0: edit->clear(); return QStringLiteral("clear %1").arg(edit->objectName());
     case 1:
       QTest::keyClick(edit, Qt::Key_Backspace);
       return QStringLiteral("backspace in %1").arg(edit->objectName());
@@ -246,7 +331,8 @@ QString Walk::ActOn(ProgramWindow* window) {
     window->close();
     ProgramWindow* main = reinterpret_cast<ProgramWindow*>(harness_->program->mainWindow());
     if (window != main && harness_->quitCalls == 0 && (window->isVisible() || !main->isVisible()))
-      Fail(QStringLiteral("closing %1 did not lead back to the main window").arg(window->objectName()));
+      Fail(QStringLiteral("closing %1 did not lead back to the main window")
+               .arg(window->objectName()));
     return QStringLiteral("close %1").arg(window->objectName());
   }
   if (what < 12 && !timers.isEmpty()) return Tick(timers.at(Below(int(timers.size()))));
@@ -329,6 +415,7 @@ void Walk::Fail(const QString& what) {
 }
 
 int Walk::Run() {
+  memoryEvery_ = EnvInt("TBX_WALK_MEMORY_EVERY", 0);
   StartProgram();
   const bool log = qEnvironmentVariableIntValue("TBX_WALK_LOG") != 0;
   // A modal window the dialog seam does not know would stop the walk for ever; close it and fail.
@@ -373,18 +460,28 @@ int Walk::Run() {
       slowestAction_ = action;
     }
     if (ms > limitMs_) Fail(QStringLiteral("the action took %1 ms").arg(ms));
-    if (!guard.closed.isEmpty()) Fail(QStringLiteral("a modal window was left open: %1").arg(guard.closed.join(", ")));
+    if (!guard.closed.isEmpty())
+      Fail(QStringLiteral("a modal window was left open: %1").arg(guard.closed.join(", ")));
     const QString problem = Check();
     if (!problem.isEmpty()) Fail(problem);
     if (harness_->quitCalls > 0) {
       harness_->quitCalls = 0;
       StartProgram();
+      if (reportAtStart_ > 0) {
+        ReportMemory("at the first start after");
+        reportAtStart_ = 0;
+      }
+    }
+    if (step_ == 10000 || step_ == actions_ || (memoryEvery_ > 0 && step_ % memoryEvery_ == 0)) {
+      ReportMemory("after");
+      reportAtStart_ = step_;
     }
   }
-  std::printf("random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
-              "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s)\n",
-              actions_, seed_, starts_, boxes_, ticks_, faultsArmed_, faultsStruck_, slowest_,
-              qPrintable(slowestAction_));
+  std::printf(
+      "random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
+      "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s)\n",
+      actions_, seed_, starts_, boxes_, ticks_, faultsArmed_, faultsStruck_, slowest_,
+      qPrintable(slowestAction_));
   std::printf("actions per window:");
   for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
     std::printf(" %s %d", qPrintable(it.key()), it.value());
@@ -406,6 +503,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (type == QtFatalMsg) std::abort();
   });
+  if (qEnvironmentVariableIntValue("TBX_WALK_OBJECTS") != 0) TrackObjects();
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   const int actions = args.size() > 1 ? args.at(1).toInt() : EnvInt("TBX_WALK_ACTIONS", 1500);
