@@ -48,7 +48,8 @@ RawLines Fail(const QString& reason) {
   return r;
 }
 
-// The system's error texts come in English; the user reads German. Texts not listed are kept.
+}  // namespace
+
 QString GermanReason(const QString& systemText) {
   static const struct {
     int code;
@@ -78,8 +79,6 @@ QString GermanReason(const QString& systemText) {
   }
   return systemText;
 }
-
-}  // namespace
 
 int Cp1252Byte(char16_t c) { return ByteFor(c); }
 

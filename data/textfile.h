@@ -35,6 +35,10 @@ struct WriteResult {
 // or anything else FitsFileLine refuses.
 WriteResult WriteTextLines(const QString& path, const QStringList& lines);
 
+// The system's error texts (QFile::errorString()) come in English; the user reads German. Texts
+// not listed are kept.
+QString GermanReason(const QString& systemText);
+
 // True when every character of the text can be stored in Windows-1252.
 bool FitsCodePage(const QString& text);
 // True when the text can be written as one line and read back unchanged: it fits the code page,
