@@ -124,6 +124,26 @@ bool IsCommand(const QCommandLineParser& parser) {
   return false;
 }
 
+std::optional<QString> CommandConflict(const QCommandLineParser& parser) {
+  // The options that each start a command of their own; only the report takes a name after it.
+  static const QStringList kCommands = {QStringLiteral("worksheet"), QStringLiteral("speak"),
+                                        QStringLiteral("report"), QStringLiteral("hyphenate")};
+  QStringList given;
+  for (const QString& command : kCommands) {
+    if (parser.isSet(command)) given << command;
+  }
+  if (given.size() > 1) {
+    return QStringLiteral("Die Befehle %1 und %2 lassen sich nicht zusammen ausführen. ")
+               .arg(Quoted(Dashed(given.at(0))), Quoted(Dashed(given.at(1)))) +
+           kHelpHint;
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (!positional.isEmpty() && given != QStringList{QStringLiteral("report")}) {
+    return QStringLiteral("Unerwartetes Argument %1. ").arg(Quoted(positional.first())) + kHelpHint;
+  }
+  return std::nullopt;
+}
+
 QString UserDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
          ApplicationId();

@@ -35,6 +35,11 @@ QString HelpText(const QCommandLineParser& parser);
 // the data folder's. A command runs without a display.
 bool IsCommand(const QCommandLineParser& parser);
 
+// The German message when the command line asks for two commands at once, or gives a plain
+// argument to a command that takes none; a script would otherwise get only one of them done and
+// exit 0. Checked before anything is created or written.
+std::optional<QString> CommandConflict(const QCommandLineParser& parser);
+
 // Makes the folder named by --data-dir or --user the current directory (creating it when
 // missing) and proves it writable; without either, the current directory stays. Returns the
 // German message when that fails.

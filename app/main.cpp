@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     tbx::cli::Print(tbx::cli::VersionText() + u'\n');
     return 0;
   }
+  if (auto error = tbx::cli::CommandConflict(parser)) return tbx::cli::Fail(*error);
   if (auto error = tbx::cli::EnterDataFolder(parser)) return tbx::cli::Fail(*error);
 
   if (tbx::cli::IsCommand(parser)) {
@@ -74,12 +75,6 @@ int main(int argc, char** argv) {
         QStringLiteral("Diese Optionen gelten nur zusammen mit einem Befehl. „tamborix --help“ "
                        "zeigt alle Optionen."));
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return tbx::cli::Fail(
-        QStringLiteral("Unerwartetes Argument „%1“. „tamborix --help“ zeigt alle Optionen.")
-            .arg(parser.positionalArguments().first()));
-  }
-
   QApplication app(argc, argv);
   NameApplication();
   QApplication::setQuitOnLastWindowClosed(false);

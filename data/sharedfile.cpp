@@ -62,7 +62,7 @@ FileBytes ReadBytes(const QString& path) {
       return r;
     }
     r.reason = QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2")
-                   .arg(FileLabel(path), GermanSystemReason(file.errorString()));
+                   .arg(FileLabel(path), GermanReason(file.errorString()));
     return r;
   }
   if (file.size() > kMaxCheckedSize) {
@@ -72,7 +72,7 @@ FileBytes ReadBytes(const QString& path) {
   r.bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                   .arg(FileLabel(path), GermanSystemReason(file.errorString()));
+                   .arg(FileLabel(path), GermanReason(file.errorString()));
     return r;
   }
   r.ok = true;

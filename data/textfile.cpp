@@ -52,7 +52,8 @@ RawLines Fail(const QString& reason) {
   return r;
 }
 
-// The system's error texts come in English; the user reads German. Texts not listed are kept.
+}  // namespace
+
 QString GermanReason(const QString& systemText) {
   static const struct {
     int code;
@@ -82,6 +83,8 @@ QString GermanReason(const QString& systemText) {
   }
   return systemText;
 }
+
+namespace {
 
 // Reads a big file whole in parts on several threads. The first write to fresh memory costs more
 // than copying the bytes into it, and it runs in parallel. False (nothing read, the file where
@@ -135,8 +138,6 @@ bool ReadInParts(QFile& file, QByteArray* out) {
 }  // namespace
 
 int Cp1252Byte(char16_t c) { return ByteFor(c); }
-
-QString GermanSystemReason(const QString& systemText) { return GermanReason(systemText); }
 
 QString DecodeCp1252(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);

@@ -35,6 +35,10 @@ struct WriteResult {
 // or anything else FitsFileLine refuses.
 WriteResult WriteTextLines(const QString& path, const QStringList& lines);
 
+// The system's error texts (QFile::errorString()) come in English; the user reads German. Texts
+// not listed are kept.
+QString GermanReason(const QString& systemText);
+
 // True when every character of the text can be stored in Windows-1252.
 bool FitsCodePage(const QString& text);
 // True when the text can be written as one line and read back unchanged: it fits the code page,
@@ -64,10 +68,6 @@ QString LongLineReason(const QString& path);
 
 // Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
-
-// The system's (English) text for a file error in German, for the user; texts it does not know
-// are kept as they are.
-QString GermanSystemReason(const QString& systemText);
 
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);

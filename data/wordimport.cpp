@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <vector>
 
+#include "data/textfile.h"
 #include "data/wordlist.h"
 #include "data/wordlistlogic.h"
 
@@ -103,13 +104,13 @@ ImportText ReadImportFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     r.problem = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                    .arg(info.fileName(), f.errorString());
+                    .arg(info.fileName(), GermanReason(f.errorString()));
     return r;
   }
   const QByteArray bytes = f.read(kMaxImportFileBytes + 1);
   if (f.error() != QFileDevice::NoError || bytes.size() > kMaxImportFileBytes) {
     r.problem = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                    .arg(info.fileName(), f.errorString());
+                    .arg(info.fileName(), GermanReason(f.errorString()));
     return r;
   }
   return DecodeImportBytes(bytes);
@@ -117,15 +118,11 @@ ImportText ReadImportFile(const QString& path) {
 
 QString EncodingName(ImportText::Encoding encoding) {
   switch (encoding) {
-    case ImportText::Encoding::Utf8:
-      return QStringLiteral("UTF-8");
-    case ImportText::Encoding::Utf8Bom:
-      return QStringLiteral("UTF-8 mit BOM");
+    case ImportText::Encoding::Utf8: return QStringLiteral("UTF-8");
+    case ImportText::Encoding::Utf8Bom: return QStringLiteral("UTF-8 mit BOM");
     case ImportText::Encoding::Utf16LE:
-    case ImportText::Encoding::Utf16BE:
-      return QStringLiteral("UTF-16");
-    case ImportText::Encoding::Windows1252:
-      return QStringLiteral("Windows-1252");
+    case ImportText::Encoding::Utf16BE: return QStringLiteral("UTF-16");
+    case ImportText::Encoding::Windows1252: return QStringLiteral("Windows-1252");
   }
   return QString();
 }

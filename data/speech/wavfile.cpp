@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include "data/textfile.h"
+
 namespace tbx::speech {
 namespace {
 
@@ -46,14 +48,14 @@ bool WriteWav(const QString& path, const Pcm& pcm, QString* error) {
   if (!file.open(QIODevice::WriteOnly)) {
     if (error)
       *error = QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2")
-                   .arg(path, file.errorString());
+                   .arg(path, GermanReason(file.errorString()));
     return false;
   }
   const QByteArray bytes = WavBytes(pcm);
   if (file.write(bytes) != bytes.size() || !file.commit()) {
     if (error)
       *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                   .arg(path, file.errorString());
+                   .arg(path, GermanReason(file.errorString()));
     file.cancelWriting();
     return false;
   }

@@ -134,6 +134,14 @@ class TestCommandLine : public QObject {
         << QStringLiteral("Die Option „--user“ nimmt keinen Wert an.");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("woerter.txt")}
                                     << QStringLiteral("Unerwartetes Argument „woerter.txt“");
+    QTest::newRow("two commands")
+        << QStringList{QStringLiteral("--hyphenate"), QStringLiteral("--report")}
+        << QStringLiteral(
+               "Die Befehle „--report“ und „--hyphenate“ lassen sich nicht zusammen "
+               "ausführen.");
+    QTest::newRow("argument for a command that takes none")
+        << QStringList{QStringLiteral("--hyphenate"), QStringLiteral("woerter.txt")}
+        << QStringLiteral("Unerwartetes Argument „woerter.txt“");
     QTest::newRow("both folders") << QStringList{QStringLiteral("--user"),
                                                  QStringLiteral("--data-dir"), QStringLiteral("x")}
                                   << QStringLiteral("schließen einander aus");

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "support/soundcheck.h"
 #include "support/testsupport.h"
 #include "ui/main/mainwindow.h"
 #include "ui/platform/dialogs.h"
 #include "ui/program.h"
 #include "ui/programwindow.h"
+#include "ui/speech/programspeech.h"
 
 using namespace tbx;
 
@@ -34,6 +36,7 @@ class ProgramTest : public QObject {
   void everyWindowIsBuiltOnceWhenFirstOpened_data();
   void everyWindowIsBuiltOnceWhenFirstOpened();
   void sharedStateReachesWindowsBuiltLater();
+  void programEndsWithEveryWindowOpenAndItsThreadsBusy();
 };
 
 void ProgramTest::windowsCarryTheirNames() {
@@ -162,6 +165,28 @@ void ProgramTest::sharedStateReachesWindowsBuiltLater() {
   p.Open(WindowId::Memory);
   QCOMPARE(test::Find<QLabel>(p.window(WindowId::Memory), "Bezeichnung19")->text(),
            QStringLiteral("Mia"));
+}
+
+// The teacher quits right after opening everything: the voice's thread, the records' writer and
+// the patterns read ahead for the word list are all still at work, and the end must neither wait
+// for ever nor crash.
+void ProgramTest::programEndsWithEveryWindowOpenAndItsThreadsBusy() {
+  test::FakeAudioOutput output;  // outlives the program, as a device would
+  test::Harness h;
+  h.dialogs.autoOk = true;
+  h.dir.Write(QStringLiteral("tamborix.conf"), "[speech]\nenabled=true\nmemoryCards=true\n");
+  Program& p = h.Build();
+  p.speech().UseOutput(&output);
+  h.Start();
+  QVERIFY(p.recorder() != nullptr);
+  for (WindowId id : {WindowId::WordList, WindowId::Search, WindowId::Glance, WindowId::Separation,
+                      WindowId::Carpet, WindowId::Memory, WindowId::Fonts, WindowId::Info,
+                      WindowId::Progress, WindowId::Settings}) {
+    p.Open(id);
+  }
+  p.speech().speaker().Speak(QStringLiteral("Ba-na-ne Zu-cker Fens-ter Haus-tür"));
+  p.Quit();
+  h.program.reset();
 }
 
 QTEST_MAIN(ProgramTest)

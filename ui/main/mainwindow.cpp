@@ -72,8 +72,8 @@ MainWindow::MainWindow(WindowHost& host)
   BuildFontPanel();
   Bezeichnung9->raise();
 
-  // Windows that came after the design open from the window's context menu, so that every
-  // control of the design keeps its place.
+  // Windows added later open from the window's context menu, so that every control teachers
+  // know keeps its place.
   auto* progress = new QAction(QStringLiteral("Fortschritt …"), this);
   progress->setObjectName(QStringLiteral("FortschrittOeffnen"));
   connect(progress, &QAction::triggered, this, [this] { this->host().Open(WindowId::Progress); });

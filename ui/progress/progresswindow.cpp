@@ -21,6 +21,7 @@
 #include <QValueAxis>
 #include <QtCharts/QChartView>
 
+#include "data/textfile.h"
 #include "ui/platform/dialogs.h"
 
 namespace tbx {
@@ -377,7 +378,7 @@ bool SaveWhole(Dialogs& dialogs, const QString& path, const QByteArray& bytes) {
   if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
     return true;
   dialogs.Message(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden:\r%2")
-                      .arg(QDir::toNativeSeparators(path), file.errorString()),
+                      .arg(QDir::toNativeSeparators(path), GermanReason(file.errorString())),
                   kTitle, Buttons::Ok, Icon::None, Answer::Ok);
   return false;
 }

@@ -584,6 +584,9 @@ const Syllabifier& WordListWindow::Suggester() {
 }
 
 void WordListWindow::ImportWords(const QString& path) {
+  // The patterns take seconds to read: read them while the teacher picks the file, so the table
+  // of suggestions does not wait for them afterwards.
+  Syllabifier::PreloadDefaultPatterns();
   const QString file =
       path.isEmpty() ? host().dialogs().OpenFileName(kImportFileTitle, kImportFileFilter) : path;
   if (file.isEmpty()) return;

@@ -106,7 +106,7 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   SpeedSliderChanged(HBildlauf1->value());
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);
 
-  // Not a control of the design: it sits in the free space right of the first answer row, so
+  // A later addition to the window: it sits in the free space right of the first answer row, so
   // that nothing else moves, and it is off until the teacher turns it on.
   ZeitAnpassen = new QCheckBox(QStringLiteral("Zeit anpassen"), this);
   ZeitAnpassen->setObjectName(QStringLiteral("ZeitAnpassen"));

@@ -22,7 +22,7 @@ class TimedExercise : public ProgramWindow {
   Q_OBJECT
  public:
   struct Config {
-    const char* name;     // the design's window name
+    const char* name;     // the window's object name (Form3, Form4)
     const char* caption;  // window title (UTF-8)
     int widthTw;
     int heightTw;
