@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <cstdio>
 #include <optional>
 
 #include "app/commandline.h"
@@ -34,6 +35,12 @@ std::optional<int> RunCommands(const QCommandLineParser& parser) {
   if (auto code = tbx::cli::RunHyphenateCommand(parser)) return code;
   if (auto code = tbx::cli::RunSpeakCommand(parser)) return code;
   return std::nullopt;
+}
+
+// A command's stderr carries its own German messages only: the toolkit's English notes about the
+// environment (no XDG_RUNTIME_DIR under cron or ssh, say) would read like errors of the command.
+void KeepToolkitNotesOffStderr(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 void NameApplication() {
@@ -68,6 +75,7 @@ int main(int argc, char** argv) {
     // Commands may lay out text and draw pages, which needs a GUI application, but never a
     // display: they also run over ssh and in scripts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepToolkitNotesOffStderr);
     QApplication app(argc, argv);
     NameApplication();
     if (auto code = RunCommands(parser)) return *code;
