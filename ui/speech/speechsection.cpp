@@ -10,12 +10,33 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "data/preferences/preferences.h"
 #include "data/speech/speaker.h"
 #include "data/speech/speechoptions.h"
 
 namespace tbx {
+
+namespace {
+
+// The section sits in a scrolled window: a wheel turned to scroll past the slider must not change
+// the tempo on the way. Only a slider the teacher clicked or tabbed to takes the wheel.
+class TempoSlider : public QSlider {
+ public:
+  using QSlider::QSlider;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (!hasFocus()) {
+      event->ignore();
+      return;
+    }
+    QSlider::wheelEvent(event);
+  }
+};
+
+}  // namespace
 
 SpeechSection::SpeechSection(Preferences& preferences, speech::Speaker* speaker, QWidget* parent)
     : QWidget(parent), preferences_(preferences), speaker_(speaker) {
@@ -31,7 +52,8 @@ SpeechSection::SpeechSection(Preferences& preferences, speech::Speaker* speaker,
 
   auto* rateRow = new QHBoxLayout;
   rateRow->addWidget(new QLabel(QStringLiteral("Sprechtempo:  langsam"), this));
-  rate_ = new QSlider(Qt::Horizontal, this);
+  rate_ = new TempoSlider(Qt::Horizontal, this);
+  rate_->setFocusPolicy(Qt::StrongFocus);
   rate_->setObjectName(QStringLiteral("speechRate"));
   rate_->setRange(kSlowestSpeechRate, kFastestSpeechRate);
   rate_->setSingleStep(10);

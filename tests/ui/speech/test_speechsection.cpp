@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "data/preferences/preferences.h"
@@ -55,6 +56,33 @@ class SpeechSectionTest : public QObject {
     SpeechSection section(again, nullptr);
     QVERIFY(test::Find<QRadioButton>(&section, "speechSyllables")->isChecked());
     QCOMPARE(test::Find<QSlider>(&section, "speechRate")->value(), 90);
+  }
+
+  void wheelScrollingPastTheTempoLeavesIt() {
+    test::WorkDir dir;
+    Preferences preferences;
+    SpeechSection section(preferences, nullptr);
+    auto* rate = test::Find<QSlider>(&section, "speechRate");
+    section.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&section));
+    auto turn = [rate] {
+      const QPointF at(rate->width() / 2.0, rate->height() / 2.0);
+      QWheelEvent wheel(at, rate->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(rate, &wheel);
+      return wheel.isAccepted();
+    };
+    // Not chosen: the wheel goes on to the scrolled window around the section.
+    QVERIFY(!turn());
+    QCOMPARE(rate->value(), kChildSpeechRate);
+    QVERIFY(!dir.Exists("tamborix.conf"));
+    // Clicked or tabbed to: the wheel sets the tempo.
+    QApplication::setActiveWindow(&section);
+    rate->setFocus();
+    QTRY_VERIFY(rate->hasFocus());
+    turn();
+    QVERIFY(rate->value() > kChildSpeechRate);
+    QCOMPARE(SpeechRate(preferences), rate->value());
   }
 
   void followsChangesMadeElsewhere() {

@@ -58,6 +58,8 @@ widgets::Tile* BoardExercise::MakeBoardLabel(const char* name, int left, int top
   return label;
 }
 
+bool BoardExercise::InlineAnswersOn() const { return inline_ && inline_->on(); }
+
 void BoardExercise::NoteAnswer(const QString& target, const QString& answer, bool right) {
   (right ? rights_ : wrongs_) += 1;
   if (inline_) inline_->SetCounts(rights_, wrongs_);

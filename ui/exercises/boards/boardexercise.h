@@ -53,6 +53,7 @@ class BoardExercise : public ProgramWindow {
   // In feedback mode the answers are shown inside the window, with the star counter at this
   // place (twips); the boxes stay as they are otherwise.
   void EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw);
+  bool InlineAnswersOn() const;
   // Where the last answer was given (pixels), for the glow of the next answer shown.
   void NoteAnswerArea(const QRect& area) { answerArea_ = area; }
 

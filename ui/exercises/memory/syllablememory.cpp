@@ -18,6 +18,8 @@ namespace {
 const QString kFormFont = QStringLiteral("MS Sans Serif");
 constexpr int kColumnLeft[] = {120, 2280, 4440};
 constexpr int kRowTop[] = {1080, 1920, 2760, 3600, 4440, 5280};
+// Where the star counter of the feedback mode begins in the name line (twips).
+constexpr int kStarsLeftTw = 3750;
 
 }  // namespace
 
@@ -52,11 +54,17 @@ SyllableMemory::SyllableMemory(WindowHost& host)
 
   connect(Bild1, &Tile::clicked, this, &SyllableMemory::Exit);
   connect(Bild3, &Tile::clicked, this, &SyllableMemory::ShowHelp);
-  // Feedback in the window: the stars stand at the free right end of the name line.
-  EnableInlineAnswers(4380, 255, 1380, 465);
+  // Feedback in the window: the stars stand at the right end of the name line, wide enough for
+  // two-digit counts; the name then starts at the left (see StartBoard).
+  EnableInlineAnswers(kStarsLeftTw, 255, 5760 - kStarsLeftTw, 465);
 }
 
 void SyllableMemory::StartBoard() {
+  // The settings change only while this window is closed, so each start decides where the name
+  // goes: centred over the whole line, or beside the stars so that neither covers the other.
+  const bool stars = InlineAnswersOn();
+  PlaceTw(Bezeichnung19, 720, 240, stars ? kStarsLeftTw - 720 : 5055, 495);
+  Bezeichnung19->setAlignment(stars ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   Bezeichnung19->setText(host().state().userName());
   ResetCards();
   NewMemoryBoard();
