@@ -17,7 +17,7 @@ ListeningControls::ListeningControls(ProgramSpeech& speech, QWidget* window, QLa
       speech_(speech),
       target_(target),
       toggle_(new QCheckBox(QStringLiteral("Ziel nur hören"), window)),
-      again_(new QPushButton(QStringLiteral("Noch einmal hören"), window)) {
+      again_(new QPushButton(QStringLiteral("noch einmal hören"), window)) {
   toggle_->setObjectName(QStringLiteral("Hoeren1"));
   again_->setObjectName(QStringLiteral("Hoeren2"));
   toggle_->setGeometry(toggleArea);

@@ -1,5 +1,5 @@
 // The listening variant of the search training. A check box "Ziel nur hören" on the window,
-// remembered in tamborix.conf; while it is on, "Noch einmal hören" covers the target field, so
+// remembered in tamborix.conf; while it is on, "noch einmal hören" covers the target field, so
 // the child hears the target instead of seeing it. The target field keeps its text underneath,
 // so the answer is checked exactly as before, and no control of the window moves.
 #pragma once
@@ -41,7 +41,7 @@ class ListeningControls : public QObject {
   ProgramSpeech& speech_;
   QLabel* target_;
   QCheckBox* toggle_;   // "Ziel nur hören"
-  QPushButton* again_;  // "Noch einmal hören", over the target field
+  QPushButton* again_;  // "noch einmal hören", over the target field
   QString text_;
 };
 

@@ -61,7 +61,7 @@ class SearchTraining : public TimedExercise {
   widgets::Tile* Bezeichnung9;   // answer field 9
   widgets::Tile* Bezeichnung10;  // answer field 10
                                  // Zeit1 (TimedExercise): advances the time bar.
-  ListeningControls* listening;  // "Ziel nur hören" and "Noch einmal hören"
+  ListeningControls* listening;  // "Ziel nur hören" and "noch einmal hören"
 
  protected:
   void StartMode(ExerciseMode mode) override;
