@@ -31,6 +31,7 @@
 #include "ui/widgets/palette.h"
 #include "ui/widgets/shape.h"
 #include "ui/widgets/tile.h"
+#include "ui/widgets/uniformlistview.h"
 #include "ui/windowhost.h"
 #include "ui/wordlist/listmodel.h"
 
@@ -54,8 +55,6 @@ const QColor& kYellow = palette::kSoftYellow;
 // The printer seam counts columns from 0 at the left margin; the learning words start at the
 // fifth column, four columns in.
 constexpr int kWordColumn = 4;
-
-constexpr int kLayoutBatch = 20000;
 
 // The program's texts break lines with a lone carriage return; a label needs line feeds.
 QString ForLabel(QString text) {
@@ -206,15 +205,11 @@ void WordListWindow::BuildControls() {
     return list;
   };
   auto bigList = [this](const char* name, int left, const QColor& colour, ListModel* model) {
-    auto* list = new QListView(this);
+    // Places its rows from the height of one, so a million words cost no more than a few.
+    auto* list = new tbx::widgets::UniformListView(this);
     list->setObjectName(QString::fromLatin1(name));
     PlaceTw(list, left, 1080, 2535, 4350);
     list->setFont(ListFont());
-    list->setUniformItemSizes(true);
-    // Laying out a million rows takes longer than a frame: the first rows are laid out at once,
-    // the rest in slices between events, so typing never waits for the scroll range.
-    list->setLayoutMode(QListView::Batched);
-    list->setBatchSize(kLayoutBatch);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setModel(model);
@@ -432,11 +427,7 @@ int WordListWindow::SelectedSequence() const {
 void WordListWindow::SelectWord(int row) {
   const QModelIndex index = wordModel_->index(row, 0);
   Liste3->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-  // Scrolling to a row needs its place: lay out the whole list once, not batch by batch.
-  Liste3->setLayoutMode(QListView::SinglePass);
-  Liste3->doItemsLayout();
   Liste3->scrollTo(index);
-  Liste3->setLayoutMode(QListView::Batched);
 }
 
 void WordListWindow::AddWord() {
