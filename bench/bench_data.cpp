@@ -86,14 +86,11 @@ void BM_DeriveLearningWords(benchmark::State& state) {
   const WordList& list = LoadedList();
   QStringList elements;
   switch (state.range(0)) {
-    case 0:
-      break;
+    case 0: break;
     case 1:
       elements = QStringList{"a", "e", "i", "o", "u", "l", "m", "n", "s", "t", "r", "sch"};
       break;
-    case 2:
-      elements = ParseSequenceString(DefaultSequenceString());
-      break;
+    case 2: elements = ParseSequenceString(DefaultSequenceString()); break;
   }
   LearningWords learning(&list);
   for (auto _ : state) {

@@ -128,12 +128,9 @@ struct ListView {
 
 QString ExerciseModeText(ExerciseMode mode) {
   switch (mode) {
-    case ExerciseMode::None:
-      return QString();
-    case ExerciseMode::Syllables:
-      return QStringLiteral("Silbenfolge:");
-    case ExerciseMode::Words:
-      return QStringLiteral("Wörterfolge:");
+    case ExerciseMode::None: return QString();
+    case ExerciseMode::Syllables: return QStringLiteral("Silbenfolge:");
+    case ExerciseMode::Words: return QStringLiteral("Wörterfolge:");
   }
   return QString();
 }

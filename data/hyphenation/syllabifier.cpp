@@ -78,10 +78,8 @@ bool IsVowelLetter(char16_t c) {
     case u'ù':
     case u'ú':
     case u'û':
-    case u'ÿ':
-      return true;
-    default:
-      return false;
+    case u'ÿ': return true;
+    default: return false;
   }
 }
 

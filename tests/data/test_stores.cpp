@@ -27,20 +27,14 @@ enum class Write {
 WriteResult Run(Write write, ProgramData& d) {
   int row = -1;
   switch (write) {
-    case Write::AddWord:
-      return d.wordStore.Add(QStringLiteral("Dach"), &row);
-    case Write::RemoveWord:
-      return d.wordStore.Remove(1);
-    case Write::ReplaceWords:
-      return d.wordStore.Replace({QStringLiteral("Zug")});
+    case Write::AddWord: return d.wordStore.Add(QStringLiteral("Dach"), &row);
+    case Write::RemoveWord: return d.wordStore.Remove(1);
+    case Write::ReplaceWords: return d.wordStore.Replace({QStringLiteral("Zug")});
     case Write::AddSequence:
       return d.sequenceStore.Add(QStringLiteral("Neu"), QStringLiteral("a-"));
-    case Write::ReplaceSequence:
-      return d.sequenceStore.Replace(0, QStringLiteral("o-"));
-    case Write::RemoveSequence:
-      return d.sequenceStore.Remove(0);
-    case Write::ReplaceFonts:
-      return d.fonts.Replace({QStringLiteral("Verdana")});
+    case Write::ReplaceSequence: return d.sequenceStore.Replace(0, QStringLiteral("o-"));
+    case Write::RemoveSequence: return d.sequenceStore.Remove(0);
+    case Write::ReplaceFonts: return d.fonts.Replace({QStringLiteral("Verdana")});
   }
   return {};
 }

@@ -49,7 +49,10 @@ void SyllableSeries(FuzzedDataProvider& in) {
   Pools pools;
   switch (in.ConsumeIntegralInRange<int>(0, 3)) {
     case 0: FillPoolsAllLetters(&pools); break;
-    case 1: FillPoolsRandom(random, &pools); CheckPools(pools, 3, 5); break;
+    case 1:
+      FillPoolsRandom(random, &pools);
+      CheckPools(pools, 3, 5);
+      break;
     case 2: FillPoolsFromSequence(Texts(in, 12, 4), &pools); break;
     default:
       pools.vowels = Texts(in, 6, 4);
@@ -74,7 +77,8 @@ void SyllableSeries(FuzzedDataProvider& in) {
   qsizetype longest = 0;
   for (const QStringList* pool : {&pools.vowels, &pools.consonants})
     for (const QString& s : *pool) longest = std::max(longest, s.size());
-  const int sounds = o.shape == Shape::Standard ? std::max(0, o.sounds) * std::max(0, o.groups) : 27;
+  const int sounds =
+      o.shape == Shape::Standard ? std::max(0, o.sounds) * std::max(0, o.groups) : 27;
   FUZZ_CHECK(series.size() <= sounds * longest + blanks);
 }
 

@@ -22,8 +22,9 @@ struct ModelEntry {
 void InsertModel(std::vector<ModelEntry>* model, const QString& word) {
   ModelEntry e{GermanSortKey(word), word};
   // After entries that sort equal.
-  auto at = std::upper_bound(model->begin(), model->end(), e,
-                             [](const ModelEntry& a, const ModelEntry& b) { return a.key < b.key; });
+  auto at =
+      std::upper_bound(model->begin(), model->end(), e,
+                       [](const ModelEntry& a, const ModelEntry& b) { return a.key < b.key; });
   model->insert(at, std::move(e));
 }
 
@@ -60,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QStringList elements = Texts(in, 6, 3);
   while (in.remaining_bytes() > 0) {
     switch (in.ConsumeIntegralInRange<int>(0, 9)) {
-      case 0: case 1: case 2: case 3: {
+      case 0:
+      case 1:
+      case 2:
+      case 3: {
         const QString word = Text(in, in.ConsumeBool() ? 12 : 300);
         const int at = list.Insert(word);
         if (!FitsCodePage(word)) {
@@ -72,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         firstLetters.Inserted(list, at);
         break;
       }
-      case 4: case 5: {
+      case 4:
+      case 5: {
         const int i = in.ConsumeIntegralInRange<int>(-1, list.size());
         list.RemoveAt(i);
         if (i >= 0 && i < int(model.size())) {
@@ -83,9 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 6: {
         // Lookups of words present and absent.
-        const QString word = in.ConsumeBool() && !model.empty()
-                                 ? model[size_t(in.ConsumeIntegralInRange<int>(0, int(model.size()) - 1))].word
-                                 : Text(in, 12);
+        const QString word =
+            in.ConsumeBool() && !model.empty()
+                ? model[size_t(in.ConsumeIntegralInRange<int>(0, int(model.size()) - 1))].word
+                : Text(in, 12);
         FUZZ_CHECK(list.IndexOf(word) == ModelIndexOf(model, word));
         break;
       }

@@ -1,4 +1,5 @@
-// Shared pieces of the fuzz targets: a generator the input steers, texts from bytes, a scratch folder.
+// Shared pieces of the fuzz targets: a generator the input steers, texts from bytes, a scratch
+// folder.
 #pragma once
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -22,12 +23,12 @@
 namespace tbx::fuzz {
 
 // Aborts with a message the fuzzer shows next to the crashing input.
-#define FUZZ_CHECK(cond)                                                               \
-  do {                                                                                 \
-    if (!(cond)) {                                                                     \
+#define FUZZ_CHECK(cond)                                                             \
+  do {                                                                               \
+    if (!(cond)) {                                                                   \
       std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-      std::abort();                                                                    \
-    }                                                                                  \
+      std::abort();                                                                  \
+    }                                                                                \
   } while (0)
 
 // Draws come from the input first. Once it is used up the generator either sticks at its last
@@ -35,8 +36,7 @@ namespace tbx::fuzz {
 // endless) or carries on as the program's own generator, as the first byte chose.
 class FuzzRandom : public Random {
  public:
-  explicit FuzzRandom(FuzzedDataProvider& in)
-      : Random(0x5EED), in_(in), stick_(in.ConsumeBool()) {}
+  explicit FuzzRandom(FuzzedDataProvider& in) : Random(0x5EED), in_(in), stick_(in.ConsumeBool()) {}
   double Draw() override {
     if (in_.remaining_bytes() >= 4) {
       const std::uint32_t x = in_.ConsumeIntegral<std::uint32_t>();
@@ -86,8 +86,9 @@ inline const QString& ScratchDir() {
   static const QString dir = [] {
     // A memory file system where there is one: the readers' saves sync to disk, which a real disk
     // makes a hundred times slower.
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                           : QDir::tempPath();
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm")
+                             : QDir::tempPath();
     QByteArray tmpl = base.toLocal8Bit() + "/tbxfuzz-XXXXXX";
     const char* made = mkdtemp(tmpl.data());
     if (!made) std::abort();

@@ -17,7 +17,8 @@ inline QStringList SaveCrashWords(int which, int count) {
   out.reserve(n);
   for (int i = 0; i < n; ++i) {
     QString w = which == 0 ? QStringLiteral("Al") : QStringLiteral("Bo");
-    for (int v = i + 1; v > 0; v /= 16) w += QLatin1Char('-') + QString::fromUtf8(kSyllables[v % 16]);
+    for (int v = i + 1; v > 0; v /= 16)
+      w += QLatin1Char('-') + QString::fromUtf8(kSyllables[v % 16]);
     out.append(w);
   }
   return out;

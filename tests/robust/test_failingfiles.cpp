@@ -23,11 +23,11 @@ using namespace tbx;
 namespace {
 
 enum class Setup {
-  Plain,         // an ordinary file with old content
-  Folder,        // a folder where the file should be
-  DeviceLink,    // a link to /dev/full where the file should be
-  Pipe,          // a named pipe where the file should be
-  SmallDisk,     // the working folder is a file system with almost no room left
+  Plain,       // an ordinary file with old content
+  Folder,      // a folder where the file should be
+  DeviceLink,  // a link to /dev/full where the file should be
+  Pipe,        // a named pipe where the file should be
+  SmallDisk,   // the working folder is a file system with almost no room left
 };
 
 const QStringList kOldWords = {"Au-to", "Ba-na-ne", "Zie-ge"};
@@ -85,14 +85,10 @@ class FailingFilesTest : public QObject {
 bool FailingFilesTest::Prepare(const QString& file, Setup setup) {
   switch (setup) {
     case Setup::Plain:
-    case Setup::SmallDisk:
-      return WriteTextLines(file, OldContent(file)).ok;
-    case Setup::Folder:
-      return QDir().mkdir(file);
-    case Setup::DeviceLink:
-      return QFile::link(QStringLiteral("/dev/full"), file);
-    case Setup::Pipe:
-      return mkfifo(file.toLocal8Bit().constData(), 0644) == 0;
+    case Setup::SmallDisk: return WriteTextLines(file, OldContent(file)).ok;
+    case Setup::Folder: return QDir().mkdir(file);
+    case Setup::DeviceLink: return QFile::link(QStringLiteral("/dev/full"), file);
+    case Setup::Pipe: return mkfifo(file.toLocal8Bit().constData(), 0644) == 0;
   }
   return false;
 }
@@ -159,8 +155,9 @@ void FailingFilesTest::readFailureIsReported() {
     QCOMPARE(load.names, BuiltInFontNames());
   }
   if (fault != int(fault::Kind::None)) QCOMPARE(fault::Hits(), 1);
-  if (fault == int(fault::Kind::ReadError)) QVERIFY(reason.contains(QStringLiteral("Lesefehler")) ||
-                                                    reason.contains(QStringLiteral("Lese-")));
+  if (fault == int(fault::Kind::ReadError))
+    QVERIFY(reason.contains(QStringLiteral("Lesefehler")) ||
+            reason.contains(QStringLiteral("Lese-")));
 
   // What stood there is left as it was (a vanished file stays gone: nothing writes it back).
   const QFileInfo after(file);
@@ -214,7 +211,8 @@ void FailingFilesTest::writeFailureKeepsTheOldFile() {
   }
   QVERIFY(Prepare(file, Setup(setup)));
   const QByteArray before = QFileInfo(file).isFile() ? Bytes(file) : QByteArray();
-  const QStringList entriesBefore = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  const QStringList entriesBefore =
+      QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
   // A long new content is bigger than the small file system can hold.
   QStringList lines;

@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 
 #include "data/files.h"
+#include "data/fontlist.h"
 #include "data/settings.h"
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "tests/robust/faultinjection.h"
-#include "data/fontlist.h"
 #include "ui/fonts/fontswindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/wordlist/wordlistwindow.h"
@@ -33,8 +33,8 @@ struct WayName {
   Way way;
 };
 const WayName kSaveFailures[] = {
-    {"folder in its place", Way::Folder},  {"named pipe in its place", Way::Pipe},
-    {"disk full", Way::NoSpace},           {"sync fails", Way::SyncError},
+    {"folder in its place", Way::Folder}, {"named pipe in its place", Way::Pipe},
+    {"disk full", Way::NoSpace},          {"sync fails", Way::SyncError},
     {"rename fails", Way::RenameError},
 };
 
@@ -142,16 +142,10 @@ void FailingWindowsTest::wordListWindowSaveFails() {
 
   h.dialogs.Clear();
   switch (op) {
-    case Operation::AddWord:
-      h.dialogs.ExpectInput(QStringLiteral("Neu-es"));
-      break;
+    case Operation::AddWord: h.dialogs.ExpectInput(QStringLiteral("Neu-es")); break;
     case Operation::DeleteWord:
-    case Operation::DeleteSequence:
-      h.dialogs.ExpectAnswer(Answer::Ok);
-      break;
-    case Operation::SaveSequence:
-      h.dialogs.ExpectInput(QStringLiteral("Neue Folge"));
-      break;
+    case Operation::DeleteSequence: h.dialogs.ExpectAnswer(Answer::Ok); break;
+    case Operation::SaveSequence: h.dialogs.ExpectInput(QStringLiteral("Neue Folge")); break;
   }
   Break(file, Way(way));
   switch (op) {
@@ -196,8 +190,8 @@ void FailingWindowsTest::startUpReadFails_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<int>("way");
   const WayName ways[] = {
-      {"folder in its place", Way::Folder},      {"named pipe in its place", Way::Pipe},
-      {"link to /dev/full", Way::DeviceLink},    {"vanishes before it is opened", Way::Vanish},
+      {"folder in its place", Way::Folder},   {"named pipe in its place", Way::Pipe},
+      {"link to /dev/full", Way::DeviceLink}, {"vanishes before it is opened", Way::Vanish},
       {"read error", Way::ReadError},
   };
   for (const char* file : {kWordListFile, kSettingsFile, kFontListFile})
@@ -277,7 +271,8 @@ void FailingWindowsTest::fontsWindowSaveFails() {
   f->SaveFontList();
   if (Way(way) >= Way::NoSpace) QCOMPARE(fault::Hits(), 1);
   QCOMPARE(h.dialogs.records.size(), 1);
-  QVERIFY2(h.dialogs.records.first().text.contains(file), qPrintable(h.dialogs.records.first().text));
+  QVERIFY2(h.dialogs.records.first().text.contains(file),
+           qPrintable(h.dialogs.records.first().text));
   QCOMPARE(Items(liste2), kFonts);
   // Back in the main window, its font list is what the disk gives.
   h.dialogs.autoOk = true;
@@ -312,7 +307,8 @@ void FailingWindowsTest::syllableListSaveFails() {
   QVERIFY(!h.dialogs.records.isEmpty());
   const DialogRecord told = h.dialogs.records.last();
   QVERIFY2(told.text.contains(file), qPrintable(told.text));
-  QVERIFY(!told.text.contains(QLatin1String("gespeichert.")) || told.text.contains(QLatin1String("nicht")));
+  QVERIFY(!told.text.contains(QLatin1String("gespeichert.")) ||
+          told.text.contains(QLatin1String("nicht")));
   QCOMPARE(Items(liste1), shown);
   if (Way(way) >= Way::NoSpace) QCOMPARE(ReadTextLines(file).lines, old);
 }

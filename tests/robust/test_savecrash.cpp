@@ -34,7 +34,8 @@ int EnvInt(const char* name, int fallback) {
 // middle of writing its temporary file.
 bool WritingInto(pid_t pid, const QString& dir) {
   const QString fdDir = QStringLiteral("/proc/%1/fd").arg(pid);
-  const QStringList fds = QDir(fdDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+  const QStringList fds =
+      QDir(fdDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
   for (const QString& fd : fds) {
     const QString target = QFileInfo(fdDir + QLatin1Char('/') + fd).symLinkTarget();
     if (target.startsWith(dir + QLatin1Char('/'))) return true;
@@ -126,9 +127,10 @@ void SaveCrashTest::killedDuringSaveLeavesOldOrNewList() {
   helper.closeWriteChannel();
   QVERIFY(helper.waitForFinished(60000));
   QCOMPARE(helper.exitCode(), 0);
-  qInfo("old list %d times, new list %d times, %d kills while the temporary file was open, %d "
-        "temporary files left behind",
-        found[0], found[1], midWrite, leftovers);
+  qInfo(
+      "old list %d times, new list %d times, %d kills while the temporary file was open, %d "
+      "temporary files left behind",
+      found[0], found[1], midWrite, leftovers);
   // Kills landed on both sides of a switch and inside writes, or the test proved nothing.
   if (kills >= 100) {
     QVERIFY(found[0] > 0 && found[1] > 0);

@@ -24,8 +24,8 @@
 #include "data/wordseries.h"
 #include "ui/main/pictures.h"
 #include "ui/platform/dialogs.h"
-#include "ui/speech/seriesreader.h"
 #include "ui/settings/settingsentry.h"
+#include "ui/speech/seriesreader.h"
 #include "ui/twips.h"
 #include "ui/widgets/palette.h"
 #include "ui/windowhost.h"
@@ -525,9 +525,7 @@ bool MainWindow::GenerateSeries() {
     RefreshCandidates(options);
     const WordSeriesResult r = BuildWordSeries(options, d.learning, d.random);
     switch (r.status) {
-      case WordSeriesResult::Status::NoLearningWords:
-        SwitchToSyllableMode();
-        return true;
+      case WordSeriesResult::Status::NoLearningWords: SwitchToSyllableMode(); return true;
       case WordSeriesResult::Status::NoCandidates:
         Bezeichnung11->setText(r.modeLabel);
         host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));

@@ -125,8 +125,7 @@ void Tile::keyPressEvent(QKeyEvent* e) {
       e->accept();
       emit clicked();
       return;
-    default:
-      break;
+    default: break;
   }
   QLabel::keyPressEvent(e);
 }

@@ -438,7 +438,8 @@ void WordListWindow::AddWord() {
   // Off unless switched on in the settings; then a word typed without breaks may take the
   // suggested ones.
   const QString word = OfferSyllableSuggestion(
-      typed, host().data().preferences, [this]() -> const Syllabifier& { return Suggester(); }, host().dialogs());
+      typed, host().data().preferences, [this]() -> const Syllabifier& { return Suggester(); },
+      host().dialogs());
   if (word.isEmpty()) return;
   int row = -1;
   const WriteResult added = host().data().wordStore.Add(word, &row);

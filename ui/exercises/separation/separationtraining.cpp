@@ -125,8 +125,7 @@ void SeparationTraining::NextSeparationWord() {
   if (noWord_) board_.RefillPool(host().data().words);
   noWord_ = false;
   switch (board_.NextWord(host().data().words, host().data().random)) {
-    case SeparationBoard::Draw::Drawn:
-      break;
+    case SeparationBoard::Draw::Drawn: break;
     case SeparationBoard::Draw::DrawnAfterRefill:
       Say(QStringLiteral(
               "Du hast schon alle Wörter bearbeitet.\rDie Reihe beginnt wieder von vorn ...\r"),
