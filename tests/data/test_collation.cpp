@@ -138,7 +138,10 @@ void CollationTest::simpleCaseMappingKeepsLength() {
 void CollationTest::directComparisonAndPrefixFollowTheKeys() {
   // Texts from a small alphabet, so that pairs share long beginnings and differ in case,
   // hyphens, umlauts, "ß" against "ss" and length: every way two keys can compare.
-  const QByteArray alphabet("aAsS-\xE4\xC4\xDF\xE9e0", 11);
+  const QByteArray alphabet(
+      "aAsS-\xE4\xC4\xDF\xE9"
+      "e0",
+      11);
   std::uint64_t state = 7;
   auto next = [&state](int n) {
     state = state * 6364136223846793005ull + 1442695040888963407ull;
