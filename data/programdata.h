@@ -16,23 +16,25 @@
 namespace tbx {
 
 struct ProgramData {
-  WordList words;                  // Liste3 of Form2
-  LearningWords learning{&words};  // Liste4 of Form2
-  Sequences sequences;             // Liste1 and Liste5 of Form2
-  QStringList elements;            // Liste2 of Form2, sorted
-  Pools pools;                     // Liste2 and Liste3 of Form1
+  // The only writers of the lists below and of the font list; each owns its list and file and
+  // announces every change.
+  WordListStore wordStore;
+  SequenceStore sequenceStore;
+
+  WordList& words = wordStore.heldList();                // Liste3 of Form2, held by wordStore
+  LearningWords learning{&words};                        // Liste4 of Form2
+  Sequences& sequences = sequenceStore.heldSequences();  // Liste1 and Liste5 of Form2
+  QStringList elements;                                  // Liste2 of Form2, sorted
+  Pools pools;                                           // Liste2 and Liste3 of Form1
   Random random;
   SharedState state;  // what several windows show of one thing
   // Set at start-up when TBXSILBE.INI exists but could not be read: rewriting it from the
   // (incomplete) lists would destroy what is stored.
-  bool settingsUnreadable = false;
+  bool& settingsUnreadable = sequenceStore.unreadableFlag();
   // Set at start-up when TBXSILBE.LST exists but could not be read and the built-in list stands in
   // for it: the first rewrite keeps the unreadable file aside instead of replacing it.
-  bool wordListUnreadable = false;
+  bool& wordListUnreadable = wordStore.unreadableFlag();
 
-  // The only writers of the lists above and of the font list; they announce every change.
-  WordListStore wordStore{&words, &wordListUnreadable};
-  SequenceStore sequenceStore{&sequences, &settingsUnreadable};
   FontListStore fonts;
 
   // The teacher's choices in tamborix.conf beside the data files.

@@ -60,10 +60,12 @@ QString UnstorableReason(const QString& text, const QString& what) {
 
 // ---- word list ----
 
+WordListStore::WordListStore(QObject* parent) : WordListStore(nullptr, nullptr, parent) {}
+
 WordListStore::WordListStore(WordList* list, bool* unreadable, QObject* parent)
     : QObject(parent),
-      list_(list),
-      unreadable_(unreadable),
+      list_(list ? list : &ownList_),
+      unreadable_(unreadable ? unreadable : &ownUnreadable_),
       path_(QString::fromLatin1(kWordListFile)) {}
 
 WordListLoad WordListStore::Load() {
@@ -261,10 +263,12 @@ WriteResult WordListStore::Save() {
 
 // ---- sequences ----
 
+SequenceStore::SequenceStore(QObject* parent) : SequenceStore(nullptr, nullptr, parent) {}
+
 SequenceStore::SequenceStore(Sequences* sequences, bool* unreadable, QObject* parent)
     : QObject(parent),
-      sequences_(sequences),
-      unreadable_(unreadable),
+      sequences_(sequences ? sequences : &ownSequences_),
+      unreadable_(unreadable ? unreadable : &ownUnreadable_),
       path_(QString::fromLatin1(kSettingsFile)) {}
 
 SettingsLoad SequenceStore::Load() {

@@ -33,9 +33,16 @@ QString UnstorableReason(const QString& text, const QString& what);
 class WordListStore : public QObject {
   Q_OBJECT
  public:
-  // `unreadable`: the file existed at start-up but could not be read; the first write keeps it
-  // aside.
+  // The store owns the list and the flag whether the file could be read.
+  explicit WordListStore(QObject* parent = nullptr);
+  // Over a list held elsewhere. `unreadable`: the file existed at start-up but could not be
+  // read; the first write keeps it aside.
   WordListStore(WordList* list, bool* unreadable, QObject* parent = nullptr);
+
+  // For start-up and the program's data to reach the list in place; every change of the list
+  // and its file still goes through the store's writes.
+  WordList& heldList() { return *list_; }
+  bool& unreadableFlag() { return *unreadable_; }
 
   const WordList& list() const { return *list_; }
   bool unreadable() const { return *unreadable_; }
@@ -76,6 +83,8 @@ class WordListStore : public QObject {
   // Empty when all went well, else why the file could not be read.
   QString SyncWithFile(bool* news = nullptr);
 
+  WordList ownList_;
+  bool ownUnreadable_ = false;
   WordList* list_;
   bool* unreadable_;
   QString path_;
@@ -85,8 +94,15 @@ class WordListStore : public QObject {
 class SequenceStore : public QObject {
   Q_OBJECT
  public:
-  // `unreadable`: the file existed at start-up but could not be read; it is never overwritten.
+  // The store owns the sequences and the flag whether the file could be read.
+  explicit SequenceStore(QObject* parent = nullptr);
+  // Over sequences held elsewhere. `unreadable`: the file existed at start-up but could not be
+  // read; it is never overwritten.
   SequenceStore(Sequences* sequences, bool* unreadable, QObject* parent = nullptr);
+
+  // For start-up and the program's data to reach the sequences in place.
+  Sequences& heldSequences() { return *sequences_; }
+  bool& unreadableFlag() { return *unreadable_; }
 
   const Sequences& sequences() const { return *sequences_; }
   bool unreadable() const { return *unreadable_; }
@@ -117,6 +133,8 @@ class SequenceStore : public QObject {
   // Under the lock: the file's sequences when they differ from memory (read failures as reason).
   QString SyncWithFile(bool* news = nullptr);
 
+  Sequences ownSequences_;
+  bool ownUnreadable_ = false;
   Sequences* sequences_;
   bool* unreadable_;
   QString path_;
