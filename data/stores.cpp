@@ -80,18 +80,13 @@ WordListLoad WordListStore::Load() {
 }
 
 WordListLoad WordListStore::LoadWithStamp(WordList* list) {
-  // As LoadWordList, remembering the bytes read: a list of a million words is read only once.
-  const RawLines raw = ReadRawLines(path_);
-  WordListLoad load;
-  if (raw.ok()) {
-    list->AssignLines(raw.lines);
-    stamp_ = FileStamp::OfBytes(raw.data);
-    load.ok = true;
-    return load;
-  }
-  list->Assign(BuiltInWords());
-  load.reason = raw.reason;
-  stamp_ = raw.status == ReadResult::Status::Missing ? FileStamp::Missing() : StampOfFile(path_);
+  // The fast load, remembering the bytes read: a list of a million words is read only once.
+  bool stamped = false;
+  const WordListLoad load = LoadWordList(path_, list, [&](QByteArrayView bytes) {
+    stamp_ = FileStamp::OfBytes(bytes);
+    stamped = true;
+  });
+  if (!stamped) stamp_ = QFile::exists(path_) ? StampOfFile(path_) : FileStamp::Missing();
   return load;
 }
 

@@ -803,10 +803,16 @@ const QStringList& BuiltInWords() {
 }
 
 WordListLoad LoadWordList(const QString& path, WordList* list) {
+  return LoadWordList(path, list, {});
+}
+
+WordListLoad LoadWordList(const QString& path, WordList* list,
+                          const std::function<void(QByteArrayView)>& read) {
   RawLines raw = ReadRawBytes(path);
   WordListLoad result;
   QString reason = raw.reason;
   if (raw.ok()) {
+    if (read) read(QByteArrayView(raw.data));
     reason = WordListLoader::FromFileBytes(std::move(raw.data), path, list);
     if (reason.isEmpty()) {
       result.ok = true;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -156,6 +157,10 @@ struct WordListLoad {
 // Fills the list from the file; on any failure the list holds the built-in entries instead,
 // never a mixture. Writes nothing.
 WordListLoad LoadWordList(const QString& path, WordList* list);
+// The same; `read` sees the file's bytes before the list takes them over, so that a caller can
+// remember what was read without reading the file twice or holding a copy.
+WordListLoad LoadWordList(const QString& path, WordList* list,
+                          const std::function<void(QByteArrayView)>& read);
 // Rewrites the file whole from the list; refuses (file untouched) when an entry could not be
 // read back as one line (see FitsFileLine).
 WriteResult SaveWordList(const QString& path, const WordList& list);
