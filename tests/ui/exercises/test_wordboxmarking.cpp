@@ -1,6 +1,7 @@
 // The separation word shows its syllables only once it is solved, in the teacher's marking.
 #include <QtTest>
 
+#include "support/imagetools.h"
 #include "ui/exercises/separation/wordbox.h"
 
 using namespace tbx;
@@ -18,18 +19,6 @@ int Count(const QImage& image, QRgb colour) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
   return n;
-}
-
-int DifferingColumnRuns(const QImage& a, const QImage& b) {
-  int runs = 0;
-  bool inRun = false;
-  for (int x = 0; x < a.width(); ++x) {
-    bool differs = false;
-    for (int y = 0; y < a.height() && !differs; ++y) differs = a.pixel(x, y) != b.pixel(x, y);
-    if (differs && !inRun) ++runs;
-    inRun = differs;
-  }
-  return runs;
 }
 
 }  // namespace
@@ -66,7 +55,7 @@ void WordBoxMarkingTest::solvedWordShowsOneArcPerSyllable() {
   MarkingStyle style;
   style.marking = SyllableMarking::Arcs;
   box.ShowMarked(style);
-  QCOMPARE(DifferingColumnRuns(plain, box.grab().toImage()), 3);
+  QCOMPARE(test::DifferingColumnRuns(plain, box.grab().toImage()), 3);
 }
 
 QTEST_MAIN(WordBoxMarkingTest)

@@ -1,45 +1,13 @@
 // Documents painted into a PDF file read back as the lines, columns and pages that were printed.
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/pdftools.h"
 #include "ui/platform/qtprinter.h"
 
 using namespace tbx;
 
 namespace {
-
-// Runs a poppler tool on the file; fails the test when the tool is missing or fails.
-QString Poppler(const QString& tool, const QStringList& args) {
-  const QString exe = QStandardPaths::findExecutable(tool);
-  if (exe.isEmpty()) {
-    qWarning("%s is missing (Debian package poppler-utils)", qPrintable(tool));
-    return QString();
-  }
-  QProcess p;
-  p.start(exe, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList PagesOf(const QString& pdf) {
-  QString text =
-      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                            QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-  // pdftotext ends every page with a form feed.
-  QStringList pages = text.split(QLatin1Char('\f'));
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
-
-int PageCount(const QString& pdf) {
-  const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
-  const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"),
-                              QRegularExpression::MultilineOption);
-  const auto m = re.match(info);
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 QStringList NonEmptyLines(const QString& page) {
   QStringList out;
@@ -83,7 +51,7 @@ void PdfPrinterTest::linesStandAtTheirColumns() {
   printer->PrintLine(2, QStringLiteral("Ärger süß"));
   QVERIFY2(printer->EndDocument(&reason), qPrintable(reason));
 
-  const QStringList pages = PagesOf(path);
+  const QStringList pages = test::PdfPages(path);
   QCOMPARE(pages.size(), 1);
   const QStringList lines = NonEmptyLines(pages.first());
   QCOMPARE(lines.size(), 3);
@@ -121,8 +89,8 @@ void PdfPrinterTest::fullPagesContinueOnNewPages() {
   QVERIFY2(printer->EndDocument(&reason), qPrintable(reason));
 
   const int expectedPages = wholePages + (extraLines > 0 ? 1 : 0);
-  QCOMPARE(PageCount(path), expectedPages);
-  const QStringList pages = PagesOf(path);
+  QCOMPARE(test::PdfPageCount(path), expectedPages);
+  const QStringList pages = test::PdfPages(path);
   QCOMPARE(pages.size(), expectedPages);
   int next = 1;
   for (int p = 0; p < pages.size(); ++p) {

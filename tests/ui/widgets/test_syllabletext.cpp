@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/datasupport.h"
+#include "support/imagetools.h"
 #include "ui/widgets/syllabletext.h"
 
 using namespace tbx;
@@ -63,19 +64,6 @@ QMap<Ink, int> Count(const QImage& image, std::pair<int, int> cols) {
   for (int x = cols.first; x < cols.second; ++x)
     for (int y = 0; y < image.height(); ++y) ++n[Classify(image.pixel(x, y))];
   return n;
-}
-
-// Runs of device columns where two images differ: each arc is one run.
-int DifferingColumnRuns(const QImage& a, const QImage& b) {
-  int runs = 0;
-  bool inRun = false;
-  for (int x = 0; x < a.width(); ++x) {
-    bool differs = false;
-    for (int y = 0; y < a.height() && !differs; ++y) differs = a.pixel(x, y) != b.pixel(x, y);
-    if (differs && !inRun) ++runs;
-    inRun = differs;
-  }
-  return runs;
 }
 
 }  // namespace
@@ -202,7 +190,7 @@ void SyllableTextTest::oneArcPerSyllable() {
   const SyllableText t = SyllableText::FromHyphenated(word);
   const Rendered plain = Render(t, SyllableMarking::Off, pointSize, dpr);
   const Rendered marked = Render(t, SyllableMarking::Arcs, pointSize, dpr);
-  QCOMPARE(DifferingColumnRuns(plain.image, marked.image), arcs);
+  QCOMPARE(test::DifferingColumnRuns(plain.image, marked.image), arcs);
   // The arcs are in the text colour and grow with the font: deeper at 48 than at 10 points.
   int lowest = 0;
   for (int y = 0; y < marked.image.height(); ++y)
@@ -327,7 +315,7 @@ void SyllableTextTest::cardGetsOneArcWithArcsOnly() {
   new SyllableArcOverlay(&card, prefs);
   QCOMPARE(card.grab().toImage(), plain);  // off by default: the card as it was
   QVERIFY(!prefs.SetMarking(marking));
-  QCOMPARE(DifferingColumnRuns(plain, card.grab().toImage()), arcs);
+  QCOMPARE(test::DifferingColumnRuns(plain, card.grab().toImage()), arcs);
   card.setText(QString());  // face down: no arc
   QLabel empty;
   empty.resize(130, 41);
