@@ -47,12 +47,14 @@ SettingsPanel::SettingsPanel(Preferences& preferences, Dialogs& dialogs, QWidget
   sections_ = new QVBoxLayout;
   layout->addLayout(sections_);
   layout->addStretch(1);
-  auto* buttons = new QHBoxLayout;
+  buttonRow_ = new QWidget(this);
+  auto* buttons = new QHBoxLayout(buttonRow_);
+  buttons->setContentsMargins(0, 0, 0, 0);
   buttons->addStretch(1);
-  closeButton = new QPushButton(QStringLiteral("Schließen"), this);
+  closeButton = new QPushButton(QStringLiteral("Schließen"), buttonRow_);
   closeButton->setObjectName(QStringLiteral("closeButton"));
   buttons->addWidget(closeButton);
-  layout->addLayout(buttons);
+  layout->addWidget(buttonRow_);
   connect(closeButton, &QPushButton::clicked, this, [this] {
     if (close_) {
       close_();
@@ -67,6 +69,12 @@ SettingsPanel::SettingsPanel(Preferences& preferences, Dialogs& dialogs, QWidget
 
   connect(&preferences_, &Preferences::changed, this, &SettingsPanel::ShowPreferences);
   ShowPreferences();
+}
+
+QWidget* SettingsPanel::TakeButtonRow() {
+  layout()->removeWidget(buttonRow_);
+  buttonRow_->setParent(nullptr);
+  return buttonRow_;
 }
 
 void SettingsPanel::AddSection(const QString& title, QWidget* section) {

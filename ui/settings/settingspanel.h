@@ -27,6 +27,10 @@ class SettingsPanel : public QWidget {
   // Runs when "Schließen" is clicked; without it the panel closes itself.
   void SetCloseAction(std::function<void()> close) { close_ = std::move(close); }
 
+  // The row with "Schließen", taken out of the panel for a window that keeps it in sight while
+  // the sections scroll; the caller owns it from then on.
+  QWidget* TakeButtonRow();
+
   // A framed section under its title, below the ones already there; the window owns it.
   void AddSection(const QString& title, QWidget* section);
 
@@ -57,6 +61,7 @@ class SettingsPanel : public QWidget {
   std::function<void()> close_;
 
   QVBoxLayout* sections_ = nullptr;
+  QWidget* buttonRow_ = nullptr;
   QButtonGroup* markingGroup_ = nullptr;
   QRadioButton* markingOff = nullptr;      // no marking, the program's look until now
   QRadioButton* markingColours = nullptr;  // alternating colours

@@ -1,6 +1,7 @@
 // Puts the settings panel into a program window that stands over the main window.
 #include "ui/settings/settingswindow.h"
 
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -25,6 +26,11 @@ SettingsWindow::SettingsWindow(WindowHost& host)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
+  // "Schließen" stays below the sections, in sight however far they scroll.
+  QWidget* buttons = panel_->TakeButtonRow();
+  buttons->setParent(this);
+  buttons->setContentsMargins(8, 4, 8, 8);
+  layout->addWidget(buttons);
   panel_->SetCloseAction([this] { this->host().Return(this); });
 
   worksheets_ = std::make_unique<WorksheetActions>(
@@ -35,6 +41,14 @@ SettingsWindow::SettingsWindow(WindowHost& host)
 }
 
 SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    host().Return(this);
+    return;
+  }
+  ProgramWindow::keyPressEvent(event);
+}
 
 void SettingsWindow::AddSection(const QString& title, QWidget* section) {
   panel_->AddSection(title, section);

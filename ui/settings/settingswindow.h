@@ -23,6 +23,10 @@ class SettingsWindow : public ProgramWindow {
   SettingsPanel* panel() const { return panel_; }
   WorksheetActions& worksheets() { return *worksheets_; }
 
+ protected:
+  // Escape closes the window like "Schließen", from whichever control has the focus.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   SettingsPanel* panel_;
   std::unique_ptr<WorksheetActions> worksheets_;

@@ -68,6 +68,19 @@ void SettingsWiringTest::cogAndContextMenuOpenTheSettings() {
   QCOMPARE(h.program->mainWindow()->contextMenuPolicy(), Qt::ActionsContextMenu);
   entry->trigger();
   QTRY_VERIFY(settings->isVisible());
+  // "Schließen" is in sight without scrolling the sections, and Escape does the same.
+  auto* close = settings->findChild<QPushButton*>(QStringLiteral("closeButton"));
+  QVERIFY(close);
+  QVERIFY(close->isVisible());
+  const QRect inWindow(close->mapTo(settings, QPoint(0, 0)), close->size());
+  QVERIFY(settings->rect().contains(inWindow));
+  close->click();
+  QTRY_VERIFY(!settings->isVisible());
+  entry->trigger();
+  QTRY_VERIFY(settings->isVisible());
+  QTest::keyClick(close, Qt::Key_Escape);
+  QTRY_VERIFY(!settings->isVisible());
+  QVERIFY(h.program->mainWindow()->isVisible());
   QVERIFY(h.dialogs.unexpected.isEmpty());
 }
 
