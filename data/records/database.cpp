@@ -93,6 +93,11 @@ Database::Database(const QString& connectionName)
 
 Database::~Database() { Close(); }
 
+void Database::setLockWait(int ms) {
+  lockWaitMs_ = ms;
+  if (open_) Exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
+
 void Database::Close() {
   if (QSqlDatabase::contains(name_)) {
     {

@@ -62,8 +62,9 @@ class Database {
   // wait: nothing of it was written, and the same write may be tried again.
   bool busy() const { return busy_; }
   // How long a write waits for another program's write (the lock beside the file and SQLite's
-  // own locks).
-  void setLockWait(int ms) { lockWaitMs_ = ms; }
+  // own locks); holds from the next write on.
+  void setLockWait(int ms);
+  int lockWait() const { return lockWaitMs_; }
 
   // Writes; each is committed at once, under the lock beside the file that every program using
   // the folder takes for its writes. False (and lastError(), busy()) when it failed.

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <deque>
 
@@ -16,6 +17,8 @@ namespace {
 
 // While another program keeps the file locked, the records waiting are tried again this often.
 constexpr int kRetryMs = 3000;
+// How long the first opening, which the window waits for, waits for another program's write.
+constexpr int kOpeningWaitMs = 1000;
 
 struct Record {
   enum class Kind { Start, Turn, End };
@@ -44,7 +47,12 @@ class RecordWriter : public QObject {
   OpenResult Open(const QString& path, const QDate& today) {
     path_ = path;
     today_ = today;
+    // The window waits for the opening; a lock that does not come soon puts the opening off to
+    // the writer's next try, which costs the window nothing.
+    const int wait = db_.lockWait();
+    db_.setLockWait(std::min(wait, kOpeningWaitMs));
     const OpenResult result = db_.OpenForWriting(path, today);
+    db_.setLockWait(wait);
     open_ = result.ok();
     if (result.status == OpenResult::Status::Busy) {
       waiting_ = true;
