@@ -1,6 +1,8 @@
 // What recording costs: the window thread's part of handing over a turn (all it ever waits
 // for), the writer thread's commit of one turn to the disk, the two together, and reading a
-// week of records into the progress window.
+// week of records into the progress window. Beside the commit: the lock every commit takes for
+// programs sharing the folder, and a commit the way earlier versions made it (write-ahead log,
+// no lock) for comparison.
 //
 // The database lives in a fresh folder under $TMPDIR (default /tmp), on the disk the data
 // folder would be on; every commit is synced to it, as the program does.
@@ -8,11 +10,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "bench/recordsweek.h"
 #include "data/records/recorder.h"
+#include "data/sharedfile.h"
 #include "support/testseams.h"
 #include "ui/progress/progresswindow.h"
 
@@ -60,7 +65,9 @@ void BM_RecordTurnOnWindowThread(benchmark::State& state) {
   }
   recorder.Flush();
 }
-BENCHMARK(BM_RecordTurnOnWindowThread)->Unit(benchmark::kMicrosecond);
+// A fixed count: each pause lets the writer commit 16 turns, which costs far more than the
+// measured part, and would stretch a run timed by the measured part to minutes.
+BENCHMARK(BM_RecordTurnOnWindowThread)->Unit(benchmark::kMicrosecond)->Iterations(4000);
 
 // The writer's side: one turn committed and synced, in its own transaction.
 void BM_CommitTurn(benchmark::State& state) {
@@ -74,6 +81,61 @@ void BM_CommitTurn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CommitTurn)->Unit(benchmark::kMillisecond);
+
+// The lock beside the file alone, as each commit takes and releases it.
+void BM_RecordsLock(benchmark::State& state) {
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    SaveLock lock(Path(dir));
+    if (lock.Acquire() != SaveLock::Outcome::Held) return state.SkipWithError("no lock");
+  }
+}
+BENCHMARK(BM_RecordsLock)->Unit(benchmark::kMillisecond);
+
+// The peer of BM_CommitTurn: the same turn committed in the write-ahead log's mode, without the
+// lock, as earlier versions wrote it.
+void BM_CommitTurnInTheLogsMode(benchmark::State& state) {
+  QTemporaryDir dir;
+  {
+    Database db(QStringLiteral("schema"));
+    if (!db.OpenForWriting(Path(dir)).ok()) return state.SkipWithError("cannot open");
+    db.AddSession(SomeSession());
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("log"));
+    db.setDatabaseName(Path(dir));
+    if (!db.open()) return state.SkipWithError("cannot open");
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    int n = 0;
+    for (auto _ : state) {
+      const Turn t = SomeTurn(++n);
+      bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+      q.prepare(
+          QStringLiteral("INSERT INTO turns (session, at, target, answer, is_right, reaction_ms, "
+                         "flash_ms) VALUES (1, ?, ?, ?, ?, ?, ?)"));
+      q.addBindValue(t.at.toMSecsSinceEpoch());
+      q.addBindValue(t.target);
+      q.addBindValue(t.answer);
+      q.addBindValue(t.right ? 1 : 0);
+      q.addBindValue(t.reactionMs);
+      q.addBindValue(t.flashMs);
+      ok = ok && q.exec();
+      ok =
+          ok && q.exec(t.right ? QStringLiteral("UPDATE sessions SET right_count = right_count + 1 "
+                                                "WHERE id = 1")
+                               : QStringLiteral("UPDATE sessions SET wrong_count = wrong_count + 1 "
+                                                "WHERE id = 1"));
+      ok = ok && q.exec(QStringLiteral("COMMIT"));
+      if (!ok) return state.SkipWithError("write failed");
+    }
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("log"));
+}
+BENCHMARK(BM_CommitTurnInTheLogsMode)->Unit(benchmark::kMillisecond);
 
 // Handing over and waiting until the turn is on disk: the latest a crash could strike and still
 // keep it.

@@ -215,10 +215,11 @@ records::Recorder* Program::recorder() {
     const records::OpenResult open =
         recorder_->Open(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)));
     const QString title = QStringLiteral("Aufzeichnungen");
-    QObject::connect(recorder_.get(), &records::Recorder::failed, this,
-                     [this, title](const QString& message) {
-                       dialogs_->Message(message, title, Buttons::Ok, Icon::None, Answer::Ok);
-                     });
+    auto tell = [this, title](const QString& message) {
+      dialogs_->Message(message, title, Buttons::Ok, Icon::None, Answer::Ok);
+    };
+    QObject::connect(recorder_.get(), &records::Recorder::failed, this, tell);
+    QObject::connect(recorder_.get(), &records::Recorder::delayed, this, tell);
     if (!open.message.isEmpty())
       dialogs_->Message(open.message, title, Buttons::Ok, Icon::None, Answer::Ok);
   }

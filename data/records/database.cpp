@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "data/sharedfile.h"
+
 namespace tbx::records {
 
 namespace {
@@ -22,6 +24,9 @@ namespace {
 // SQLite's primary result codes that mean the file itself is broken, not merely out of reach.
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADb = 26;
+// ... and those that mean another connection is writing it at this moment.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 
 const QByteArray kHeader("SQLite format 3\0", 16);
 
@@ -83,9 +88,15 @@ int Median(QList<int> values) {
   return int((qint64(values.at(n / 2 - 1)) + values.at(n / 2) + 1) / 2);
 }
 
-Database::Database(const QString& connectionName) : name_(connectionName) {}
+Database::Database(const QString& connectionName)
+    : name_(connectionName), lockWaitMs_(kSaveLockWaitMs) {}
 
 Database::~Database() { Close(); }
+
+void Database::setLockWait(int ms) {
+  lockWaitMs_ = ms;
+  if (open_) Exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+}
 
 void Database::Close() {
   if (QSqlDatabase::contains(name_)) {
@@ -103,9 +114,10 @@ bool Database::Connect(const QString& path, bool readOnly) {
   path_ = path;
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
   db.setDatabaseName(path);
-  // Another program window may be writing at the same moment; wait for it briefly.
-  db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+  // Another program may be writing at the same moment: a reader waits for its commit as long as
+  // a writer waits for the lock.
+  const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs_);
+  db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
   if (!db.open()) {
     lastError_ = db.lastError().text();
     return false;
@@ -117,9 +129,53 @@ bool Database::Connect(const QString& path, bool readOnly) {
 bool Database::Exec(const QString& sql) {
   QSqlQuery q(QSqlDatabase::database(name_, false));
   if (q.exec(sql)) return true;
-  lastError_ = q.lastError().text();
-  const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+  return Failed(q.lastError());
+}
+
+bool Database::Failed(const QSqlError& error) {
+  const int code = error.nativeErrorCode().toInt() & 0xff;
+  if (code == kSqliteBusy || code == kSqliteLocked) {
+    // An older program that writes without the lock, or a reader that did not let go in time.
+    lastFault_ = Fault::Busy;
+    busy_ = true;
+    lastError_ = QStringLiteral(
+                     "Die Datei %1 wird gerade von einem anderen Programm gelesen oder "
+                     "geschrieben.")
+                     .arg(QFileInfo(path_).fileName());
+    return false;
+  }
+  lastError_ = error.text();
   lastFault_ = code == kSqliteCorrupt || code == kSqliteNotADb ? Fault::Damaged : Fault::Other;
+  return false;
+}
+
+bool Database::TakeLock(SaveLock& lock) {
+  // Where no lock can be made (a write-protected folder) the write goes on and SQLite reports
+  // why it cannot write.
+  if (lock.Acquire(lockWaitMs_) != SaveLock::Outcome::Busy) return true;
+  lastFault_ = Fault::Busy;
+  busy_ = true;
+  lastError_ = lock.reason();
+  return false;
+}
+
+bool Database::Transaction(const std::function<bool(QSqlDatabase&)>& body) {
+  busy_ = false;
+  lastFault_ = Fault::None;
+  SaveLock lock(path_);
+  if (!TakeLock(lock)) return false;
+  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  if (body(db) && Exec(QStringLiteral("COMMIT"))) return true;
+  // A commit that found readers in the way is still open: take it back, so that trying again
+  // later does not write the same thing twice.
+  const QString reason = lastError_;
+  const Fault fault = lastFault_;
+  const bool busy = busy_;
+  Exec(QStringLiteral("ROLLBACK"));
+  lastError_ = reason;
+  lastFault_ = fault;
+  busy_ = busy;
   return false;
 }
 
@@ -127,9 +183,8 @@ Database::Fault Database::Check() {
   lastFault_ = Fault::None;
   QSqlQuery q(QSqlDatabase::database(name_, false));
   if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
-    lastError_ = q.lastError().text();
-    const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
-    return code == kSqliteCorrupt || code == kSqliteNotADb ? Fault::Damaged : Fault::Other;
+    Failed(q.lastError());
+    return lastFault_;
   }
   if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
     lastError_ = q.value(0).toString();
@@ -182,9 +237,50 @@ bool Database::Upgrade(int from) {
   return true;
 }
 
+bool Database::SwitchToRollbackJournal() {
+  // Programs on several computers share the file through a network folder, which gives the
+  // write-ahead log none of the shared memory it coordinates in; the rollback journal needs
+  // only the file locks. Files of earlier versions are in the log's mode: switching moves every
+  // change still in the log into the file first.
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next()) return Failed(q.lastError());
+  if (q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0) return true;
+  q.finish();
+  // Another program still holding the file open in the log's mode keeps it there; that one
+  // need not hold up the exercise for long.
+  Exec(QStringLiteral("PRAGMA busy_timeout = 500"));
+  const bool switched =
+      q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
+      q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
+  const QSqlError error = q.lastError();
+  q.finish();
+  Exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(lockWaitMs_));
+  if (switched) return true;
+  if (error.isValid()) {
+    Failed(error);
+    if (lastFault_ != Fault::Busy) return false;
+  }
+  // Left as it is until an opening finds the file alone; writes go on under the lock.
+  busy_ = false;
+  lastFault_ = Fault::None;
+  return true;
+}
+
 OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
   OpenResult result;
+  auto fail = [&](OpenResult::Status status, const QString& message) {
+    Close();
+    result.status = status;
+    result.message = message;
+    return result;
+  };
   for (int attempt = 0; attempt < 2; ++attempt) {
+    // Creating, upgrading and setting a damaged file aside are writes like the exercises' own.
+    path_ = path;
+    busy_ = false;
+    SaveLock lock(path);
+    if (!TakeLock(lock)) return fail(OpenResult::Status::Busy, lastError_);
     Fault fault = Fault::None;
     QFile file(path);
     if (file.exists() && file.size() > 0) {
@@ -198,53 +294,37 @@ OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
       }
     }
     if (fault == Fault::None) {
-      if (!Connect(path, false)) {
-        result.status = OpenResult::Status::Unwritable;
-        result.message = UnwritableMessage(path, lastError_);
-        return result;
-      }
+      if (!Connect(path, false))
+        return fail(OpenResult::Status::Unwritable, UnwritableMessage(path, lastError_));
       fault = Check();
     }
     if (fault == Fault::None) {
       const int version = schemaVersion();
       if (version > kSchemaVersion) {
-        Close();
-        result.status = OpenResult::Status::TooNew;
-        result.message =
-            QStringLiteral(
-                "Die Datei %1 stammt von einer neueren Version von Tamborix und bleibt "
-                "unverändert.\rDie Übungen funktionieren wie gewohnt, ihre Ergebnisse werden "
-                "aber nicht aufgezeichnet.")
-                .arg(Native(path));
-        return result;
+        return fail(
+            OpenResult::Status::TooNew,
+            QStringLiteral("Die Datei %1 stammt von einer neueren Version von Tamborix und bleibt "
+                           "unverändert.\rDie Übungen funktionieren wie gewohnt, ihre Ergebnisse "
+                           "werden aber nicht aufgezeichnet.")
+                .arg(Native(path)));
       }
-      // The write-ahead log keeps every committed turn through a crash, and readers (the
-      // progress window) never wait for the writer.
-      QSqlQuery q(QSqlDatabase::database(name_, false));
-      bool ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next() &&
-                q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-      if (!ok)
-        lastError_ = q.lastError().isValid() ? q.lastError().text()
-                                             : QStringLiteral("kein Schreibprotokoll");
-      q.finish();
       // A file SQLite could only open for reading shows itself at the first real write; that
       // probe changes nothing and need not wait for the disk. Every write after it does: a
       // committed turn survives a crash of the program and of the machine.
-      ok = ok && Exec(QStringLiteral("PRAGMA foreign_keys=ON")) && Upgrade(version) &&
-           Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
-           Exec(QStringLiteral("BEGIN IMMEDIATE")) &&
-           Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) &&
-           Exec(QStringLiteral("COMMIT")) && Exec(QStringLiteral("PRAGMA synchronous=FULL"));
+      const bool ok = SwitchToRollbackJournal() && Exec(QStringLiteral("PRAGMA foreign_keys=ON")) &&
+                      Upgrade(version) && Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
+                      Exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                      Exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) &&
+                      Exec(QStringLiteral("COMMIT")) &&
+                      Exec(QStringLiteral("PRAGMA synchronous=FULL"));
       if (ok) return result;
-      if (lastFault_ != Fault::Damaged) {
-        const QString reason = lastError_;
-        Close();
-        result.status = OpenResult::Status::Unwritable;
-        result.message = UnwritableMessage(path, reason);
-        return result;
-      }
-      fault = Fault::Damaged;
+      fault = lastFault_;
     }
+    // Out of reach is not damaged: a file another program is writing, or one this account may
+    // not write, is left as it is.
+    if (fault == Fault::Busy) return fail(OpenResult::Status::Busy, lastError_);
+    if (fault != Fault::Damaged)
+      return fail(OpenResult::Status::Unwritable, UnwritableMessage(path, lastError_));
     // Damaged: keep it for whoever wants to look into it, and start afresh.
     Close();
     if (attempt > 0) break;
@@ -254,6 +334,8 @@ OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
       result.message = UnwritableMessage(path, QStringLiteral("beschädigt und nicht umbenennbar"));
       return result;
     }
+    // What SQLite keeps beside the file belongs to it: a fresh file must not take it for its own.
+    QFile::rename(path + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
     QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
     result.status = OpenResult::Status::SetAside;
@@ -301,73 +383,63 @@ OpenResult Database::OpenForReading(const QString& path, bool changes) {
 }
 
 qint64 Database::AddSession(const SessionStart& s) {
-  QSqlQuery q(QSqlDatabase::database(name_, false));
-  q.prepare(QStringLiteral(
-      "INSERT INTO sessions (child, exercise, started, sounds, speed, mode, sequence) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-  q.addBindValue(Text(s.child));
-  q.addBindValue(Text(s.exercise));
-  q.addBindValue(Ms(s.started));
-  q.addBindValue(s.sounds);
-  q.addBindValue(s.speed);
-  q.addBindValue(Text(s.mode));
-  q.addBindValue(Text(s.sequence));
-  if (!q.exec()) {
-    lastError_ = q.lastError().text();
-    return 0;
-  }
-  return q.lastInsertId().toLongLong();
+  qint64 row = 0;
+  const bool ok = Transaction([&](QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO sessions (child, exercise, started, sounds, speed, mode, sequence) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(Text(s.child));
+    q.addBindValue(Text(s.exercise));
+    q.addBindValue(Ms(s.started));
+    q.addBindValue(s.sounds);
+    q.addBindValue(s.speed);
+    q.addBindValue(Text(s.mode));
+    q.addBindValue(Text(s.sequence));
+    if (!q.exec()) return Failed(q.lastError());
+    row = q.lastInsertId().toLongLong();
+    return true;
+  });
+  return ok ? row : 0;
 }
 
 bool Database::AddTurn(qint64 session, const Turn& t) {
-  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
-  QSqlDatabase db = QSqlDatabase::database(name_, false);
-  QSqlQuery q(db);
-  q.prepare(
-      QStringLiteral("INSERT INTO turns (session, at, target, answer, is_right, reaction_ms, "
-                     "flash_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-  q.addBindValue(session);
-  q.addBindValue(Ms(t.at));
-  q.addBindValue(Text(t.target));
-  q.addBindValue(Text(t.answer));
-  q.addBindValue(t.right ? 1 : 0);
-  q.addBindValue(OrNull(t.reactionMs));
-  q.addBindValue(t.flashMs);
-  bool ok = q.exec();
-  if (ok) {
+  return Transaction([&](QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("INSERT INTO turns (session, at, target, answer, is_right, reaction_ms, "
+                       "flash_ms) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(session);
+    q.addBindValue(Ms(t.at));
+    q.addBindValue(Text(t.target));
+    q.addBindValue(Text(t.answer));
+    q.addBindValue(t.right ? 1 : 0);
+    q.addBindValue(OrNull(t.reactionMs));
+    q.addBindValue(t.flashMs);
+    if (!q.exec()) return Failed(q.lastError());
     QSqlQuery u(db);
     u.prepare(
         t.right ? QStringLiteral("UPDATE sessions SET right_count = right_count + 1 WHERE id = ?")
                 : QStringLiteral("UPDATE sessions SET wrong_count = wrong_count + 1 WHERE id = ?"));
     u.addBindValue(session);
-    ok = u.exec();
-    if (!ok) lastError_ = u.lastError().text();
-  } else {
-    lastError_ = q.lastError().text();
-  }
-  if (!ok) {
-    const QString reason = lastError_;
-    Exec(QStringLiteral("ROLLBACK"));
-    lastError_ = reason;
-    return false;
-  }
-  return Exec(QStringLiteral("COMMIT"));
+    return u.exec() || Failed(u.lastError());
+  });
 }
 
 bool Database::EndSession(qint64 session, const SessionEnd& e) {
-  QSqlQuery q(QSqlDatabase::database(name_, false));
-  q.prepare(
-      QStringLiteral("UPDATE sessions SET ended = ?, right_count = ?, wrong_count = ?, "
-                     "plus_points = ?, minus_points = ? WHERE id = ?"));
-  q.addBindValue(Ms(e.ended));
-  q.addBindValue(e.right);
-  q.addBindValue(e.wrong);
-  q.addBindValue(OrNull(e.plus));
-  q.addBindValue(OrNull(e.minus));
-  q.addBindValue(session);
-  if (q.exec()) return true;
-  lastError_ = q.lastError().text();
-  return false;
+  return Transaction([&](QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("UPDATE sessions SET ended = ?, right_count = ?, wrong_count = ?, "
+                       "plus_points = ?, minus_points = ? WHERE id = ?"));
+    q.addBindValue(Ms(e.ended));
+    q.addBindValue(e.right);
+    q.addBindValue(e.wrong);
+    q.addBindValue(OrNull(e.plus));
+    q.addBindValue(OrNull(e.minus));
+    q.addBindValue(session);
+    return q.exec() || Failed(q.lastError());
+  });
 }
 
 QStringList Database::Children() {
@@ -530,23 +602,21 @@ int Database::CountSessions(const QString& child) {
 }
 
 int Database::DeleteChild(const QString& child) {
-  if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) return -1;
-  QSqlDatabase db = QSqlDatabase::database(name_, false);
-  QSqlQuery t(db);
-  t.prepare(QStringLiteral(
-      "DELETE FROM turns WHERE session IN (SELECT id FROM sessions WHERE child = ?)"));
-  t.addBindValue(child);
-  QSqlQuery s(db);
-  s.prepare(QStringLiteral("DELETE FROM sessions WHERE child = ?"));
-  s.addBindValue(child);
-  if (!t.exec() || !s.exec()) {
-    lastError_ = (t.lastError().isValid() ? t.lastError() : s.lastError()).text();
-    Exec(QStringLiteral("ROLLBACK"));
-    return -1;
-  }
-  const int removed = s.numRowsAffected();
-  if (!Exec(QStringLiteral("COMMIT"))) return -1;
-  return removed;
+  int removed = -1;
+  const bool ok = Transaction([&](QSqlDatabase& db) {
+    QSqlQuery t(db);
+    t.prepare(QStringLiteral(
+        "DELETE FROM turns WHERE session IN (SELECT id FROM sessions WHERE child = ?)"));
+    t.addBindValue(child);
+    if (!t.exec()) return Failed(t.lastError());
+    QSqlQuery s(db);
+    s.prepare(QStringLiteral("DELETE FROM sessions WHERE child = ?"));
+    s.addBindValue(child);
+    if (!s.exec()) return Failed(s.lastError());
+    removed = s.numRowsAffected();
+    return true;
+  });
+  return ok ? removed : -1;
 }
 
 Period Database::Span(const QString& child) {

@@ -7,8 +7,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "data/records/records.h"
+
+class QSqlDatabase;
+class QSqlError;
+
+namespace tbx {
+class SaveLock;
+}
 
 namespace tbx::records {
 
@@ -24,6 +32,8 @@ struct OpenResult {
     TooNew,      // written by a newer program: left alone, records are off
     Missing,     // reading only: there is no database
     Damaged,     // reading only: the file is damaged (left alone)
+    Busy,        // another program kept the file locked for the whole wait: nothing was changed,
+                 // opening again later may succeed
   };
   Status status = Status::Opened;
   QString message;
@@ -48,8 +58,16 @@ class Database {
   bool isOpen() const { return open_; }
   void Close();
   QString lastError() const { return lastError_; }
+  // The last write failed only because another program was writing the file for the whole
+  // wait: nothing of it was written, and the same write may be tried again.
+  bool busy() const { return busy_; }
+  // How long a write waits for another program's write (the lock beside the file and SQLite's
+  // own locks); holds from the next write on.
+  void setLockWait(int ms);
+  int lockWait() const { return lockWaitMs_; }
 
-  // Writes; each is committed at once. False (and lastError()) when it failed.
+  // Writes; each is committed at once, under the lock beside the file that every program using
+  // the folder takes for its writes. False (and lastError(), busy()) when it failed.
   qint64 AddSession(const SessionStart& start);  // 0 on failure
   // Also adds the turn to the session's counters, in the same transaction.
   bool AddTurn(qint64 session, const Turn& turn);
@@ -74,17 +92,26 @@ class Database {
   int schemaVersion();
 
  private:
-  enum class Fault { None, Damaged, Other };
+  enum class Fault { None, Damaged, Busy, Other };
   bool Connect(const QString& path, bool readOnly);
   Fault Check();
   bool Upgrade(int from);
+  bool SwitchToRollbackJournal();
   bool Exec(const QString& sql);
+  bool Failed(const QSqlError& error);
+  // False (busy, the reason in lastError()) when another program kept the lock for the wait.
+  bool TakeLock(SaveLock& lock);
+  // Runs `body` in one transaction under the lock; rolled back (nothing written) when any part
+  // fails.
+  bool Transaction(const std::function<bool(QSqlDatabase&)>& body);
 
   QString name_;
   QString path_;
   bool open_ = false;
   QString lastError_;
   Fault lastFault_ = Fault::None;
+  bool busy_ = false;
+  int lockWaitMs_;
 };
 
 // The sessions as CSV for a teacher's own files: UTF-8, semicolons, CR LF, a header line.

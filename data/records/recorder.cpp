@@ -6,47 +6,140 @@
 #include <QDir>
 #include <QHash>
 #include <QMetaObject>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
+#include <deque>
 
 namespace tbx::records {
+
+namespace {
+
+// While another program keeps the file locked, the records waiting are tried again this often.
+constexpr int kRetryMs = 3000;
+// How long the first opening, which the window waits for, waits for another program's write.
+constexpr int kOpeningWaitMs = 1000;
+
+struct Record {
+  enum class Kind { Start, Turn, End };
+  Kind kind = Kind::Start;
+  Recorder::SessionId id = 0;
+  SessionStart start;
+  Turn turn;
+  SessionEnd end;
+};
+
+}  // namespace
 
 // Lives on the writer thread; everything it does runs there, in the order it was handed over.
 class RecordWriter : public QObject {
   Q_OBJECT
  public:
-  RecordWriter() : db_(QStringLiteral("tbx-records-writer-%1").arg(quintptr(this))) {}
+  RecordWriter() : db_(QStringLiteral("tbx-records-writer-%1").arg(quintptr(this))) {
+    retry_ = new QTimer(this);
+    retry_->setSingleShot(true);
+    retry_->setInterval(kRetryMs);
+    connect(retry_, &QTimer::timeout, this, &RecordWriter::Drain);
+  }
+
+  void SetLockWait(int ms) { db_.setLockWait(ms); }
 
   OpenResult Open(const QString& path, const QDate& today) {
-    return db_.OpenForWriting(path, today);
+    path_ = path;
+    today_ = today;
+    // The window waits for the opening; a lock that does not come soon puts the opening off to
+    // the writer's next try, which costs the window nothing.
+    const int wait = db_.lockWait();
+    db_.setLockWait(std::min(wait, kOpeningWaitMs));
+    const OpenResult result = db_.OpenForWriting(path, today);
+    db_.setLockWait(wait);
+    open_ = result.ok();
+    if (result.status == OpenResult::Status::Busy) {
+      waiting_ = true;
+      retry_->start();
+    }
+    return result;
   }
-  void Close() { db_.Close(); }
+  // What is still waiting gets one more try; what another program still keeps out after it is
+  // lost with the program's end.
+  void Close() {
+    Drain();
+    db_.Close();
+  }
 
-  void Start(Recorder::SessionId id, const SessionStart& start) {
+  void Add(Record record) {
     if (stopped_) return;
-    const qint64 row = db_.AddSession(start);
-    if (row == 0) return Fail();
-    rows_.insert(id, row);
+    queue_.push_back(std::move(record));
+    // While the file is locked, a new record joins the queue and the timer's next try; trying at
+    // every answer would keep the thread in the lock's wait and the end of the program behind it.
+    if (!waiting_) Drain();
   }
-  void AddTurn(Recorder::SessionId id, const Turn& turn) {
-    if (stopped_ || !rows_.contains(id)) return;
-    if (!db_.AddTurn(rows_.value(id), turn)) Fail();
-  }
-  void End(Recorder::SessionId id, const SessionEnd& end) {
-    if (stopped_ || !rows_.contains(id)) return;
-    if (!db_.EndSession(rows_.take(id), end)) Fail();
+  int waiting() const { return int(queue_.size()); }
+
+  // Writes the records waiting, oldest first; stops at the first that another program's lock
+  // keeps out, so that none is written out of order or twice.
+  void Drain() {
+    if (stopped_) return;
+    if (!open_) {
+      const OpenResult result = db_.OpenForWriting(path_, today_);
+      if (result.status == OpenResult::Status::Busy) return Delay(db_.lastError());
+      if (result.status == OpenResult::Status::TooNew)
+        return Fail(result.message.section(QLatin1Char('\r'), 0, 0));
+      if (!result.ok()) return Fail(db_.lastError());
+      open_ = true;
+    }
+    while (!queue_.empty()) {
+      if (!Write(queue_.front()))
+        return db_.busy() ? Delay(db_.lastError()) : Fail(db_.lastError());
+      queue_.pop_front();
+    }
+    waiting_ = false;
+    retry_->stop();
   }
 
  signals:
   void failed(const QString& reason);
+  void delayed(const QString& reason);
 
  private:
-  void Fail() {
+  bool Write(const Record& r) {
+    switch (r.kind) {
+      case Record::Kind::Start: {
+        const qint64 row = db_.AddSession(r.start);
+        if (row == 0) return false;
+        rows_.insert(r.id, row);
+        return true;
+      }
+      case Record::Kind::Turn:
+        return !rows_.contains(r.id) || db_.AddTurn(rows_.value(r.id), r.turn);
+      case Record::Kind::End:
+        if (!rows_.contains(r.id)) return true;
+        if (!db_.EndSession(rows_.value(r.id), r.end)) return false;
+        rows_.remove(r.id);
+        return true;
+    }
+    return true;
+  }
+  void Delay(const QString& reason) {
+    waiting_ = true;
+    retry_->start();
+    emit delayed(reason);
+  }
+  void Fail(const QString& reason) {
     stopped_ = true;
-    emit failed(db_.lastError());
+    queue_.clear();
+    retry_->stop();
+    emit failed(reason);
   }
 
   Database db_;
+  QString path_;
+  QDate today_;
+  bool open_ = false;
   QHash<Recorder::SessionId, qint64> rows_;
+  std::deque<Record> queue_;
+  QTimer* retry_ = nullptr;
+  bool waiting_ = false;
   bool stopped_ = false;
 };
 
@@ -56,6 +149,7 @@ Recorder::Recorder(QObject* parent) : QObject(parent) {
   writer_->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, writer_, &QObject::deleteLater);
   connect(writer_, &RecordWriter::failed, this, &Recorder::WriterFailed, Qt::QueuedConnection);
+  connect(writer_, &RecordWriter::delayed, this, &Recorder::WriterDelayed, Qt::QueuedConnection);
   thread_.start();
 }
 
@@ -67,40 +161,69 @@ Recorder::~Recorder() {
   thread_.wait();
 }
 
+void Recorder::SetLockWait(int ms) {
+  QMetaObject::invokeMethod(
+      writer_, [w = writer_, ms] { w->SetLockWait(ms); }, Qt::BlockingQueuedConnection);
+}
+
 OpenResult Recorder::Open(const QString& path, const QDate& today) {
   path_ = path;
   OpenResult result;
   QMetaObject::invokeMethod(
       writer_, [&] { result = writer_->Open(path, today); }, Qt::BlockingQueuedConnection);
-  enabled_ = result.ok();
+  const bool delayed = result.status == OpenResult::Status::Busy;
+  enabled_ = result.ok() || delayed;
+  if (delayed) {
+    delayedOnce_ = true;
+    result.message = DelayedMessage(result.message);
+  }
   return result;
 }
 
 Recorder::SessionId Recorder::StartSession(const SessionStart& start) {
   if (!enabled_) return 0;
   const SessionId id = nextSession_++;
+  Record r;
+  r.kind = Record::Kind::Start;
+  r.id = id;
+  r.start = start;
   QMetaObject::invokeMethod(
-      writer_, [w = writer_, id, start] { w->Start(id, start); }, Qt::QueuedConnection);
+      writer_, [w = writer_, r] { w->Add(r); }, Qt::QueuedConnection);
   return id;
 }
 
 void Recorder::RecordTurn(SessionId session, const Turn& turn) {
   if (!enabled_ || session == 0) return;
+  Record r;
+  r.kind = Record::Kind::Turn;
+  r.id = session;
+  r.turn = turn;
   QMetaObject::invokeMethod(
-      writer_, [w = writer_, session, turn] { w->AddTurn(session, turn); }, Qt::QueuedConnection);
+      writer_, [w = writer_, r] { w->Add(r); }, Qt::QueuedConnection);
 }
 
 void Recorder::EndSession(SessionId session, const SessionEnd& end) {
   if (!enabled_ || session == 0) return;
+  Record r;
+  r.kind = Record::Kind::End;
+  r.id = session;
+  r.end = end;
   QMetaObject::invokeMethod(
-      writer_, [w = writer_, session, end] { w->End(session, end); }, Qt::QueuedConnection);
+      writer_, [w = writer_, r] { w->Add(r); }, Qt::QueuedConnection);
 }
 
 void Recorder::Flush() {
   QMetaObject::invokeMethod(
-      writer_, [] {}, Qt::BlockingQueuedConnection);
+      writer_, [w = writer_] { w->Drain(); }, Qt::BlockingQueuedConnection);
   // The writer's failure arrives as a queued signal; deliver it before returning.
   QCoreApplication::sendPostedEvents(this);
+}
+
+int Recorder::waiting() {
+  int n = 0;
+  QMetaObject::invokeMethod(
+      writer_, [&n, w = writer_] { n = w->waiting(); }, Qt::BlockingQueuedConnection);
+  return n;
 }
 
 void Recorder::WriterFailed(const QString& reason) {
@@ -111,6 +234,22 @@ void Recorder::WriterFailed(const QString& reason) {
                              "Die Übungen funktionieren wie gewohnt, ihre Ergebnisse werden ab "
                              "jetzt aber nicht aufgezeichnet.")
                   .arg(reason));
+}
+
+QString Recorder::DelayedMessage(const QString& reason) {
+  // The lock's reason ends in a request to try again, which here the program does by itself.
+  const QString why = reason.section(QLatin1Char('\r'), 0, 0);
+  return QStringLiteral(
+             "Die Übungsergebnisse können gerade nicht gespeichert werden:\r%1\rSie gehen nicht "
+             "verloren: Tamborix speichert sie, sobald die Datei wieder frei ist.")
+      .arg(why);
+}
+
+void Recorder::WriterDelayed(const QString& reason) {
+  // Once per run: the child goes on with the exercise, and the records catch up by themselves.
+  if (delayedOnce_ || failedOnce_) return;
+  delayedOnce_ = true;
+  emit delayed(DelayedMessage(reason));
 }
 
 }  // namespace tbx::records

@@ -25,30 +25,43 @@ class Recorder : public QObject {
   ~Recorder() override;
 
   // Opens the database (at start, before any exercise). The result's message, when there is one,
-  // is for the window layer to show once; records are off unless the result is ok().
+  // is for the window layer to show once; records are off unless the result is ok() or Busy
+  // (another program kept the file locked: what is recorded waits and is written later).
   OpenResult Open(const QString& path, const QDate& today = QDate::currentDate());
   bool enabled() const { return enabled_; }
   QString path() const { return path_; }
+  // How long each write waits for another program's write before it is put off (before Open).
+  void SetLockWait(int ms);
 
   // 0 when records are off; the other calls ignore 0.
   SessionId StartSession(const SessionStart& start);
   void RecordTurn(SessionId session, const Turn& turn);
   void EndSession(SessionId session, const SessionEnd& end);
 
-  // Waits until everything handed over so far is committed (tests, the end of the program).
+  // Waits until everything handed over so far is committed, or, while another program keeps the
+  // file locked, until one more try (tests, the end of the program).
   void Flush();
+  // Sessions, turns and ends handed over and not yet written.
+  int waiting();
 
  signals:
   // A write failed: records are off from now on. Emitted once, with a German message.
   void failed(const QString& message);
+  // Another program kept the file locked: nothing was written, the records wait and are tried
+  // again every few seconds and at every new record. Emitted once per run, with a German
+  // message.
+  void delayed(const QString& message);
 
  private:
   void WriterFailed(const QString& reason);
+  void WriterDelayed(const QString& reason);
+  static QString DelayedMessage(const QString& reason);
 
   QThread thread_;
   RecordWriter* writer_ = nullptr;
   bool enabled_ = false;
   bool failedOnce_ = false;
+  bool delayedOnce_ = false;
   QString path_;
   SessionId nextSession_ = 1;
 };

@@ -47,6 +47,7 @@ class SharedFileTest : public QObject {
   void leftoverNames_data();
   void leftoverNames();
   void leftoversAreRemovedOnlyWhenNobodySaves();
+  void filesOfTheRecordsDatabaseAreNoLeftovers();
 };
 
 void SharedFileTest::lockHeldElsewhereIsBusyWithReason() {
@@ -227,6 +228,20 @@ void SharedFileTest::leftoversAreRemovedOnlyWhenNobodySaves() {
   QCOMPARE(left, (QStringList{"TBXSILBE.LST", "TBXSILBE.LST.MnBvCx", "TBXSILBE.LST.YxCvBn",
                               "TBXSILBE.LST.backup", "TBXSILBE.OUT.PoIuZt"}));
   QVERIFY(!QFile::exists(QStringLiteral("TBXSILBE.LST.lock")));
+}
+
+void SharedFileTest::filesOfTheRecordsDatabaseAreNoLeftovers() {
+  // A journal left by a killed commit is what SQLite rolls the records back with: removing it
+  // would leave a half-written file.
+  test::WorkDir dir;
+  const QStringList sqlite = {"tamborix.sqlite",          "tamborix.sqlite-journal",
+                              "tamborix.sqlite-wal",      "tamborix.sqlite-shm",
+                              "tamborix.sqlite-mjAbCdEf", "TBXSILBE.LST-journal"};
+  for (const QString& name : sqlite) WriteFile(name, "SQLite format 3");
+  const QStringList files = {"TBXSILBE.LST", "TBXSILBE.INI", "TBXSILBE.OUT", "TBXSILBE.TXT",
+                             "tamborix.sqlite"};
+  QCOMPARE(RemoveLeftoverSaves(QDir::current(), files), QStringList());
+  for (const QString& name : sqlite) QVERIFY2(QFile::exists(name), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(SharedFileTest)

@@ -1,14 +1,20 @@
-// Helper of the crash-between-turns test. It opens the records in a folder, starts a session and,
-// for every byte read from its input, records one turn; once the turn is committed it prints the
-// number of turns so far on its output. The test kills it at a moment of its choosing.
-// Usage: tbx_recordchild <folder>
+// Helper of the crash-between-turns and shared-folder tests. It opens the records in a folder,
+// starts a session and, for every byte read from its input, records one turn; once the turn is
+// committed it prints the number of turns so far on its output. The test kills it at a moment of
+// its choosing, or runs two of them on one folder.
+// With "hold" it plays another program in the middle of writing the records: it takes their lock,
+// prints "held" and keeps it until its input ends or brings a byte.
+// Usage: tbx_recordchild <folder> [hold]
+#include <poll.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 
 #include "data/records/recorder.h"
+#include "data/sharedfile.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -16,6 +22,21 @@ int main(int argc, char** argv) {
   tbx::records::Recorder recorder;
   const QString path = QDir(QString::fromLocal8Bit(argv[1]))
                            .filePath(QString::fromLatin1(tbx::records::kDatabaseFile));
+  if (argc > 2 && qstrcmp(argv[2], "hold") == 0) {
+    tbx::SaveLock lock(path);
+    if (lock.Acquire() != tbx::SaveLock::Outcome::Held) return 5;
+    std::printf("held\n");
+    std::fflush(stdout);
+    // A program that keeps writing keeps its lock young: however slow the machine running the
+    // test, the lock is never old enough to be taken for a dead program's.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (poll(&input, 1, 500) == 0) {
+      QFile file(tbx::SaveLockPath(path));
+      if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    }
+    return 0;
+  }
   if (!recorder.Open(path).ok()) return 3;
   tbx::records::SessionStart start{QStringLiteral("Kind"),
                                    QString::fromLatin1(tbx::records::kGlance),

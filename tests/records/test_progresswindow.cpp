@@ -59,6 +59,7 @@ class ProgressWindowTest : public QObject {
   void pdfReportIsOnePageForParents();
   void exportToAnUnwritablePlaceSaysSo();
   void deleteAsksNamingChildAndCount();
+  void deleteWhileAnotherProgramWritesDeletesNothing();
   void withoutRecordsTheWindowSaysSo();
 
  private:
@@ -208,6 +209,35 @@ void ProgressWindowTest::deleteAsksNamingChildAndCount() {
   QVERIFY(db.OpenForReading(DbPath()).ok());
   QCOMPARE(db.CountSessions(QStringLiteral("Anna")), 0);
   QCOMPARE(db.CountSessions(QStringLiteral("Ben")), 1);
+}
+
+void ProgressWindowTest::deleteWhileAnotherProgramWritesDeletesNothing() {
+  Build();
+  // Another program keeps the records' lock (and keeps it young) for longer than the wait.
+  QProcess other;
+  other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tbx_recordchild"),
+              {QDir::currentPath(), QStringLiteral("hold")});
+  QVERIFY(other.waitForStarted(30000));
+  QVERIFY(other.waitForReadyRead(30000));
+  QCOMPARE(other.readLine().trimmed(), QByteArray("held"));
+  dialogs_->ExpectAnswer(Answer::Yes);
+  dialogs_->ExpectAnswer(Answer::Ok);
+  QTest::mouseClick(window_->Loeschen, Qt::LeftButton);
+  other.closeWriteChannel();
+  QVERIFY(other.waitForFinished(30000));
+  QCOMPARE(dialogs_->records.size(), 2);
+  QCOMPARE(dialogs_->records[1].text,
+           QStringLiteral("Die Aufzeichnungen von „Anna“ konnten nicht gelöscht werden:\r"
+                          "Die Datei tamborix.sqlite kann nicht gespeichert werden: ein anderes "
+                          "Programm auf dem Rechner \"%1\" speichert sie gerade und hat sie länger "
+                          "als 6 Sekunden gesperrt.\rBitte gleich noch einmal versuchen.")
+               .arg(QSysInfo::machineHostName()));
+  // The window shows what is still on disk.
+  QCOMPARE(window_->KindWahl->count(), 2);
+  QCOMPARE(window_->child(), QStringLiteral("Anna"));
+  Database db(QStringLiteral("check"));
+  QVERIFY(db.OpenForReading(DbPath()).ok());
+  QCOMPARE(db.CountSessions(QStringLiteral("Anna")), 5);
 }
 
 void ProgressWindowTest::withoutRecordsTheWindowSaysSo() {

@@ -46,7 +46,7 @@ class RecordsDatabaseTest : public QObject {
  private slots:
   void sessionAndTurnsComeBackThroughTheWriterThread();
   void countersAreRightWithoutTheSessionEnd();
-  void freshFileIsWalWithTheCurrentSchema();
+  void freshFileHasTheRollbackJournalAndTheCurrentSchema();
   void olderFileIsUpgradedKeepingItsSessions();
   void newerFileIsLeftAloneAndRecordsAreOff();
   void damagedFileIsSetAsideWithTheDate_data();
@@ -120,12 +120,15 @@ void RecordsDatabaseTest::countersAreRightWithoutTheSessionEnd() {
   QVERIFY(!s.ended.isValid());
 }
 
-void RecordsDatabaseTest::freshFileIsWalWithTheCurrentSchema() {
+void RecordsDatabaseTest::freshFileHasTheRollbackJournalAndTheCurrentSchema() {
+  // A network folder gives the write-ahead log no shared memory; the rollback journal is safe
+  // there.
   test::WorkDir dir;
   Database db(QStringLiteral("w"));
   QCOMPARE(db.OpenForWriting(DbPath()).status, OpenResult::Status::Opened);
   QCOMPARE(db.schemaVersion(), kSchemaVersion);
-  QCOMPARE(Peek(DbPath(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+  QCOMPARE(Peek(DbPath(), QStringLiteral("PRAGMA journal_mode")).toString(),
+           QStringLiteral("delete"));
 }
 
 void RecordsDatabaseTest::olderFileIsUpgradedKeepingItsSessions() {
@@ -302,16 +305,16 @@ void RecordsDatabaseTest::unwritableFolderTurnsRecordsOff() {
 
 void RecordsDatabaseTest::failingDiskMidSessionReportsOnceAndStops() {
   test::WorkDir dir;
-  // Another connection keeps the log open with frames in it, so that the recorder's first sync
-  // is the one of its first session, not the one of a new log's header.
+  // Another connection has written before, so that the file is not new to the recorder.
   Database keeper(QStringLiteral("keeper"));
   QVERIFY(keeper.OpenForWriting(DbPath()).ok());
   test::AddSession(keeper, QStringLiteral("Ben"), QString::fromLatin1(kSearch), kMonday, "r");
   Recorder recorder;
   QSignalSpy failed(&recorder, &Recorder::failed);
-  fault::Arm(fault::Kind::SyncError, QByteArrayLiteral("tamborix.sqlite-wal"));
   const OpenResult open = recorder.Open(DbPath());
   QVERIFY2(open.ok(), qPrintable(open.message));
+  // The first sync of the journal after opening is the one of the first session's commit.
+  fault::Arm(fault::Kind::SyncError, QByteArrayLiteral("tamborix.sqlite-journal"));
   const auto id =
       recorder.StartSession({QStringLiteral("Anna"), QString::fromLatin1(kSearch), kMonday});
   recorder.RecordTurn(id, {kMonday, "ma", "ma", true, 600});
