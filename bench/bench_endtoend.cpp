@@ -189,6 +189,38 @@ BENCHMARK(BM_StartUpToFirstSeries)
     ->UseRealTime()
     ->Iterations(3);
 
+// The first opening after start-up, when the window is built: its controls, the index of the
+// first letters over every word, the learning words. A new program each time (untimed); run
+// before the shared program exists, so that no two programs share the data folder.
+void BM_OpenWordListWindowFirst(benchmark::State& state) {
+  VocabularyBytes();
+  std::optional<Session> s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.reset();
+    s.emplace(true);
+    if (!s->Start()) {
+      state.SkipWithError("no series shown");
+      break;
+    }
+    Settle();
+    auto* tile = test::Find<QWidget>(s->program().mainWindow(), "Bild7");
+    if (!tile) {
+      state.SkipWithError("Bild7 not found");
+      break;
+    }
+    state.ResumeTiming();
+    Click(tile);
+    WaitFor([&] {
+      QWidget* w = s->program().wordListWindow();
+      return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+    });
+    WaitIdle();
+  }
+  s.reset();  // after the loop: not timed
+}
+BENCHMARK(BM_OpenWordListWindowFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // One keystroke in the sequence text box: the last "-" typed and taken back, in turn; each
 // rebuilds the elements, the learning words of a million words and the statistics. With the
 // sequence of the settings about a fifth of the words are learning words; with all 30 letters
@@ -398,37 +430,6 @@ void BM_OpenWordListWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenWordListWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The first opening after start-up, when the window is built: its controls, the index of the
-// first letters over every word, the learning words. A new program each time (untimed).
-void BM_OpenWordListWindowFirst(benchmark::State& state) {
-  VocabularyBytes();
-  std::optional<Session> s;
-  for (auto _ : state) {
-    state.PauseTiming();
-    s.reset();
-    s.emplace(true);
-    if (!s->Start()) {
-      state.SkipWithError("no series shown");
-      break;
-    }
-    Settle();
-    auto* tile = test::Find<QWidget>(s->program().mainWindow(), "Bild7");
-    if (!tile) {
-      state.SkipWithError("Bild7 not found");
-      break;
-    }
-    state.ResumeTiming();
-    Click(tile);
-    WaitFor([&] {
-      QWidget* w = s->program().wordListWindow();
-      return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
-    });
-    WaitIdle();
-  }
-  s.reset();  // after the loop: not timed
-}
-BENCHMARK(BM_OpenWordListWindowFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // "Wort löschen" on the word just added (untimed), with the rewrite of the file.
 void BM_DeleteWord(benchmark::State& state) {
