@@ -8,6 +8,11 @@
 // unless another platform is set. Every timed step runs until the event loop is idle (a whole
 // pass delivered no event), so the repaints and the views' layout timers it set off are inside
 // the figure: what the user waits for before the window is ready for the next input.
+//
+// BM_XKeyText1 sends its key through a real X server (XTest) and needs the xcb platform:
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bench_endtoend \
+//       --benchmark_filter=XKey
+// Elsewhere it is skipped with a line that says so.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -30,6 +35,11 @@
 #include "ui/program.h"
 #include "ui/wordlist/wordlistwindow.h"
 
+#if TBX_BENCH_XTEST
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+#endif
+
 using namespace tbx;
 
 namespace {
@@ -40,12 +50,16 @@ constexpr int kWords = 1'000'000;
 const char kSequence[] = "a-e-i-o-u-ä-ö-ü-au-ei-b-d-g-k-l-m-n-r-s-t-sch-";
 const char kAllLetters[] = "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-qu-r-s-t-u-v-w-x-y-z-ä-ö-ü-ß-";
 
-// Counts every event delivered to any object, so that idle can be told from busy.
+// Counts every event delivered to any object, so that idle can be told from busy; and the key
+// releases that reached one widget, so that a key sent from outside can be told to have arrived.
 class EventCounter : public QObject {
  public:
   long long count = 0;
-  bool eventFilter(QObject*, QEvent*) override {
+  QObject* keyTarget = nullptr;
+  long long keyReleases = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
     ++count;
+    if (o == keyTarget && e->type() == QEvent::KeyRelease) ++keyReleases;
     return false;
   }
 };
@@ -175,6 +189,38 @@ BENCHMARK(BM_StartUpToFirstSeries)
     ->UseRealTime()
     ->Iterations(3);
 
+// The first opening after start-up, when the window is built: its controls, the index of the
+// first letters over every word, the learning words. A new program each time (untimed); run
+// before the shared program exists, so that no two programs share the data folder.
+void BM_OpenWordListWindowFirst(benchmark::State& state) {
+  VocabularyBytes();
+  std::optional<Session> s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.reset();
+    s.emplace(true);
+    if (!s->Start()) {
+      state.SkipWithError("no series shown");
+      break;
+    }
+    Settle();
+    auto* tile = test::Find<QWidget>(s->program().mainWindow(), "Bild7");
+    if (!tile) {
+      state.SkipWithError("Bild7 not found");
+      break;
+    }
+    state.ResumeTiming();
+    Click(tile);
+    WaitFor([&] {
+      QWidget* w = s->program().wordListWindow();
+      return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+    });
+    WaitIdle();
+  }
+  s.reset();  // after the loop: not timed
+}
+BENCHMARK(BM_OpenWordListWindowFirst)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // One keystroke in the sequence text box: the last "-" typed and taken back, in turn; each
 // rebuilds the elements, the learning words of a million words and the statistics. With the
 // sequence of the settings about a fifth of the words are learning words; with all 30 letters
@@ -216,6 +262,129 @@ BENCHMARK(BM_KeystrokeText1)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+#if TBX_BENCH_XTEST
+// A connection of its own to the X server the program shows on, as another program sending keys
+// would have: what it sends goes through the server's input devices to the focused window.
+class FakeKeyboard {
+ public:
+  FakeKeyboard() : conn_(xcb_connect(nullptr, nullptr)) {}
+  ~FakeKeyboard() { xcb_disconnect(conn_); }
+  // Empty when the server can take fake input and both keys have a key code.
+  QString Problem() {
+    if (xcb_connection_has_error(conn_)) return QStringLiteral("no connection to the X server");
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(conn_, &xcb_test_id);
+    if (!ext || !ext->present) return QStringLiteral("the X server has no XTest extension");
+    minus_ = KeyCode(0x2d);        // minus
+    backspace_ = KeyCode(0xff08);  // BackSpace
+    if (!minus_ || !backspace_) return QStringLiteral("no key code for minus or BackSpace");
+    return QString();
+  }
+  void Focus(xcb_window_t window) {
+    xcb_set_input_focus(conn_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_flush(conn_);
+  }
+  // Press and release, on their way to the server when this returns.
+  void Tap(bool minus) {
+    const uint8_t code = minus ? minus_ : backspace_;
+    xcb_test_fake_input(conn_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(conn_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(conn_);
+  }
+
+ private:
+  // The first key code whose unshifted symbol is `keysym`; 0 if none.
+  uint8_t KeyCode(uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(conn_);
+    const int first = setup->min_keycode;
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        conn_, xcb_get_keyboard_mapping(conn_, setup->min_keycode, count), nullptr);
+    if (!map) return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    const int per = map->keysyms_per_keycode;
+    uint8_t found = 0;
+    for (int i = 0; i < count && per > 0 && !found; ++i) {
+      if (syms[i * per] == keysym) found = uint8_t(first + i);
+    }
+    std::free(map);
+    return found;
+  }
+  xcb_connection_t* conn_;
+  uint8_t minus_ = 0;
+  uint8_t backspace_ = 0;
+};
+#endif
+
+// The same keystroke as BM_KeystrokeText1 with all 30 letters typed, but as a real key: sent
+// through the X server, timed from the moment it is sent until the event loop is idle after its
+// release arrived. It includes what the in-process figure leaves out: the server, the socket,
+// the reading and translating of the key, and the repaint of the window on the screen.
+void BM_XKeyText1(benchmark::State& state) {
+#if TBX_BENCH_XTEST
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    state.SkipWithError(
+        "skipped: needs an X display and QT_QPA_PLATFORM=xcb (under xvfb-run, say)");
+    return;
+  }
+  FakeKeyboard keyboard;
+  if (const QString problem = keyboard.Problem(); !problem.isEmpty()) {
+    state.SkipWithError(qPrintable(QStringLiteral("skipped: ") + problem));
+    return;
+  }
+  Session& s = Big();
+  ShowWordListWindow(s.program());
+  QWidget* window = s.program().wordListWindow();
+  auto* text = test::Find<QLineEdit>(window, "Text1");
+  if (!text) {
+    state.SkipWithError("Text1 not found");
+    return;
+  }
+  // Without a window manager nobody gives the window the keyboard: this does it, as a click
+  // of the user would.
+  window->activateWindow();
+  keyboard.Focus(xcb_window_t(window->winId()));
+  if (!WaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); })) {
+    state.SkipWithError("the word list window did not get the keyboard focus");
+    return;
+  }
+  QString typed = QString::fromUtf8(kAllLetters);
+  typed.chop(1);
+  text->setFocus();
+  text->setText(typed);
+  text->end(false);
+  Settle();
+  counter->keyTarget = text;
+  const int before = s.program().data().learning.size();
+  bool dash = true;
+  int withDash = -1;
+  for (auto _ : state) {
+    const long long released = counter->keyReleases;
+    keyboard.Tap(dash);
+    if (!WaitFor([&] { return counter->keyReleases > released; })) {
+      state.SkipWithError("the X key did not reach Text1");
+      break;
+    }
+    WaitIdle();
+    const bool endsInDash = text->text().endsWith(QLatin1Char('-'));
+    if (endsInDash != dash) {
+      state.SkipWithError(
+          qPrintable(QStringLiteral("Text1 holds \"%1\" after the key").arg(text->text())));
+      break;
+    }
+    if (dash) withDash = s.program().data().learning.size();
+    dash = !dash;
+  }
+  counter->keyTarget = nullptr;
+  state.counters["learning_without_dash"] = before;
+  state.counters["learning_with_dash"] = withDash;
+  text->setText(QString::fromUtf8(kSequence));
+  Settle();
+#else
+  state.SkipWithError("skipped: built without the XTest library (libxcb-xtest0-dev)");
+#endif
+}
+BENCHMARK(BM_XKeyText1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // AddWord through its tile: the input box answered, the word inserted, the file of a million
 // words rewritten, the learning words derived again.

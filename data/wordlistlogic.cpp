@@ -135,8 +135,25 @@ QString StatisticsLabelText(const WordList& words, const LearningWords& learning
 }
 
 void FirstLetterIndex::Rebuild(const WordList& words) {
-  classes_.resize(size_t(words.size()));
-  for (int i = 0; i < words.size(); ++i) classes_[size_t(i)] = ClassOf(words.bytesAt(i));
+  // From the list's own array of first bytes, in list order: the words' texts lie scattered
+  // through the store, and reading each one's first byte costs a cache miss per word (a third
+  // of a second at five million words, when the window opens).
+  static const std::array<std::uint8_t, 256> classOfByte = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      t[size_t(b)] = ClassOf(QByteArrayView(&byte, 1));
+    }
+    return t;
+  }();
+  const int n = words.size();
+  classes_.resize(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t first = words.firstByteAt(i);
+    // The array has 0 for an empty entry too; only then is the text looked at.
+    classes_[size_t(i)] =
+        first == 0 && words.bytesAt(i).isEmpty() ? ClassOf(QByteArrayView()) : classOfByte[first];
+  }
 }
 
 void FirstLetterIndex::Inserted(const WordList& words, int row) {

@@ -21,6 +21,7 @@ class SequenceParsersTest : public QObject {
   void statisticsLabel_data();
   void statisticsLabel();
   void firstLetterIndexFollowsEdits();
+  void firstLetterIndexTellsEmptyFromNulEntry();
   void unstorableCharacter_data();
   void unstorableCharacter();
   void unreadableFileIsKeptAside();
@@ -178,6 +179,22 @@ void SequenceParsersTest::firstLetterIndexFollowsEdits() {
   words.RemoveAt(words.IndexOf("Ba-by"));
   QCOMPARE(index.size(), words.size());
   DeriveLearningWords(elements, &learning);
+  QCOMPARE(index.StatisticsText(learning), StatisticsLabelText(words, learning));
+}
+
+void SequenceParsersTest::firstLetterIndexTellsEmptyFromNulEntry() {
+  // The index reads the list's first bytes, where an empty entry and one that starts with the
+  // byte 0 look alike; the statistics must still class them as the texts do.
+  WordList words;
+  words.Assign({QString(), QString(QChar(0)) + QStringLiteral("ab"), QStringLiteral("Ei"),
+                QStringLiteral("ab")});
+  LearningWords learning(&words);
+  DeriveLearningWords({QString(QChar(0)), QStringLiteral("a"), QStringLiteral("b"),
+                       QStringLiteral("e"), QStringLiteral("i")},
+                      &learning);
+  QCOMPARE(learning.size(), 4);
+  FirstLetterIndex index;
+  index.Rebuild(words);
   QCOMPARE(index.StatisticsText(learning), StatisticsLabelText(words, learning));
 }
 

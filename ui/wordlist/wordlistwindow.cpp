@@ -360,7 +360,14 @@ void WordListWindow::RefreshElementList() {
 
 void WordListWindow::DeriveLearningWords() {
   ProgramData& d = host().data();
-  tbx::DeriveLearningWords(d.elements, &d.learning);
+  // Every opening asks again, as the main window may have parsed the first sequence anew; with
+  // millions of words, deriving the same learning words again was a good part of the opening.
+  // The list is refilled all the same: it starts at the top as it always did.
+  if (derived_.elements != d.elements || derived_.words != d.words.generation() ||
+      derived_.learning != d.learning.generation()) {
+    tbx::DeriveLearningWords(d.elements, &d.learning);
+    derived_ = {d.elements, d.words.generation(), d.learning.generation()};
+  }
   learningModel_->Reset();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <memory>
 
 #include "data/wordlistlogic.h"
@@ -118,6 +120,12 @@ class WordListWindow : public ProgramWindow {
   wordlist::ListModel* wordModel_ = nullptr;
   wordlist::ListModel* learningModel_ = nullptr;
   FirstLetterIndex firstLetters_;
+  // What the learning words were last derived from here, and the learning words it gave.
+  struct Derived {
+    QStringList elements;
+    std::uint64_t words = 0;
+    std::uint64_t learning = 0;
+  } derived_;
   // Selection changes of Liste1 so far, and their number when the mouse last went down on it.
   int selectionChanges_ = 0;
   int selectionChangesAtPress_ = -1;  // follows the word list, for the statistics line

@@ -134,6 +134,7 @@ class WordListWindowTest : public QObject {
   void typingRebuildsTheElements();
   void doubleClickPutsElementsIntoText();
   void activationDerivesFromTheFirstSequence();
+  void reopeningAfterAnotherProgramSavedShowsItsWords();
   void addWord_data();
   void addWord();
   void deleteWord_data();
@@ -389,6 +390,21 @@ void WordListWindowTest::activationDerivesFromTheFirstSequence() {
   f.h.program->OpenSecondaryWindow(f.w);
   QCOMPARE(Items(f.elements), (QStringList{"a", "b", "e", "l"}));
   QCOMPARE(Rows(f.learning), QStringList{"al-le"});
+}
+
+void WordListWindowTest::reopeningAfterAnotherProgramSavedShowsItsWords() {
+  // The elements stay the same; only the words changed, written by another program while the
+  // main window was shown.
+  Form f;
+  QCOMPARE(Rows(f.learning), QStringList{"al-le"});
+  Click(test::Find<QWidget>(f.w, "Bild1"));
+  QVERIFY(!f.w->isVisible());
+  f.h.dir.Write(QString::fromLatin1(kWordListFile),
+                test::Cp1252Lines(QStringList(kSortedWords) << QStringLiteral("Bal-le")));
+  f.w->OpenFromMainWindow();
+  QCOMPARE(Items(f.elements), (QStringList{"a", "b", "e", "l"}));
+  QCOMPARE(Rows(f.learning), (QStringList{"al-le", "Bal-le"}));
+  QVERIFY(f.statistics->text().startsWith(" 2 Wörter insgesamt:"));
 }
 
 void WordListWindowTest::addWord_data() {
