@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
+#include <cstring>
+#include <vector>
 
 #include "data/files.h"
 #include "data/wordimport.h"
@@ -30,12 +33,34 @@ bool IsPlainFile(const QString& path) {
   return info.exists() && info.isFile();
 }
 
-// Where entry `row` starts in the file: every entry is followed by CR LF.
-qsizetype FileOffsetOf(const WordList& list, int row) {
-  qsizetype offset = 0;
-  for (int i = 0; i < row; ++i) offset += list.bytesAt(i).size() + 2;
-  return offset;
-}
+// More pieces than this are copied into one block before writing: the words of a list loaded from
+// a file in another order lie all over memory, and a million small writes cost more than a copy.
+constexpr std::size_t kMaxWrittenPieces = 1024;
+
+// The next content of the word list file, in pieces that point into the list (or into
+// `gathered`), and its stamp.
+struct NextContent {
+  std::vector<QByteArrayView> pieces;
+  QByteArray gathered;  // the whole content when the pieces were too many
+  FileStamp stamp;
+
+  void Finish() {
+    if (pieces.size() > kMaxWrittenPieces) {
+      qsizetype total = 0;
+      for (const QByteArrayView p : pieces) total += p.size();
+      gathered = QByteArray(total, Qt::Uninitialized);
+      char* out = gathered.data();
+      for (const QByteArrayView p : pieces) {
+        std::memcpy(out, p.data(), size_t(p.size()));
+        out += p.size();
+      }
+      pieces.assign(1, QByteArrayView(gathered));
+    }
+    StampBuilder builder;
+    for (const QByteArrayView p : pieces) builder.Add(p);
+    stamp = builder.Finish();
+  }
+};
 
 }  // namespace
 
@@ -90,8 +115,17 @@ WordListLoad WordListStore::LoadWithStamp(WordList* list) {
   return load;
 }
 
+void WordListStore::RunWork(const std::function<void()>& work) {
+  if (runner_) {
+    runner_(work);
+  } else {
+    work();
+  }
+}
+
 QString WordListStore::SyncWithFile(bool* news) {
-  const FileCheck check = CheckFile(path_, stamp_);
+  FileCheck check;
+  RunWork([&] { check = CheckFile(path_, stamp_); });
   if (check.failed()) return check.reason;
   if (!check.changed()) return QString();
   // Gone: this write puts the list back. Something else in its place: the write names it.
@@ -100,15 +134,20 @@ QString WordListStore::SyncWithFile(bool* news) {
     return QString();
   }
   WordList fresh;
-  const WordListLoad load = LoadWithStamp(&fresh);
+  WordListLoad load;
+  bool same = false;
+  RunWork([&] {
+    load = LoadWithStamp(&fresh);
+    // The same words in other bytes (line ends of an editor) are no news for the user.
+    same = load.ok && fresh.ToFileBytes() == list_->ToFileBytes();
+  });
   if (!load.ok) {
     // Broken by someone: kept aside at this write, as at start.
     *unreadable_ = true;
     return QString();
   }
   *unreadable_ = false;
-  // The same words in other bytes (line ends of an editor) are no news for the user.
-  if (fresh.ToFileBytes() == list_->ToFileBytes()) return QString();
+  if (same) return QString();
   *list_ = std::move(fresh);
   if (news) *news = true;
   emit reset();
@@ -125,6 +164,8 @@ WriteResult WordListStore::BeginWrite(SaveLock& lock, const QString& failure) {
 }
 
 bool WordListStore::Refresh() {
+  // A window may be drawn while a write's work runs; the list stays as it is until then.
+  if (writing_) return false;
   SaveLock lock(path_);
   // Another program is saving: the next look takes over what it saved.
   if (lock.Acquire(0) == SaveLock::Outcome::Busy) return false;
@@ -147,10 +188,15 @@ WriteResult WordListStore::Write(const QByteArray& bytes) {
   return WriteFileBytes(DataFile(kWordListFile), bytes);
 }
 
+WriteResult WordListStore::Write(const std::vector<QByteArrayView>& pieces) {
+  return WriteFilePieces(DataFile(kWordListFile), pieces);
+}
+
 WriteResult WordListStore::Add(const QString& word, int* row) {
   *row = -1;
   const QString unstorable = UnstorableReason(word, QStringLiteral("Das Wort"));
   if (!unstorable.isEmpty()) return Failed(unstorable);
+  const QScopedValueRollback<bool> writing(writing_, true);
   SaveLock lock(path_);
   if (const WriteResult begun =
           BeginWrite(lock, QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r"));
@@ -170,12 +216,22 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   QByteArray line;
   EncodeCp1252(word, &line);
   line.append("\r\n");
-  QByteArray bytes = list_->ToFileBytes();
-  bytes.insert(FileOffsetOf(*list_, at), line);
-  if (const WriteResult written = Write(bytes); !written.ok)
+  // The file is written from the list's own bytes with the new line between them, never from a
+  // copy of the whole list.
+  NextContent next;
+  WriteResult written;
+  RunWork([&] {
+    list_->AppendFilePieces(0, at, &next.pieces);
+    next.pieces.emplace_back(line);
+    list_->AppendFilePieces(at, list_->size(), &next.pieces);
+    next.Finish();
+    written = Write(next.pieces);
+  });
+  if (!written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason));
-  stamp_ = FileStamp::OfBytes(bytes);
+  stamp_ = next.stamp;
   *row = list_->Insert(word);
+  if (!next.gathered.isEmpty()) list_->AdoptFileBytes(std::move(next.gathered));
   emit rowInserted(*row);
   return Done();
 }
@@ -183,6 +239,7 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
 WriteResult WordListStore::Remove(int row) {
   if (row < 0 || row >= list_->size()) return Failed(QString());
   const QString word = list_->at(row);
+  const QScopedValueRollback<bool> writing(writing_, true);
   SaveLock lock(path_);
   if (const WriteResult begun =
           BeginWrite(lock, QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r"));
@@ -196,12 +253,19 @@ WriteResult WordListStore::Remove(int row) {
   }
   if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
   // Cut out of the file's bytes rather than re-sorted: entries that sort equal keep their order.
-  QByteArray bytes = list_->ToFileBytes();
-  bytes.remove(FileOffsetOf(*list_, row), list_->bytesAt(row).size() + 2);
-  if (const WriteResult written = Write(bytes); !written.ok)
+  NextContent next;
+  WriteResult written;
+  RunWork([&] {
+    list_->AppendFilePieces(0, row, &next.pieces);
+    list_->AppendFilePieces(row + 1, list_->size(), &next.pieces);
+    next.Finish();
+    written = Write(next.pieces);
+  });
+  if (!written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason));
-  stamp_ = FileStamp::OfBytes(bytes);
+  stamp_ = next.stamp;
   list_->RemoveAt(row);
+  if (!next.gathered.isEmpty()) list_->AdoptFileBytes(std::move(next.gathered));
   emit rowRemoved(row);
   return Done();
 }
@@ -223,6 +287,7 @@ WriteResult WordListStore::Replace(const QStringList& words) {
     return Failed(
         QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
   stamp_ = FileStamp::OfBytes(bytes);
+  next.AdoptFileBytes(bytes);
   *list_ = std::move(next);
   emit reset();
   return Done();

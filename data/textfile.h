@@ -68,6 +68,9 @@ QString LongLineReason(const QString& path);
 
 // Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
+// The same with the content in pieces written one after the other, so that a long list need not
+// be copied into one block first.
+WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces);
 
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);

@@ -121,10 +121,10 @@ int WordList::SortedRow(const QByteArray& bytes) const {
 int WordList::Insert(const QString& word) {
   QByteArray bytes;
   if (!EncodeCp1252(word, &bytes)) return -1;
-  if (std::size_t(store_.size()) + std::size_t(bytes.size()) >
+  if (std::size_t(store_.size()) + std::size_t(bytes.size()) + 2 >
       std::numeric_limits<std::uint32_t>::max()) {
     Compact();
-    if (std::size_t(store_.size()) + std::size_t(bytes.size()) >
+    if (std::size_t(store_.size()) + std::size_t(bytes.size()) + 2 >
         std::numeric_limits<std::uint32_t>::max())
       return -1;
   }
@@ -132,6 +132,8 @@ int WordList::Insert(const QString& word) {
   const Entry e{std::uint32_t(store_.size()), std::uint32_t(bytes.size())};
   generation_ = NextGeneration();
   store_.append(bytes);
+  // With its line end, as in the file: a save writes the new word as one piece.
+  store_.append("\r\n", 2);
   order_.insert(order_.begin() + lo, e);
   masks_.insert(masks_.begin() + lo, BytesMask(bytes));
   firsts_.insert(firsts_.begin() + lo, FirstByte(bytes));
@@ -165,6 +167,13 @@ void WordList::Clear() {
 }
 
 void WordList::Compact() {
+  std::size_t fileSize = 0;
+  for (const Entry& e : order_) fileSize += e.length + 2;
+  // Laid out as the file: the saves after it write the block in one piece.
+  if (fileSize <= std::numeric_limits<std::uint32_t>::max()) {
+    AdoptFileBytes(ToFileBytes());
+    return;
+  }
   QByteArray fresh;
   fresh.reserve(store_.size() - qsizetype(garbage_));
   for (Entry& e : order_) {
@@ -173,6 +182,16 @@ void WordList::Compact() {
     e.offset = offset;
   }
   store_ = std::move(fresh);
+  garbage_ = 0;
+}
+
+void WordList::AdoptFileBytes(QByteArray bytes) {
+  std::uint32_t offset = 0;
+  for (Entry& e : order_) {
+    e.offset = offset;
+    offset += e.length + 2;
+  }
+  store_ = std::move(bytes);
   garbage_ = 0;
 }
 
@@ -646,6 +665,39 @@ QByteArray WordList::ToFileBytes() const {
     *p++ = '\n';
   }
   return out;
+}
+
+void WordList::AppendFilePieces(int from, int to, std::vector<QByteArrayView>* pieces) const {
+  static constexpr char kLineEnd[] = "\r\n";
+  from = std::max(from, 0);
+  to = std::min(to, size());
+  const char* store = store_.constData();
+  const std::size_t storeSize = std::size_t(store_.size());
+  const char* run = nullptr;
+  std::size_t runLength = 0;
+  for (int i = from; i < to; ++i) {
+    const Entry& e = order_[size_t(i)];
+    const char* p = store + e.offset;
+    if (run && p == run + runLength) {
+      runLength += e.length;
+    } else {
+      if (run) pieces->emplace_back(run, qsizetype(runLength));
+      run = p;
+      runLength = e.length;
+    }
+    // Entries from a file with other line ends, or the last line without one, take the CR LF
+    // from elsewhere.
+    const std::size_t end = std::size_t(e.offset) + e.length;
+    if (end + 2 <= storeSize && store[end] == '\r' && store[end + 1] == '\n') {
+      runLength += 2;
+    } else {
+      pieces->emplace_back(run, qsizetype(runLength));
+      pieces->emplace_back(kLineEnd, 2);
+      run = nullptr;
+      runLength = 0;
+    }
+  }
+  if (run) pieces->emplace_back(run, qsizetype(runLength));
 }
 
 std::size_t WordList::MemoryBytes() const {

@@ -79,6 +79,13 @@ class WordList {
   QStringList ToStringList() const;
   // The file content: every entry followed by CR LF, in list order.
   QByteArray ToFileBytes() const;
+  // The file content of entries [from, to) as pieces to be written one after the other, appended
+  // to `pieces`: the entries that lie one after the other in memory, each followed by its CR LF,
+  // make one piece. Valid until the list changes.
+  void AppendFilePieces(int from, int to, std::vector<QByteArrayView>* pieces) const;
+  // Takes over the file content `bytes` (equal to ToFileBytes()) as the block that holds the
+  // entries: the next saves write it in a few long pieces instead of gathering every word.
+  void AdoptFileBytes(QByteArray bytes);
   // Bytes held, for the memory figures.
   std::size_t MemoryBytes() const;
   // Changes with every change of the content, and differs between any two lists: what is

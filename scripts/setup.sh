@@ -14,6 +14,8 @@ packages=(
   # The children's worksheets: a font made for beginning readers.
   fonts-sil-andika
   libbenchmark-dev poppler-utils xclip xvfb xauth
+  # The fast hash of the change check on shared folders (compiled in, header only).
+  libxxhash-dev
   librsvg2-bin dpkg-dev desktop-file-utils appstream xdotool
   # The records of the exercises (SQLite) and the charts of the progress window.
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev

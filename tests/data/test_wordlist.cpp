@@ -64,6 +64,8 @@ class WordListTest : public QObject {
   void saveWritesSortedCrLfAndRoundTrips();
   void failedSaveHasReasonAndKeepsFile();
   void editingKeepsSortedOrder();
+  void filePiecesAreTheFileBytes_data();
+  void filePiecesAreTheFileBytes();
   void insertRefusesTextOutsideCodePage();
   void indexOfFindsExactSpelling();
   void learningWords_data();
@@ -311,6 +313,81 @@ void WordListTest::editingKeepsSortedOrder() {
   QCOMPARE(list.at(list.size()), QString());
   list.Clear();
   QVERIFY(list.isEmpty());
+}
+
+void WordListTest::filePiecesAreTheFileBytes_data() {
+  QTest::addColumn<QByteArray>("file");  // loaded first; empty: the list starts empty
+  QTest::addColumn<int>("edits");        // random inserts and removals after loading
+  QTest::addColumn<bool>("adopt");       // the file bytes are taken over before the edits
+  QTest::addColumn<int>("maxPieces");    // of the whole list after all; 0: any number
+  QTest::addColumn<bool>("shrink");      // then all but ten removed: their space is reclaimed
+  QTest::newRow("sorted file") << QByteArray("Au-to\r\nBa-na-ne\r\nZie-ge\r\n") << 0 << false << 1
+                               << false;
+  QTest::newRow("other order") << QByteArray("Zie-ge\r\nAu-to\r\nBa-na-ne\r\n") << 0 << false << 0
+                               << false;
+  QTest::newRow("bare line ends, last line without")
+      << QByteArray("Au-to\nBa-na-ne\nZie-ge") << 0 << false << 0 << false;
+  QTest::newRow("empty lines") << QByteArray("\r\n\r\nAu-to\r\n") << 0 << false << 1 << false;
+  QTest::newRow("edited") << QByteArray() << 600 << false << 0 << false;
+  QTest::newRow("edited, space reclaimed") << QByteArray() << 3000 << false << 0 << true;
+  // One insert: the part before, the new word, the part after.
+  QTest::newRow("taken over, one insert")
+      << QByteArray("Zie-ge\r\nAu-to\r\nBa-na-ne\r\n") << 1 << true << 3 << false;
+  QTest::newRow("taken over, edited")
+      << QByteArray("Zie-ge\nAu-to\nBa-na-ne\n") << 80 << true << 0 << false;
+}
+
+void WordListTest::filePiecesAreTheFileBytes() {
+  QFETCH(QByteArray, file);
+  QFETCH(int, edits);
+  QFETCH(bool, adopt);
+  QFETCH(int, maxPieces);
+  QFETCH(bool, shrink);
+  test::WorkDir dir;
+  WordList list;
+  if (!file.isEmpty()) {
+    dir.Write("TBXSILBE.LST", file);
+    QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
+  }
+  if (adopt) list.AdoptFileBytes(list.ToFileBytes());
+  Random random(3);
+  const QStringList syllables{"ba", "Be", "ä", "ß", "-", "mo", "Sch"};
+  for (int step = 0; step < edits; ++step) {
+    if (list.isEmpty() || random.Index(3) > 0) {
+      QString w;
+      for (int k = random.Index(3) + 1; k > 0; --k) w += syllables.at(random.Index(7));
+      list.Insert(w);
+    } else {
+      list.RemoveAt(random.Index(list.size()));
+    }
+  }
+  while (shrink && list.size() > 10) list.RemoveAt(random.Index(list.size()));
+  const auto joined = [](const std::vector<QByteArrayView>& pieces) {
+    QByteArray out;
+    for (const QByteArrayView p : pieces) out.append(p);
+    return out;
+  };
+  const QByteArray expected = list.ToFileBytes();
+  std::vector<QByteArrayView> whole;
+  list.AppendFilePieces(0, list.size(), &whole);
+  QCOMPARE(joined(whole), expected);
+  if (maxPieces > 0)
+    QVERIFY2(int(whole.size()) <= maxPieces, qPrintable(QString::number(whole.size())));
+  // Split anywhere, the two parts make the file; out-of-range bounds are clamped.
+  for (int at = 0; at <= list.size(); ++at) {
+    std::vector<QByteArrayView> parts;
+    list.AppendFilePieces(-1, at, &parts);
+    list.AppendFilePieces(at, list.size() + 1, &parts);
+    QCOMPARE(joined(parts), expected);
+  }
+  // The same words after the file bytes are taken over, in one piece.
+  const QStringList words = list.ToStringList();
+  list.AdoptFileBytes(list.ToFileBytes());
+  QCOMPARE(list.ToStringList(), words);
+  std::vector<QByteArrayView> adopted;
+  list.AppendFilePieces(0, list.size(), &adopted);
+  QCOMPARE(joined(adopted), expected);
+  QVERIFY(adopted.size() <= 1);
 }
 
 void WordListTest::insertRefusesTextOutsideCodePage() {
