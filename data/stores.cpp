@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "data/files.h"
@@ -44,7 +45,23 @@ struct NextContent {
   QByteArray gathered;  // the whole content when the pieces were too many
   FileStamp stamp;
 
-  void Finish() {
+  // Joins the pieces when they are too many, then writes them while another thread takes their
+  // stamp: the hash of a long list costs as much as handing it to the system.
+  WriteResult WriteAndStamp(
+      const std::function<WriteResult(const std::vector<QByteArrayView>&)>& write) {
+    Gather();
+    std::thread stamper([this] {
+      StampBuilder builder;
+      for (const QByteArrayView p : pieces) builder.Add(p);
+      stamp = builder.Finish();
+    });
+    WriteResult written = write(pieces);
+    stamper.join();
+    return written;
+  }
+
+ private:
+  void Gather() {
     if (pieces.size() > kMaxWrittenPieces) {
       qsizetype total = 0;
       for (const QByteArrayView p : pieces) total += p.size();
@@ -56,9 +73,6 @@ struct NextContent {
       }
       pieces.assign(1, QByteArrayView(gathered));
     }
-    StampBuilder builder;
-    for (const QByteArrayView p : pieces) builder.Add(p);
-    stamp = builder.Finish();
   }
 };
 
@@ -224,8 +238,7 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
     list_->AppendFilePieces(0, at, &next.pieces);
     next.pieces.emplace_back(line);
     list_->AppendFilePieces(at, list_->size(), &next.pieces);
-    next.Finish();
-    written = Write(next.pieces);
+    written = next.WriteAndStamp([this](const auto& pieces) { return Write(pieces); });
   });
   if (!written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason));
@@ -258,8 +271,7 @@ WriteResult WordListStore::Remove(int row) {
   RunWork([&] {
     list_->AppendFilePieces(0, row, &next.pieces);
     list_->AppendFilePieces(row + 1, list_->size(), &next.pieces);
-    next.Finish();
-    written = Write(next.pieces);
+    written = next.WriteAndStamp([this](const auto& pieces) { return Write(pieces); });
   });
   if (!written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason));

@@ -130,6 +130,7 @@ int WordList::Insert(const QString& word) {
   }
   const int lo = SortedRow(bytes);
   const Entry e{std::uint32_t(store_.size()), std::uint32_t(bytes.size())};
+  const bool runsValid = runsGeneration_ == generation_;
   generation_ = NextGeneration();
   store_.append(bytes);
   // With its line end, as in the file: a save writes the new word as one piece.
@@ -137,13 +138,16 @@ int WordList::Insert(const QString& word) {
   order_.insert(order_.begin() + lo, e);
   masks_.insert(masks_.begin() + lo, BytesMask(bytes));
   firsts_.insert(firsts_.begin() + lo, FirstByte(bytes));
+  if (runsValid) RunsInserted(lo);
   return lo;
 }
 
 void WordList::RemoveAt(int i) {
   if (i < 0 || i >= size()) return;
+  const bool runsValid = runsGeneration_ == generation_;
   generation_ = NextGeneration();
   garbage_ += order_[size_t(i)].length;
+  if (runsValid) RunsRemoved(i);
   order_.erase(order_.begin() + i);
   masks_.erase(masks_.begin() + i);
   firsts_.erase(firsts_.begin() + i);
@@ -193,6 +197,80 @@ void WordList::AdoptFileBytes(QByteArray bytes) {
   }
   store_ = std::move(bytes);
   garbage_ = 0;
+  runs_.clear();
+  if (!order_.empty()) runs_.push_back(Run{0, true});
+  runsGeneration_ = generation_;
+}
+
+namespace {
+
+// More runs than this are not kept up to date: a save then gathers the words into one block.
+constexpr std::size_t kMaxRuns = 4096;
+
+}  // namespace
+
+void WordList::EnsureRuns() const {
+  if (runsGeneration_ == generation_) return;
+  runs_.clear();
+  const char* store = store_.constData();
+  const std::size_t storeSize = std::size_t(store_.size());
+  std::size_t next = std::numeric_limits<std::size_t>::max();  // where the open run goes on
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const Entry& e = order_[i];
+    const std::size_t end = std::size_t(e.offset) + e.length;
+    const bool lineEnd = end + 2 <= storeSize && store[end] == '\r' && store[end + 1] == '\n';
+    if (!lineEnd) {
+      runs_.push_back(Run{std::uint32_t(i), false});
+      next = std::numeric_limits<std::size_t>::max();
+      continue;
+    }
+    if (e.offset != next) runs_.push_back(Run{std::uint32_t(i), true});
+    next = end + 2;
+  }
+  runsGeneration_ = generation_;
+}
+
+std::size_t WordList::RunOf(int row) const {
+  // The last run that starts at or before the row.
+  const auto after =
+      std::upper_bound(runs_.begin(), runs_.end(), std::uint32_t(row),
+                       [](std::uint32_t r, const Run& run) { return r < run.first; });
+  return std::size_t(after - runs_.begin()) - 1;
+}
+
+// Called with the new entry at `row` already in order_; its bytes and CR LF end the store.
+void WordList::RunsInserted(int row) {
+  std::size_t r = runs_.size();
+  if (row < size() - 1) {
+    r = RunOf(row);
+    // The run the row falls into goes on after the new entry.
+    if (runs_[r].first < std::uint32_t(row)) {
+      runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1,
+                   Run{std::uint32_t(row), runs_[r].lineEnd});
+      ++r;
+    }
+  }
+  runs_.insert(runs_.begin() + std::ptrdiff_t(r), Run{std::uint32_t(row), true});
+  for (std::size_t j = r + 1; j < runs_.size(); ++j) ++runs_[j].first;
+  runsGeneration_ = runs_.size() <= kMaxRuns ? generation_ : 0;
+}
+
+// Called before the entry at `row` leaves order_.
+void WordList::RunsRemoved(int row) {
+  const std::size_t r = RunOf(row);
+  const std::uint32_t first = runs_[r].first;
+  const std::uint32_t end = r + 1 < runs_.size() ? runs_[r + 1].first : std::uint32_t(size());
+  std::size_t shiftFrom = r + 1;
+  if (end - first == 1) {
+    runs_.erase(runs_.begin() + std::ptrdiff_t(r));
+    shiftFrom = r;
+  } else if (std::uint32_t(row) != first && std::uint32_t(row) != end - 1) {
+    // The rest of the run starts after the gap.
+    runs_.insert(runs_.begin() + std::ptrdiff_t(r) + 1,
+                 Run{std::uint32_t(row) + 1, runs_[r].lineEnd});
+  }
+  for (std::size_t j = shiftFrom; j < runs_.size(); ++j) --runs_[j].first;
+  runsGeneration_ = runs_.size() <= kMaxRuns ? generation_ : 0;
 }
 
 void WordList::Assign(const QStringList& words) {
@@ -671,33 +749,21 @@ void WordList::AppendFilePieces(int from, int to, std::vector<QByteArrayView>* p
   static constexpr char kLineEnd[] = "\r\n";
   from = std::max(from, 0);
   to = std::min(to, size());
+  if (from >= to) return;
+  EnsureRuns();
   const char* store = store_.constData();
-  const std::size_t storeSize = std::size_t(store_.size());
-  const char* run = nullptr;
-  std::size_t runLength = 0;
-  for (int i = from; i < to; ++i) {
-    const Entry& e = order_[size_t(i)];
-    const char* p = store + e.offset;
-    if (run && p == run + runLength) {
-      runLength += e.length;
+  for (std::size_t r = RunOf(from); r < runs_.size() && int(runs_[r].first) < to; ++r) {
+    const int begin = std::max(from, int(runs_[r].first));
+    const int end = std::min(to, r + 1 < runs_.size() ? int(runs_[r + 1].first) : size());
+    const Entry& a = order_[size_t(begin)];
+    const Entry& z = order_[size_t(end) - 1];
+    if (runs_[r].lineEnd) {
+      pieces->emplace_back(store + a.offset, qsizetype(z.offset) + z.length + 2 - a.offset);
     } else {
-      if (run) pieces->emplace_back(run, qsizetype(runLength));
-      run = p;
-      runLength = e.length;
-    }
-    // Entries from a file with other line ends, or the last line without one, take the CR LF
-    // from elsewhere.
-    const std::size_t end = std::size_t(e.offset) + e.length;
-    if (end + 2 <= storeSize && store[end] == '\r' && store[end + 1] == '\n') {
-      runLength += 2;
-    } else {
-      pieces->emplace_back(run, qsizetype(runLength));
+      pieces->emplace_back(store + a.offset, qsizetype(a.length));
       pieces->emplace_back(kLineEnd, 2);
-      run = nullptr;
-      runLength = 0;
     }
   }
-  if (run) pieces->emplace_back(run, qsizetype(runLength));
 }
 
 std::size_t WordList::MemoryBytes() const {

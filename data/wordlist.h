@@ -108,6 +108,17 @@ class WordList {
   }
   friend struct WordListLoader;
   void Compact();
+  // Rows from `first` on (to the next run's first) lie one after the other in the store, each
+  // followed by CR LF there; or, without `lineEnd`, one row whose line end is elsewhere.
+  struct Run {
+    std::uint32_t first;
+    bool lineEnd;
+  };
+  // Finds the runs when the content changed in a way they were not kept up to date with.
+  void EnsureRuns() const;
+  std::size_t RunOf(int row) const;
+  void RunsInserted(int row);
+  void RunsRemoved(int row);
   int SortedRow(const QByteArray& bytes) const;
   QByteArray store_;  // all entries' bytes; removed entries and line ends stay
   template <typename T>
@@ -117,6 +128,10 @@ class WordList {
   Array<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
   std::size_t garbage_ = 0;     // bytes of store_ that no entry uses
   std::uint64_t generation_ = NextGeneration();
+  // Kept up to date through inserts and removals, so that a save finds its pieces without
+  // looking at every entry; valid while runsGeneration_ == generation_.
+  mutable std::vector<Run> runs_;
+  mutable std::uint64_t runsGeneration_ = 0;
 };
 
 // Inline: filters over a million words call it once per word.

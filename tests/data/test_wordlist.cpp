@@ -327,6 +327,8 @@ void WordListTest::filePiecesAreTheFileBytes_data() {
                                << false;
   QTest::newRow("bare line ends, last line without")
       << QByteArray("Au-to\nBa-na-ne\nZie-ge") << 0 << false << 0 << false;
+  QTest::newRow("bare line ends, edited")
+      << QByteArray("Zie-ge\nAu-to\r\nBa-na-ne\nOb-st\r\nMaus") << 300 << false << 0 << false;
   QTest::newRow("empty lines") << QByteArray("\r\n\r\nAu-to\r\n") << 0 << false << 1 << false;
   QTest::newRow("edited") << QByteArray() << 600 << false << 0 << false;
   QTest::newRow("edited, space reclaimed") << QByteArray() << 3000 << false << 0 << true;
@@ -350,6 +352,17 @@ void WordListTest::filePiecesAreTheFileBytes() {
     QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
   }
   if (adopt) list.AdoptFileBytes(list.ToFileBytes());
+  const auto joined = [](const std::vector<QByteArrayView>& pieces) {
+    QByteArray out;
+    for (const QByteArrayView p : pieces) out.append(p);
+    return out;
+  };
+  // Every save asks for the pieces after the change before: they follow each edit.
+  const auto piecesAreFile = [&] {
+    std::vector<QByteArrayView> pieces;
+    list.AppendFilePieces(0, list.size(), &pieces);
+    return joined(pieces) == list.ToFileBytes();
+  };
   Random random(3);
   const QStringList syllables{"ba", "Be", "ä", "ß", "-", "mo", "Sch"};
   for (int step = 0; step < edits; ++step) {
@@ -360,13 +373,12 @@ void WordListTest::filePiecesAreTheFileBytes() {
     } else {
       list.RemoveAt(random.Index(list.size()));
     }
+    QVERIFY2(piecesAreFile(), qPrintable(QStringLiteral("after edit %1").arg(step)));
   }
-  while (shrink && list.size() > 10) list.RemoveAt(random.Index(list.size()));
-  const auto joined = [](const std::vector<QByteArrayView>& pieces) {
-    QByteArray out;
-    for (const QByteArrayView p : pieces) out.append(p);
-    return out;
-  };
+  while (shrink && list.size() > 10) {
+    list.RemoveAt(random.Index(list.size()));
+    QVERIFY(piecesAreFile());
+  }
   const QByteArray expected = list.ToFileBytes();
   std::vector<QByteArrayView> whole;
   list.AppendFilePieces(0, list.size(), &whole);
