@@ -47,6 +47,8 @@ struct NextContent {
 
   // Joins the pieces when they are too many, then writes them while another thread takes their
   // stamp: the hash of a long list costs as much as handing it to the system.
+  bool Gathers() const { return pieces.size() > kMaxWrittenPieces; }
+
   WriteResult WriteAndStamp(
       const std::function<WriteResult(const std::vector<QByteArrayView>&)>& write) {
     Gather();
@@ -62,10 +64,12 @@ struct NextContent {
 
  private:
   void Gather() {
-    if (pieces.size() > kMaxWrittenPieces) {
+    if (Gathers()) {
       qsizetype total = 0;
       for (const QByteArrayView p : pieces) total += p.size();
-      gathered = QByteArray(total, Qt::Uninitialized);
+      // With room for the words added next (see WordList::MakeRoom).
+      gathered.reserve(total + total / 16 + 4096);
+      gathered.resize(total);
       char* out = gathered.data();
       for (const QByteArrayView p : pieces) {
         std::memcpy(out, p.data(), size_t(p.size()));
@@ -234,17 +238,26 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   // copy of the whole list.
   NextContent next;
   WriteResult written;
+  WordList::Room room;
   RunWork([&] {
     list_->AppendFilePieces(0, at, &next.pieces);
     next.pieces.emplace_back(line);
     list_->AppendFilePieces(at, list_->size(), &next.pieces);
+    // A list that has to grow for the word is copied beside the write, not after it while the
+    // window waits. Gathered words come with room of their own.
+    std::thread roomMaker;
+    const qsizetype bytes = next.Gathers() ? 0 : line.size();
+    if (!list_->HasRoom(1, bytes))
+      roomMaker = std::thread([&] { room = list_->MakeRoom(1, bytes); });
     written = next.WriteAndStamp([this](const auto& pieces) { return Write(pieces); });
+    if (roomMaker.joinable()) roomMaker.join();
   });
   if (!written.ok)
     return Failed(QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason));
   stamp_ = next.stamp;
-  *row = list_->Insert(word);
-  if (!next.gathered.isEmpty()) list_->AdoptFileBytes(std::move(next.gathered));
+  list_->TakeRoom(std::move(room));
+  *row = next.gathered.isEmpty() ? list_->Insert(word)
+                                 : list_->InsertWithFileBytes(word, std::move(next.gathered));
   emit rowInserted(*row);
   return Done();
 }

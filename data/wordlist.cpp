@@ -142,6 +142,19 @@ int WordList::Insert(const QString& word) {
   return lo;
 }
 
+int WordList::InsertWithFileBytes(const QString& word, QByteArray bytes) {
+  QByteArray encoded;
+  if (!EncodeCp1252(word, &encoded)) return -1;
+  const int lo = SortedRow(encoded);
+  generation_ = NextGeneration();
+  // The offset comes from the file content taken over.
+  order_.insert(order_.begin() + lo, Entry{0, std::uint32_t(encoded.size())});
+  masks_.insert(masks_.begin() + lo, BytesMask(encoded));
+  firsts_.insert(firsts_.begin() + lo, FirstByte(encoded));
+  AdoptFileBytes(std::move(bytes));
+  return lo;
+}
+
 void WordList::RemoveAt(int i) {
   if (i < 0 || i >= size()) return;
   const bool runsValid = runsGeneration_ == generation_;
@@ -200,6 +213,57 @@ void WordList::AdoptFileBytes(QByteArray bytes) {
   runs_.clear();
   if (!order_.empty()) runs_.push_back(Run{0, true});
   runsGeneration_ = generation_;
+}
+
+namespace {
+
+// What a list grows by when it has to: a sixteenth, so that a long list is copied once for
+// thousands of words added.
+qsizetype Grown(qsizetype size, qsizetype more) {
+  return size + std::max(more, std::max<qsizetype>(size / 16, 4096));
+}
+
+template <typename A>
+void CopyWithRoom(const A& from, qsizetype more, A* to) {
+  to->reserve(size_t(Grown(qsizetype(from.size()), more)));
+  to->assign(from.begin(), from.end());
+}
+
+}  // namespace
+
+bool WordList::HasRoom(int entries, qsizetype bytes) const {
+  return store_.capacity() - store_.size() >= bytes && store_.isDetached() &&
+         order_.capacity() - order_.size() >= size_t(entries) &&
+         masks_.capacity() - masks_.size() >= size_t(entries) &&
+         firsts_.capacity() - firsts_.size() >= size_t(entries);
+}
+
+WordList::Room WordList::MakeRoom(int entries, qsizetype bytes) const {
+  Room room;
+  room.generation = generation_;
+  if (store_.capacity() - store_.size() < bytes) {
+    room.store.reserve(Grown(store_.size(), bytes));
+    room.store.append(store_.constData(), store_.size());
+  }
+  if (order_.capacity() - order_.size() < size_t(entries) ||
+      masks_.capacity() - masks_.size() < size_t(entries) ||
+      firsts_.capacity() - firsts_.size() < size_t(entries)) {
+    CopyWithRoom(order_, entries, &room.order);
+    CopyWithRoom(masks_, entries, &room.masks);
+    CopyWithRoom(firsts_, entries, &room.firsts);
+  }
+  return room;
+}
+
+void WordList::TakeRoom(Room&& room) {
+  if (room.generation != generation_) return;
+  // The same content in bigger blocks: the runs stay as they are, offsets and all.
+  if (room.store.capacity() > store_.capacity()) store_.swap(room.store);
+  if (room.order.capacity() > order_.capacity() && room.order.size() == order_.size()) {
+    order_.swap(room.order);
+    masks_.swap(room.masks);
+    firsts_.swap(room.firsts);
+  }
 }
 
 namespace {

@@ -86,6 +86,18 @@ class WordList {
   // Takes over the file content `bytes` (equal to ToFileBytes()) as the block that holds the
   // entries: the next saves write it in a few long pieces instead of gathering every word.
   void AdoptFileBytes(QByteArray bytes);
+
+  // Insert() of a word together with the file content after it (what ToFileBytes() gives then),
+  // which the list takes over as AdoptFileBytes() does.
+  int InsertWithFileBytes(const QString& word, QByteArray bytes);
+  // Room for `entries` more entries of `bytes` bytes in all. Growing a list of millions of words
+  // in place copies it all at once; the room is made beside the list instead (the list is only
+  // read meanwhile, so this may run on another thread) and taken over in no time.
+  struct Room;
+  bool HasRoom(int entries, qsizetype bytes) const;
+  Room MakeRoom(int entries, qsizetype bytes) const;
+  // Takes over a room made for this very content; one made before a change is dropped.
+  void TakeRoom(Room&& room);
   // Bytes held, for the memory figures.
   std::size_t MemoryBytes() const;
   // Changes with every change of the content, and differs between any two lists: what is
@@ -132,6 +144,14 @@ class WordList {
   // looking at every entry; valid while runsGeneration_ == generation_.
   mutable std::vector<Run> runs_;
   mutable std::uint64_t runsGeneration_ = 0;
+};
+
+struct WordList::Room {
+  std::uint64_t generation = 0;  // of the list it was made for; 0 when it holds nothing
+  QByteArray store;
+  Array<Entry> order;
+  Array<std::uint32_t> masks;
+  Array<std::uint8_t> firsts;
 };
 
 // Inline: filters over a million words call it once per word.

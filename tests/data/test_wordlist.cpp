@@ -66,6 +66,7 @@ class WordListTest : public QObject {
   void editingKeepsSortedOrder();
   void filePiecesAreTheFileBytes_data();
   void filePiecesAreTheFileBytes();
+  void roomMadeBesideTheListIsTakenOver();
   void insertRefusesTextOutsideCodePage();
   void indexOfFindsExactSpelling();
   void learningWords_data();
@@ -400,6 +401,33 @@ void WordListTest::filePiecesAreTheFileBytes() {
   list.AppendFilePieces(0, list.size(), &adopted);
   QCOMPARE(joined(adopted), expected);
   QVERIFY(adopted.size() <= 1);
+}
+
+void WordListTest::roomMadeBesideTheListIsTakenOver() {
+  WordList list;
+  list.Assign(TieHeavyWords(5000));
+  list.AdoptFileBytes(list.ToFileBytes());  // exactly as big as it must be
+  QVERIFY(!list.HasRoom(1, 10));
+  list.TakeRoom(list.MakeRoom(1, 10));
+  QVERIFY(list.HasRoom(1, 10));
+  WordList plain;
+  plain.Assign(TieHeavyWords(5000));
+  QCOMPARE(list.Insert("Mit-te"), plain.Insert("Mit-te"));
+  QCOMPARE(list.ToStringList(), plain.ToStringList());
+  QCOMPARE(list.ToFileBytes(), plain.ToFileBytes());
+  // The word together with the file content after it.
+  WordList adopting;
+  adopting.Assign(TieHeavyWords(5000));
+  WordList expected;
+  expected.Assign(TieHeavyWords(5000));
+  const int at = expected.Insert("Zwi-schen");
+  QCOMPARE(adopting.InsertWithFileBytes("Zwi-schen", expected.ToFileBytes()), at);
+  QCOMPARE(adopting.ToStringList(), expected.ToStringList());
+  std::vector<QByteArrayView> pieces;
+  adopting.AppendFilePieces(0, adopting.size(), &pieces);
+  QCOMPARE(pieces.size(), size_t(1));
+  QCOMPARE(pieces.front(), QByteArrayView(expected.ToFileBytes()));
+  for (int i = 0; i < expected.size(); ++i) QCOMPARE(adopting.maskAt(i), expected.maskAt(i));
 }
 
 void WordListTest::insertRefusesTextOutsideCodePage() {
