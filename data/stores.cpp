@@ -45,10 +45,11 @@ struct NextContent {
   QByteArray gathered;  // the whole content when the pieces were too many
   FileStamp stamp;
 
-  // Joins the pieces when they are too many, then writes them while another thread takes their
-  // stamp: the hash of a long list costs as much as handing it to the system.
+  // Whether the pieces are too many to be written one by one.
   bool Gathers() const { return pieces.size() > kMaxWrittenPieces; }
 
+  // Joins the pieces when they are too many, then writes them while another thread takes their
+  // stamp: the hash of a long list costs as much as handing it to the system.
   WriteResult WriteAndStamp(
       const std::function<WriteResult(const std::vector<QByteArrayView>&)>& write) {
     Gather();

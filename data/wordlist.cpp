@@ -143,6 +143,7 @@ int WordList::Insert(const QString& word) {
 }
 
 int WordList::InsertWithFileBytes(const QString& word, QByteArray bytes) {
+  if (std::size_t(bytes.size()) > std::numeric_limits<std::uint32_t>::max()) return Insert(word);
   QByteArray encoded;
   if (!EncodeCp1252(word, &encoded)) return -1;
   const int lo = SortedRow(encoded);
@@ -203,6 +204,8 @@ void WordList::Compact() {
 }
 
 void WordList::AdoptFileBytes(QByteArray bytes) {
+  // Offsets are held in 32 bits; a content beyond stays where it is.
+  if (std::size_t(bytes.size()) > std::numeric_limits<std::uint32_t>::max()) return;
   std::uint32_t offset = 0;
   for (Entry& e : order_) {
     e.offset = offset;

@@ -84,7 +84,8 @@ class WordList {
   // make one piece. Valid until the list changes.
   void AppendFilePieces(int from, int to, std::vector<QByteArrayView>* pieces) const;
   // Takes over the file content `bytes` (equal to ToFileBytes()) as the block that holds the
-  // entries: the next saves write it in a few long pieces instead of gathering every word.
+  // entries: the next saves write it in a few long pieces instead of gathering every word. A
+  // content of 4 GB or more is not taken over.
   void AdoptFileBytes(QByteArray bytes);
 
   // Insert() of a word together with the file content after it (what ToFileBytes() gives then),
