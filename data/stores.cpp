@@ -81,6 +81,43 @@ struct NextContent {
   }
 };
 
+using Runner = std::function<void(const std::function<void()>&)>;
+using PieceBuilder = std::function<void(std::vector<QByteArrayView>*)>;
+
+// In one piece of work for `run`: builds the next content, writes it, and makes room for
+// `roomBytes` more bytes when the list must grow for them (none when negative). With `checked`,
+// the file is checked against that stamp at the same time, and the new content replaces the
+// file only when nobody changed it; *check then says what was found.
+WriteResult WriteNext(const Runner& run, const WordList& list, const PieceBuilder& build,
+                      qsizetype roomBytes, const FileStamp* checked, const QString& path,
+                      NextContent* next, WordList::Room* room, FileCheck* check) {
+  WriteResult written;
+  run([&] {
+    std::thread checker;
+    if (checked) checker = std::thread([&] { *check = CheckFile(path, *checked); });
+    build(&next->pieces);
+    // A list that has to grow is copied beside the write, not after it while the window waits.
+    // Gathered words come with room of their own.
+    std::thread roomMaker;
+    const qsizetype bytes = next->Gathers() ? 0 : roomBytes;
+    if (roomBytes >= 0 && !list.HasRoom(1, bytes))
+      roomMaker = std::thread([&] { *room = list.MakeRoom(1, bytes); });
+    std::function<bool()> unchanged;
+    if (checked) {
+      unchanged = [&] {
+        checker.join();
+        return !check->failed() && !check->changed();
+      };
+    }
+    written = next->WriteAndStamp([&](const std::vector<QByteArrayView>& pieces) {
+      return WriteFilePieces(DataFile(kWordListFile), pieces, unchanged);
+    });
+    if (checker.joinable()) checker.join();
+    if (roomMaker.joinable()) roomMaker.join();
+  });
+  return written;
+}
+
 }  // namespace
 
 QString UnstorableReason(const QString& text, const QString& what) {
@@ -207,54 +244,59 @@ WriteResult WordListStore::Write(const QByteArray& bytes) {
   return WriteFileBytes(DataFile(kWordListFile), bytes);
 }
 
-WriteResult WordListStore::Write(const std::vector<QByteArrayView>& pieces) {
-  return WriteFilePieces(DataFile(kWordListFile), pieces);
-}
-
 WriteResult WordListStore::Add(const QString& word, int* row) {
   *row = -1;
   const QString unstorable = UnstorableReason(word, QStringLiteral("Das Wort"));
   if (!unstorable.isEmpty()) return Failed(unstorable);
+  const QString failure = QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r");
   const QScopedValueRollback<bool> writing(writing_, true);
   SaveLock lock(path_);
-  if (const WriteResult begun =
-          BeginWrite(lock, QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r"));
-      !begun.ok)
-    return begun;
-  const int existing = list_->IndexOf(word);
-  if (existing >= 0) {
-    *row = existing;
-    return Failed(QStringLiteral("Das Wort ist schon vorhanden!\r\r"));
-  }
-  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
-  const int at = list_->InsertionRow(word);
-  if (at < 0) {
-    return Failed(
-        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"));
-  }
+  // Nothing is written then, and memory stays as the file was last read.
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
   QByteArray line;
   EncodeCp1252(word, &line);
   line.append("\r\n");
+  int at = -1;
   // The file is written from the list's own bytes with the new line between them, never from a
   // copy of the whole list.
+  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
+    list_->AppendFilePieces(0, at, pieces);
+    pieces->emplace_back(line);
+    list_->AppendFilePieces(at, list_->size(), pieces);
+  };
+  const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
   NextContent next;
-  WriteResult written;
   WordList::Room room;
-  RunWork([&] {
-    list_->AppendFilePieces(0, at, &next.pieces);
-    next.pieces.emplace_back(line);
-    list_->AppendFilePieces(at, list_->size(), &next.pieces);
-    // A list that has to grow for the word is copied beside the write, not after it while the
-    // window waits. Gathered words come with room of their own.
-    std::thread roomMaker;
-    const qsizetype bytes = next.Gathers() ? 0 : line.size();
-    if (!list_->HasRoom(1, bytes))
-      roomMaker = std::thread([&] { room = list_->MakeRoom(1, bytes); });
-    written = next.WriteAndStamp([this](const auto& pieces) { return Write(pieces); });
-    if (roomMaker.joinable()) roomMaker.join();
-  });
-  if (!written.ok)
-    return Failed(QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason));
+  WriteResult written;
+  bool settled = false;
+  // Mostly nobody else changed the file: it is checked while the new content is written beside
+  // it, which replaces it only then.
+  if (!*unreadable_ && list_->IndexOf(word) < 0 && (at = list_->InsertionRow(word)) >= 0) {
+    FileCheck check;
+    written = WriteNext(run, *list_, build, line.size(), &stamp_, path_, &next, &room, &check);
+    if (check.failed()) return Failed(failure.arg(check.reason));
+    settled = written.ok || !check.changed();
+  }
+  if (!settled) {
+    // The long way: what another program saved comes in first, and the word goes into that.
+    next = NextContent();
+    room = WordList::Room();
+    if (const QString problem = SyncWithFile(); !problem.isEmpty())
+      return Failed(failure.arg(problem));
+    const int existing = list_->IndexOf(word);
+    if (existing >= 0) {
+      *row = existing;
+      return Failed(QStringLiteral("Das Wort ist schon vorhanden!\r\r"));
+    }
+    if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+    at = list_->InsertionRow(word);
+    if (at < 0) {
+      return Failed(
+          QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"));
+    }
+    written = WriteNext(run, *list_, build, line.size(), nullptr, path_, &next, &room, nullptr);
+  }
+  if (!written.ok) return Failed(failure.arg(written.reason));
   stamp_ = next.stamp;
   list_->TakeRoom(std::move(room));
   *row = next.gathered.isEmpty() ? list_->Insert(word)
@@ -266,29 +308,39 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
 WriteResult WordListStore::Remove(int row) {
   if (row < 0 || row >= list_->size()) return Failed(QString());
   const QString word = list_->at(row);
+  const QString failure = QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r");
   const QScopedValueRollback<bool> writing(writing_, true);
   SaveLock lock(path_);
-  if (const WriteResult begun =
-          BeginWrite(lock, QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r"));
-      !begun.ok)
-    return begun;
-  // The list may have come anew from the file; the word is looked up again, and a word another
-  // program deleted already is gone as the user wanted.
-  if (row >= list_->size() || list_->at(row) != word) {
-    row = list_->IndexOf(word);
-    if (row < 0) return Done();
-  }
-  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
   // Cut out of the file's bytes rather than re-sorted: entries that sort equal keep their order.
+  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
+    list_->AppendFilePieces(0, row, pieces);
+    list_->AppendFilePieces(row + 1, list_->size(), pieces);
+  };
+  const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
   NextContent next;
   WriteResult written;
-  RunWork([&] {
-    list_->AppendFilePieces(0, row, &next.pieces);
-    list_->AppendFilePieces(row + 1, list_->size(), &next.pieces);
-    written = next.WriteAndStamp([this](const auto& pieces) { return Write(pieces); });
-  });
-  if (!written.ok)
-    return Failed(QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason));
+  bool settled = false;
+  if (!*unreadable_) {
+    FileCheck check;
+    written = WriteNext(run, *list_, build, -1, &stamp_, path_, &next, nullptr, &check);
+    if (check.failed()) return Failed(failure.arg(check.reason));
+    settled = written.ok || !check.changed();
+  }
+  if (!settled) {
+    next = NextContent();
+    if (const QString problem = SyncWithFile(); !problem.isEmpty())
+      return Failed(failure.arg(problem));
+    // The list may have come anew from the file; the word is looked up again, and a word another
+    // program deleted already is gone as the user wanted.
+    if (row >= list_->size() || list_->at(row) != word) {
+      row = list_->IndexOf(word);
+      if (row < 0) return Done();
+    }
+    if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+    written = WriteNext(run, *list_, build, -1, nullptr, path_, &next, nullptr, nullptr);
+  }
+  if (!written.ok) return Failed(failure.arg(written.reason));
   stamp_ = next.stamp;
   list_->RemoveAt(row);
   if (!next.gathered.isEmpty()) list_->AdoptFileBytes(std::move(next.gathered));

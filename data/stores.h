@@ -83,7 +83,6 @@ class WordListStore : public QObject {
  private:
   WriteResult KeepUnreadableFile();
   WriteResult Write(const QByteArray& bytes);
-  WriteResult Write(const std::vector<QByteArrayView>& pieces);
   // Holds `lock` and brings the list up to the file; `failure` frames a refusal ("%1": reason).
   WriteResult BeginWrite(SaveLock& lock, const QString& failure);
   // LoadWordList into `list`, the stamp taken from the very bytes read.

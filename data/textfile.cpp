@@ -282,7 +282,8 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   return WriteFilePieces(path, {QByteArrayView(bytes)});
 }
 
-WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces) {
+WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
+                            const std::function<bool()>& mayReplace) {
   const QString label = FileLabel(path);
   WriteResult r;
   const QFileInfo info(path);
@@ -339,6 +340,11 @@ WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayVie
     return r;
   }
 #endif
+  if (mayReplace && !mayReplace()) {
+    file.cancelWriting();
+    r.withdrawn = true;
+    return r;
+  }
   if (!file.commit()) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
                    .arg(label, GermanReason(file.errorString()));

@@ -142,26 +142,34 @@ void StoresTest::wordChangesAreAnnouncedByRow() {
 
 void StoresTest::wordWritesHandTheirFileWorkToTheRunner_data() {
   QTest::addColumn<bool>("add");
-  QTest::addColumn<bool>("changedElsewhere");  // another program saved since the load
+  QTest::addColumn<QStringList>("elsewhere");  // what another program saved since the load
   QTest::addColumn<QStringList>("after");
-  QTest::newRow("add") << true << false << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-pa"};
-  QTest::newRow("remove") << false << false << QStringList{"Au-to", "O-pa"};
+  const QStringList more = kWords + QStringList{"Zug"};
+  // The same number of bytes: only the content tells.
+  const QStringList same{"Au-to", "Ba-na-ne", "O-ma"};
+  QTest::newRow("add") << true << QStringList() << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-pa"};
+  QTest::newRow("remove") << false << QStringList() << QStringList{"Au-to", "O-pa"};
   QTest::newRow("add after a change elsewhere")
-      << true << true << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-pa", "Zug"};
+      << true << more << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-pa", "Zug"};
   QTest::newRow("remove after a change elsewhere")
-      << false << true << QStringList{"Au-to", "O-pa", "Zug"};
+      << false << more << QStringList{"Au-to", "O-pa", "Zug"};
+  QTest::newRow("add after a change of the same size")
+      << true << same << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-ma"};
+  QTest::newRow("remove after a change of the same size")
+      << false << same << QStringList{"Au-to", "O-ma"};
 }
 
 void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
   QFETCH(bool, add);
-  QFETCH(bool, changedElsewhere);
+  QFETCH(QStringList, elsewhere);
+  const bool changedElsewhere = !elsewhere.isEmpty();
   QFETCH(QStringList, after);
   test::WorkDir dir;
   const QString file = QString::fromLatin1(kWordListFile);
   dir.Write(file, test::Cp1252Lines(kWords));
   ProgramData d;
   d.wordStore.Load();
-  if (changedElsewhere) dir.Write(file, test::Cp1252Lines(kWords + QStringList{"Zug"}));
+  if (changedElsewhere) dir.Write(file, test::Cp1252Lines(elsewhere));
   int announced = 0;
   for (auto announcement : {&WordListStore::rowInserted, &WordListStore::rowRemoved})
     connect(&d.wordStore, announcement, this, [&] { ++announced; });
@@ -182,10 +190,13 @@ void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
       add ? d.wordStore.Add(QStringLiteral("Dach"), &row) : d.wordStore.Remove(1);
   QVERIFY2(result.ok, qPrintable(result.reason));
   QVERIFY(quiet);
-  // The check of the file, the reading of what another program saved, the write.
-  QCOMPARE(runs, changedElsewhere ? 3 : 2);
+  // The check together with the write; after a change elsewhere, that write is withdrawn, and
+  // the check again, the reading of what another program saved and the write follow.
+  QCOMPARE(runs, changedElsewhere ? 4 : 1);
   QCOMPARE(dir.Read(file), test::Cp1252Lines(after));
   QCOMPARE(d.words.ToStringList(), after);
+  // A withdrawn write leaves nothing behind.
+  QCOMPARE(QDir().entryList(QDir::Files), QStringList{file});
   // Outside a write the file is looked at again: nothing new.
   d.wordStore.SetWorkRunner(nullptr);
   QVERIFY(!d.wordStore.Refresh());

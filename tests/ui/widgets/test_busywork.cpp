@@ -61,7 +61,10 @@ void BusyWorkTest::longWorkShowsWindowAndTakesNoInput() {
       QTest::mouseClick(button, Qt::LeftButton);
       if (!window || !window->isVisible()) {
         // Never for ever: a missing window fails below.
-        if (waited.elapsed() > 20000) release = true;
+        if (waited.elapsed() > 20000) {
+          release = true;
+          release.notify_all();
+        }
         return bool(release);
       }
       sawWindow = true;
@@ -69,11 +72,12 @@ void BusyWorkTest::longWorkShowsWindowAndTakesNoInput() {
       QTest::keyClick(button, Qt::Key_Space);
       closed = parent.close();
       release = true;
+      release.notify_all();
       return true;
     });
     busy.Run([&] {
       workThread = QThread::currentThread();
-      while (!release) QThread::yieldCurrentThread();
+      release.wait(false);
     });
     QVERIFY(sawWindow);
     QCOMPARE(text, QStringLiteral("Wörterliste wird gespeichert …"));
