@@ -4,8 +4,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <cstring>
+
+// Compiled into this file: the few functions used need no library at run time.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #include "data/textfile.h"
 
@@ -18,29 +21,28 @@ QString FileLabel(const QString& path) {
   return name.isEmpty() ? path : name;
 }
 
-// Two independent 64-bit hashes: a list of a million words is hashed at every save, and the
-// toolkit's hash is many times faster than a cryptographic one. Nobody forges these files.
-QByteArray Digest(QByteArrayView bytes) {
-  const size_t a = qHashBits(bytes.data(), size_t(bytes.size()), 0x7461626fu);
-  const size_t b = qHashBits(bytes.data(), size_t(bytes.size()), 0x72697831u);
-  QByteArray d(2 * sizeof(size_t), Qt::Uninitialized);
-  std::memcpy(d.data(), &a, sizeof a);
-  std::memcpy(d.data() + sizeof a, &b, sizeof b);
+QByteArray DigestOf(const XXH128_hash_t& h) {
+  QByteArray d(2 * sizeof(XXH64_hash_t), Qt::Uninitialized);
+  std::memcpy(d.data(), &h.low64, sizeof h.low64);
+  std::memcpy(d.data() + sizeof h.low64, &h.high64, sizeof h.high64);
   return d;
 }
 
 // Files bigger than this are none of the program's lists; their stamp is taken by size alone.
 constexpr qint64 kMaxCheckedSize = qint64{1} << 30;
+// Read in pieces this big: the buffer stays in the processor's cache while it is hashed, and a
+// list of millions of words is never held twice.
+constexpr qint64 kReadChunk = qint64{256} << 10;
 
-struct FileBytes {
+struct FileHash {
   bool exists = false;
   bool ok = false;
-  QByteArray bytes;
+  FileStamp stamp;
   QString reason;
 };
 
-FileBytes ReadBytes(const QString& path) {
-  FileBytes r;
+FileHash HashFile(const QString& path) {
+  FileHash r;
   const QFileInfo info(path);
   r.exists = info.exists();
   if (!r.exists) {
@@ -50,7 +52,7 @@ FileBytes ReadBytes(const QString& path) {
   // A folder or pipe in the file's place is what later reads and writes report on.
   if (!info.isFile()) {
     r.ok = true;
-    r.bytes = QByteArrayLiteral("\0not a file");
+    r.stamp = FileStamp::OfBytes(QByteArrayView("\0not a file", 11));
     return r;
   }
   QFile file(path);
@@ -65,16 +67,21 @@ FileBytes ReadBytes(const QString& path) {
                    .arg(FileLabel(path), GermanReason(file.errorString()));
     return r;
   }
-  if (file.size() > kMaxCheckedSize) {
-    r.ok = true;
-    return r;
+  StampBuilder builder;
+  if (file.size() <= kMaxCheckedSize) {
+    const std::unique_ptr<char[]> buffer(new char[size_t(kReadChunk)]);
+    for (;;) {
+      const qint64 n = file.read(buffer.get(), kReadChunk);
+      if (n < 0 || file.error() != QFileDevice::NoError) {
+        r.reason = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                       .arg(FileLabel(path), GermanReason(file.errorString()));
+        return r;
+      }
+      if (n == 0) break;
+      builder.Add(QByteArrayView(buffer.get(), n));
+    }
   }
-  r.bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                   .arg(FileLabel(path), GermanReason(file.errorString()));
-    return r;
-  }
+  r.stamp = builder.Finish();
   r.ok = true;
   return r;
 }
@@ -137,18 +144,45 @@ void SaveLock::Release() {
 
 // ---- stamps ----
 
+// One fast 128-bit hash: a list of millions of words is checked and stamped at every save, and
+// this one runs at the speed of memory. Nobody forges these files; what it must see is any
+// change another program or a person made.
 FileStamp FileStamp::OfBytes(const QByteArrayView bytes) {
   FileStamp s;
   s.exists = true;
   s.size = bytes.size();
-  s.digest = Digest(bytes);
+  s.digest = DigestOf(XXH3_128bits(bytes.data(), size_t(bytes.size())));
+  return s;
+}
+
+struct StampBuilder::State {
+  XXH3_state_t* xxh = XXH3_createState();
+  qint64 size = 0;
+  State() { XXH3_128bits_reset(xxh); }
+  ~State() { XXH3_freeState(xxh); }
+};
+
+StampBuilder::StampBuilder() : state_(std::make_unique<State>()) {}
+StampBuilder::~StampBuilder() = default;
+
+void StampBuilder::Add(QByteArrayView piece) {
+  if (piece.isEmpty()) return;
+  XXH3_128bits_update(state_->xxh, piece.data(), size_t(piece.size()));
+  state_->size += piece.size();
+}
+
+FileStamp StampBuilder::Finish() const {
+  FileStamp s;
+  s.exists = true;
+  s.size = state_->size;
+  s.digest = DigestOf(XXH3_128bits_digest(state_->xxh));
   return s;
 }
 
 FileStamp StampOfFile(const QString& path) {
-  const FileBytes read = ReadBytes(path);
+  const FileHash read = HashFile(path);
   if (!read.ok || !read.exists) return FileStamp::Missing();
-  return FileStamp::OfBytes(read.bytes);
+  return read.stamp;
 }
 
 FileCheck CheckFile(const QString& path, const FileStamp& last) {
@@ -164,14 +198,13 @@ FileCheck CheckFile(const QString& path, const FileStamp& last) {
     check.status = FileCheck::Status::Changed;
     return check;
   }
-  const FileBytes read = ReadBytes(path);
+  const FileHash read = HashFile(path);
   if (!read.ok) {
     check.status = FileCheck::Status::Failed;
     check.reason = read.reason;
     return check;
   }
-  if (!read.exists || FileStamp::OfBytes(read.bytes) != last)
-    check.status = FileCheck::Status::Changed;
+  if (!read.exists || read.stamp != last) check.status = FileCheck::Status::Changed;
   return check;
 }
 

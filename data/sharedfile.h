@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace tbx {
 
@@ -60,6 +61,23 @@ struct FileStamp {
   static FileStamp OfBytes(const QByteArrayView bytes);
   static FileStamp Missing() { return FileStamp(); }
   bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of bytes that come in pieces, taken as they are read or written: the same stamp as
+// FileStamp::OfBytes of all pieces joined, without joining them.
+class StampBuilder {
+ public:
+  StampBuilder();
+  ~StampBuilder();
+  StampBuilder(const StampBuilder&) = delete;
+  StampBuilder& operator=(const StampBuilder&) = delete;
+
+  void Add(QByteArrayView piece);
+  FileStamp Finish() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 struct FileCheck {

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 #include "data/files.h"
 #include "data/wordimport.h"
@@ -30,11 +34,88 @@ bool IsPlainFile(const QString& path) {
   return info.exists() && info.isFile();
 }
 
-// Where entry `row` starts in the file: every entry is followed by CR LF.
-qsizetype FileOffsetOf(const WordList& list, int row) {
-  qsizetype offset = 0;
-  for (int i = 0; i < row; ++i) offset += list.bytesAt(i).size() + 2;
-  return offset;
+// More pieces than this are copied into one block before writing: the words of a list loaded from
+// a file in another order lie all over memory, and a million small writes cost more than a copy.
+constexpr std::size_t kMaxWrittenPieces = 1024;
+
+// The next content of the word list file, in pieces that point into the list (or into
+// `gathered`), and its stamp.
+struct NextContent {
+  std::vector<QByteArrayView> pieces;
+  QByteArray gathered;  // the whole content when the pieces were too many
+  FileStamp stamp;
+
+  // Whether the pieces are too many to be written one by one.
+  bool Gathers() const { return pieces.size() > kMaxWrittenPieces; }
+
+  // Joins the pieces when they are too many, then writes them while another thread takes their
+  // stamp: the hash of a long list costs as much as handing it to the system.
+  WriteResult WriteAndStamp(
+      const std::function<WriteResult(const std::vector<QByteArrayView>&)>& write) {
+    Gather();
+    std::thread stamper([this] {
+      StampBuilder builder;
+      for (const QByteArrayView p : pieces) builder.Add(p);
+      stamp = builder.Finish();
+    });
+    WriteResult written = write(pieces);
+    stamper.join();
+    return written;
+  }
+
+ private:
+  void Gather() {
+    if (Gathers()) {
+      qsizetype total = 0;
+      for (const QByteArrayView p : pieces) total += p.size();
+      // With room for the words added next (see WordList::MakeRoom).
+      gathered.reserve(total + total / 16 + 4096);
+      gathered.resize(total);
+      char* out = gathered.data();
+      for (const QByteArrayView p : pieces) {
+        std::memcpy(out, p.data(), size_t(p.size()));
+        out += p.size();
+      }
+      pieces.assign(1, QByteArrayView(gathered));
+    }
+  }
+};
+
+using Runner = std::function<void(const std::function<void()>&)>;
+using PieceBuilder = std::function<void(std::vector<QByteArrayView>*)>;
+
+// In one piece of work for `run`: builds the next content, writes it, and makes room for
+// `roomBytes` more bytes when the list must grow for them (none when negative). With `checked`,
+// the file is checked against that stamp at the same time, and the new content replaces the
+// file only when nobody changed it; *check then says what was found.
+WriteResult WriteNext(const Runner& run, const WordList& list, const PieceBuilder& build,
+                      qsizetype roomBytes, const FileStamp* checked, const QString& path,
+                      NextContent* next, WordList::Room* room, FileCheck* check) {
+  WriteResult written;
+  run([&] {
+    std::thread checker;
+    if (checked) checker = std::thread([&] { *check = CheckFile(path, *checked); });
+    build(&next->pieces);
+    // A list that has to grow is copied beside the write, not after it while the window waits.
+    // Gathered words come with room of their own.
+    std::thread roomMaker;
+    const qsizetype bytes = next->Gathers() ? 0 : roomBytes;
+    if (roomBytes >= 0 && !list.HasRoom(1, bytes))
+      roomMaker = std::thread([&] { *room = list.MakeRoom(1, bytes); });
+    std::function<bool()> unchanged;
+    if (checked) {
+      unchanged = [&] {
+        checker.join();
+        return !check->failed() && !check->changed();
+      };
+    }
+    written = next->WriteAndStamp([&](const std::vector<QByteArrayView>& pieces) {
+      return WriteFilePieces(DataFile(kWordListFile), pieces, unchanged);
+    });
+    if (checker.joinable()) checker.join();
+    if (roomMaker.joinable()) roomMaker.join();
+  });
+  return written;
 }
 
 }  // namespace
@@ -90,8 +171,17 @@ WordListLoad WordListStore::LoadWithStamp(WordList* list) {
   return load;
 }
 
+void WordListStore::RunWork(const std::function<void()>& work) {
+  if (runner_) {
+    runner_(work);
+  } else {
+    work();
+  }
+}
+
 QString WordListStore::SyncWithFile(bool* news) {
-  const FileCheck check = CheckFile(path_, stamp_);
+  FileCheck check;
+  RunWork([&] { check = CheckFile(path_, stamp_); });
   if (check.failed()) return check.reason;
   if (!check.changed()) return QString();
   // Gone: this write puts the list back. Something else in its place: the write names it.
@@ -100,15 +190,20 @@ QString WordListStore::SyncWithFile(bool* news) {
     return QString();
   }
   WordList fresh;
-  const WordListLoad load = LoadWithStamp(&fresh);
+  WordListLoad load;
+  bool same = false;
+  RunWork([&] {
+    load = LoadWithStamp(&fresh);
+    // The same words in other bytes (line ends of an editor) are no news for the user.
+    same = load.ok && fresh.ToFileBytes() == list_->ToFileBytes();
+  });
   if (!load.ok) {
     // Broken by someone: kept aside at this write, as at start.
     *unreadable_ = true;
     return QString();
   }
   *unreadable_ = false;
-  // The same words in other bytes (line ends of an editor) are no news for the user.
-  if (fresh.ToFileBytes() == list_->ToFileBytes()) return QString();
+  if (same) return QString();
   *list_ = std::move(fresh);
   if (news) *news = true;
   emit reset();
@@ -125,6 +220,8 @@ WriteResult WordListStore::BeginWrite(SaveLock& lock, const QString& failure) {
 }
 
 bool WordListStore::Refresh() {
+  // A window may be drawn while a write's work runs; the list stays as it is until then.
+  if (writing_) return false;
   SaveLock lock(path_);
   // Another program is saving: the next look takes over what it saved.
   if (lock.Acquire(0) == SaveLock::Outcome::Busy) return false;
@@ -151,31 +248,59 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   *row = -1;
   const QString unstorable = UnstorableReason(word, QStringLiteral("Das Wort"));
   if (!unstorable.isEmpty()) return Failed(unstorable);
+  const QString failure = QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r");
+  const QScopedValueRollback<bool> writing(writing_, true);
   SaveLock lock(path_);
-  if (const WriteResult begun =
-          BeginWrite(lock, QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r"));
-      !begun.ok)
-    return begun;
-  const int existing = list_->IndexOf(word);
-  if (existing >= 0) {
-    *row = existing;
-    return Failed(QStringLiteral("Das Wort ist schon vorhanden!\r\r"));
-  }
-  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
-  const int at = list_->InsertionRow(word);
-  if (at < 0) {
-    return Failed(
-        QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"));
-  }
+  // Nothing is written then, and memory stays as the file was last read.
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
   QByteArray line;
   EncodeCp1252(word, &line);
   line.append("\r\n");
-  QByteArray bytes = list_->ToFileBytes();
-  bytes.insert(FileOffsetOf(*list_, at), line);
-  if (const WriteResult written = Write(bytes); !written.ok)
-    return Failed(QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r").arg(written.reason));
-  stamp_ = FileStamp::OfBytes(bytes);
-  *row = list_->Insert(word);
+  int at = -1;
+  // The file is written from the list's own bytes with the new line between them, never from a
+  // copy of the whole list.
+  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
+    list_->AppendFilePieces(0, at, pieces);
+    pieces->emplace_back(line);
+    list_->AppendFilePieces(at, list_->size(), pieces);
+  };
+  const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
+  NextContent next;
+  WordList::Room room;
+  WriteResult written;
+  bool settled = false;
+  // Mostly nobody else changed the file: it is checked while the new content is written beside
+  // it, which replaces it only then.
+  if (!*unreadable_ && list_->IndexOf(word) < 0 && (at = list_->InsertionRow(word)) >= 0) {
+    FileCheck check;
+    written = WriteNext(run, *list_, build, line.size(), &stamp_, path_, &next, &room, &check);
+    if (check.failed()) return Failed(failure.arg(check.reason));
+    settled = written.ok || !check.changed();
+  }
+  if (!settled) {
+    // The long way: what another program saved comes in first, and the word goes into that.
+    next = NextContent();
+    room = WordList::Room();
+    if (const QString problem = SyncWithFile(); !problem.isEmpty())
+      return Failed(failure.arg(problem));
+    const int existing = list_->IndexOf(word);
+    if (existing >= 0) {
+      *row = existing;
+      return Failed(QStringLiteral("Das Wort ist schon vorhanden!\r\r"));
+    }
+    if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+    at = list_->InsertionRow(word);
+    if (at < 0) {
+      return Failed(
+          QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"));
+    }
+    written = WriteNext(run, *list_, build, line.size(), nullptr, path_, &next, &room, nullptr);
+  }
+  if (!written.ok) return Failed(failure.arg(written.reason));
+  stamp_ = next.stamp;
+  list_->TakeRoom(std::move(room));
+  *row = next.gathered.isEmpty() ? list_->Insert(word)
+                                 : list_->InsertWithFileBytes(word, std::move(next.gathered));
   emit rowInserted(*row);
   return Done();
 }
@@ -183,25 +308,42 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
 WriteResult WordListStore::Remove(int row) {
   if (row < 0 || row >= list_->size()) return Failed(QString());
   const QString word = list_->at(row);
+  const QString failure = QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r");
+  const QScopedValueRollback<bool> writing(writing_, true);
   SaveLock lock(path_);
-  if (const WriteResult begun =
-          BeginWrite(lock, QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r"));
-      !begun.ok)
-    return begun;
-  // The list may have come anew from the file; the word is looked up again, and a word another
-  // program deleted already is gone as the user wanted.
-  if (row >= list_->size() || list_->at(row) != word) {
-    row = list_->IndexOf(word);
-    if (row < 0) return Done();
-  }
-  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
   // Cut out of the file's bytes rather than re-sorted: entries that sort equal keep their order.
-  QByteArray bytes = list_->ToFileBytes();
-  bytes.remove(FileOffsetOf(*list_, row), list_->bytesAt(row).size() + 2);
-  if (const WriteResult written = Write(bytes); !written.ok)
-    return Failed(QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r").arg(written.reason));
-  stamp_ = FileStamp::OfBytes(bytes);
+  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
+    list_->AppendFilePieces(0, row, pieces);
+    list_->AppendFilePieces(row + 1, list_->size(), pieces);
+  };
+  const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
+  NextContent next;
+  WriteResult written;
+  bool settled = false;
+  if (!*unreadable_) {
+    FileCheck check;
+    written = WriteNext(run, *list_, build, -1, &stamp_, path_, &next, nullptr, &check);
+    if (check.failed()) return Failed(failure.arg(check.reason));
+    settled = written.ok || !check.changed();
+  }
+  if (!settled) {
+    next = NextContent();
+    if (const QString problem = SyncWithFile(); !problem.isEmpty())
+      return Failed(failure.arg(problem));
+    // The list may have come anew from the file; the word is looked up again, and a word another
+    // program deleted already is gone as the user wanted.
+    if (row >= list_->size() || list_->at(row) != word) {
+      row = list_->IndexOf(word);
+      if (row < 0) return Done();
+    }
+    if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+    written = WriteNext(run, *list_, build, -1, nullptr, path_, &next, nullptr, nullptr);
+  }
+  if (!written.ok) return Failed(failure.arg(written.reason));
+  stamp_ = next.stamp;
   list_->RemoveAt(row);
+  if (!next.gathered.isEmpty()) list_->AdoptFileBytes(std::move(next.gathered));
   emit rowRemoved(row);
   return Done();
 }
@@ -223,6 +365,7 @@ WriteResult WordListStore::Replace(const QStringList& words) {
     return Failed(
         QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
   stamp_ = FileStamp::OfBytes(bytes);
+  next.AdoptFileBytes(bytes);
   *list_ = std::move(next);
   emit reset();
   return Done();

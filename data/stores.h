@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "data/fontlist.h"
 #include "data/settings.h"
@@ -61,8 +62,15 @@ class WordListStore : public QObject {
   // Writes the list as it is.
   WriteResult Save();
   // Takes over what another program saved since this one last read or wrote the file; nothing
-  // happens when the file cannot be had or read just now. True when the list changed.
+  // happens when the file cannot be had or read just now, or while a write of this store is
+  // going on. True when the list changed.
   bool Refresh();
+
+  // Runs the long parts of Add() and Remove() (reading and checking the file, writing it): they
+  // touch nothing the windows show and emit nothing, so a window may hand them to another thread
+  // while it shows that the program is busy. Without one they run at once.
+  using WorkRunner = std::function<void(const std::function<void()>& work)>;
+  void SetWorkRunner(WorkRunner runner) { runner_ = std::move(runner); }
 
  signals:
   void rowInserted(int row);
@@ -83,8 +91,12 @@ class WordListStore : public QObject {
   // Empty when all went well, else why the file could not be read.
   QString SyncWithFile(bool* news = nullptr);
 
+  void RunWork(const std::function<void()>& work);
+
   WordList ownList_;
   bool ownUnreadable_ = false;
+  WorkRunner runner_;
+  bool writing_ = false;  // Add() or Remove() is under way (its work may run in the runner)
   WordList* list_;
   bool* unreadable_;
   QString path_;

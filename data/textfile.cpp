@@ -279,6 +279,11 @@ ReadResult ReadTextLines(const QString& path) {
 }
 
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  return WriteFilePieces(path, {QByteArrayView(bytes)});
+}
+
+WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
+                            const std::function<bool()>& mayReplace) {
   const QString label = FileLabel(path);
   WriteResult r;
   const QFileInfo info(path);
@@ -304,13 +309,23 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
                    .arg(label, GermanReason(file.errorString()));
     return r;
   }
+  qint64 total = 0;
+  for (const QByteArrayView piece : pieces) total += piece.size();
   // Flushed here: a short content still sits in the buffer, and the toolkit's commit loses an
   // error while flushing it, which would put an empty file in the old one's place.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
+  bool written = true;
+  for (const QByteArrayView piece : pieces) {
+    if (piece.isEmpty()) continue;
+    if (file.write(piece.data(), piece.size()) != piece.size()) {
+      written = false;
+      break;
+    }
+  }
+  if (!written || !file.flush()) {
     QString why = GermanReason(file.errorString());
     // A disk that runs full in the middle of a write gives a short write and no error number.
     const QStorageInfo disk(info.absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() < bytes.size())
+    if (disk.isValid() && disk.bytesAvailable() < total)
       why = GermanReason(qt_error_string(ENOSPC));
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2").arg(label, why);
     file.cancelWriting();
@@ -325,6 +340,11 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
     return r;
   }
 #endif
+  if (mayReplace && !mayReplace()) {
+    file.cancelWriting();
+    r.withdrawn = true;
+    return r;
+  }
   if (!file.commit()) {
     r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
                    .arg(label, GermanReason(file.errorString()));

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace tbx {
@@ -27,7 +28,8 @@ ReadResult ReadTextLines(const QString& path);
 
 struct WriteResult {
   bool ok = false;
-  QString reason;  // why the write failed, for the user
+  QString reason;          // why the write failed, for the user
+  bool withdrawn = false;  // written in full, but the caller chose to keep the old file
 };
 
 // Writes every line followed by CR LF, whole or not at all (QSaveFile).
@@ -68,6 +70,12 @@ QString LongLineReason(const QString& path);
 
 // Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
+// The same with the content in pieces written one after the other, so that a long list need not
+// be copied into one block first.
+// `mayReplace`, when given, decides after the new content is on the disk whether it replaces the
+// file; when not, the file stays as it was and the result is `withdrawn`.
+WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
+                            const std::function<bool()>& mayReplace = nullptr);
 
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);

@@ -79,6 +79,26 @@ class WordList {
   QStringList ToStringList() const;
   // The file content: every entry followed by CR LF, in list order.
   QByteArray ToFileBytes() const;
+  // The file content of entries [from, to) as pieces to be written one after the other, appended
+  // to `pieces`: the entries that lie one after the other in memory, each followed by its CR LF,
+  // make one piece. Valid until the list changes.
+  void AppendFilePieces(int from, int to, std::vector<QByteArrayView>* pieces) const;
+  // Takes over the file content `bytes` (equal to ToFileBytes()) as the block that holds the
+  // entries: the next saves write it in a few long pieces instead of gathering every word. A
+  // content of 4 GB or more is not taken over.
+  void AdoptFileBytes(QByteArray bytes);
+
+  // Insert() of a word together with the file content after it (what ToFileBytes() gives then),
+  // which the list takes over as AdoptFileBytes() does.
+  int InsertWithFileBytes(const QString& word, QByteArray bytes);
+  // Room for `entries` more entries of `bytes` bytes in all. Growing a list of millions of words
+  // in place copies it all at once; the room is made beside the list instead (the list is only
+  // read meanwhile, so this may run on another thread) and taken over in no time.
+  struct Room;
+  bool HasRoom(int entries, qsizetype bytes) const;
+  Room MakeRoom(int entries, qsizetype bytes) const;
+  // Takes over a room made for this very content; one made before a change is dropped.
+  void TakeRoom(Room&& room);
   // Bytes held, for the memory figures.
   std::size_t MemoryBytes() const;
   // Changes with every change of the content, and differs between any two lists: what is
@@ -101,6 +121,17 @@ class WordList {
   }
   friend struct WordListLoader;
   void Compact();
+  // Rows from `first` on (to the next run's first) lie one after the other in the store, each
+  // followed by CR LF there; or, without `lineEnd`, one row whose line end is elsewhere.
+  struct Run {
+    std::uint32_t first;
+    bool lineEnd;
+  };
+  // Finds the runs when the content changed in a way they were not kept up to date with.
+  void EnsureRuns() const;
+  std::size_t RunOf(int row) const;
+  void RunsInserted(int row);
+  void RunsRemoved(int row);
   int SortedRow(const QByteArray& bytes) const;
   QByteArray store_;  // all entries' bytes; removed entries and line ends stay
   template <typename T>
@@ -110,6 +141,18 @@ class WordList {
   Array<std::uint8_t> firsts_;  // first byte per entry, parallel to order_
   std::size_t garbage_ = 0;     // bytes of store_ that no entry uses
   std::uint64_t generation_ = NextGeneration();
+  // Kept up to date through inserts and removals, so that a save finds its pieces without
+  // looking at every entry; valid while runsGeneration_ == generation_.
+  mutable std::vector<Run> runs_;
+  mutable std::uint64_t runsGeneration_ = 0;
+};
+
+struct WordList::Room {
+  std::uint64_t generation = 0;  // of the list it was made for; 0 when it holds nothing
+  QByteArray store;
+  Array<Entry> order;
+  Array<std::uint32_t> masks;
+  Array<std::uint8_t> firsts;
 };
 
 // Inline: filters over a million words call it once per word.

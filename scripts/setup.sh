@@ -16,6 +16,8 @@ packages=(
   libbenchmark-dev poppler-utils xclip xvfb xauth
   # The benchmark that sends real keys through the X server (XTest).
   libxcb-xtest0-dev
+  # The fast hash of the change check on shared folders (compiled in, header only).
+  libxxhash-dev
   librsvg2-bin dpkg-dev desktop-file-utils appstream xdotool
   # The records of the exercises (SQLite) and the charts of the progress window.
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev

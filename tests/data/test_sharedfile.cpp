@@ -44,6 +44,8 @@ class SharedFileTest : public QObject {
   void lockInWriteProtectedFolderIsUnavailable();
   void changeCheck_data();
   void changeCheck();
+  void stampOfPiecesIsStampOfWhole_data();
+  void stampOfPiecesIsStampOfWhole();
   void leftoverNames_data();
   void leftoverNames();
   void leftoversAreRemovedOnlyWhenNobodySaves();
@@ -143,6 +145,16 @@ void SharedFileTest::changeCheck_data() {
   QTest::newRow("created") << QByteArray("-") << QByteArray("Au-to\r\n") << false << true;
   QTest::newRow("still missing") << QByteArray("-") << QByteArray("-") << false << false;
   QTest::newRow("emptied") << QByteArray("Au-to\r\n") << QByteArray() << false << true;
+  // A long list is read in parts: a change far behind the first part, in bytes of the same
+  // size, at the same time, must still be seen.
+  const QByteArray big = QByteArray("Ba-na-ne\r\n").repeated(70000);
+  QByteArray late = big;
+  late[late.size() - 5] = 'm';
+  QByteArray swapped = big;
+  std::swap(swapped[300000], swapped[300001]);
+  QTest::newRow("long list, one letter near the end") << big << late << true << true;
+  QTest::newRow("long list, two letters swapped") << big << swapped << true << true;
+  QTest::newRow("long list untouched") << big << big << false << false;
 }
 
 void SharedFileTest::changeCheck() {
@@ -175,6 +187,42 @@ void SharedFileTest::changeCheck() {
   const FileCheck check = CheckFile(path, stamp);
   QVERIFY(!check.failed());
   QCOMPARE(check.changed(), changed);
+}
+
+void SharedFileTest::stampOfPiecesIsStampOfWhole_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QList<int>>("cuts");  // where the pieces end
+  const QByteArray list = QByteArray("Au-to\r\nBa-na-ne\r\nZie-ge\r\n").repeated(5000);
+  QTest::newRow("nothing") << QByteArray() << QList<int>{};
+  QTest::newRow("whole") << list << QList<int>{};
+  QTest::newRow("empty pieces between") << list << QList<int>{0, 0, 7, 7, int(list.size())};
+  QTest::newRow("byte by byte at the start") << list << QList<int>{1, 2, 3, 4, 5, 6, 7};
+  QTest::newRow("long and short") << list << QList<int>{70001, 70002, 100000};
+}
+
+void SharedFileTest::stampOfPiecesIsStampOfWhole() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QList<int>, cuts);
+  StampBuilder builder;
+  int from = 0;
+  for (int cut : cuts) {
+    builder.Add(QByteArrayView(bytes).sliced(from, cut - from));
+    from = cut;
+  }
+  builder.Add(QByteArrayView(bytes).sliced(from));
+  const FileStamp stamp = builder.Finish();
+  QCOMPARE(stamp, FileStamp::OfBytes(bytes));
+  QCOMPARE(stamp.size, qint64(bytes.size()));
+  // What a check reads from disk is the same stamp.
+  test::WorkDir dir;
+  WriteFile(QStringLiteral("TBXSILBE.LST"), bytes);
+  QCOMPARE(StampOfFile(QStringLiteral("TBXSILBE.LST")), stamp);
+  // One bit of another value in bytes of the same size is another digest.
+  if (!bytes.isEmpty()) {
+    QByteArray other = bytes;
+    other[other.size() / 2] = char(other.at(other.size() / 2) ^ 1);
+    QVERIFY(FileStamp::OfBytes(other).digest != stamp.digest);
+  }
 }
 
 void SharedFileTest::leftoverNames_data() {

@@ -58,6 +58,8 @@ class StoresTest : public QObject {
   void writeReachesFileThenMemory_data();
   void writeReachesFileThenMemory();
   void wordChangesAreAnnouncedByRow();
+  void wordWritesHandTheirFileWorkToTheRunner_data();
+  void wordWritesHandTheirFileWorkToTheRunner();
   void unstorableTextIsRefusedWithItsReason_data();
   void unstorableTextIsRefusedWithItsReason();
 };
@@ -136,6 +138,68 @@ void StoresTest::wordChangesAreAnnouncedByRow() {
   QCOMPARE(inserted.size(), 1);
   QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)),
            test::Cp1252Lines({"Ba-na-ne", "Dach", "O-pa"}));
+}
+
+void StoresTest::wordWritesHandTheirFileWorkToTheRunner_data() {
+  QTest::addColumn<bool>("add");
+  QTest::addColumn<QStringList>("elsewhere");  // what another program saved since the load
+  QTest::addColumn<QStringList>("after");
+  const QStringList more = kWords + QStringList{"Zug"};
+  // The same number of bytes: only the content tells.
+  const QStringList same{"Au-to", "Ba-na-ne", "O-ma"};
+  QTest::newRow("add") << true << QStringList() << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-pa"};
+  QTest::newRow("remove") << false << QStringList() << QStringList{"Au-to", "O-pa"};
+  QTest::newRow("add after a change elsewhere")
+      << true << more << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-pa", "Zug"};
+  QTest::newRow("remove after a change elsewhere")
+      << false << more << QStringList{"Au-to", "O-pa", "Zug"};
+  QTest::newRow("add after a change of the same size")
+      << true << same << QStringList{"Au-to", "Ba-na-ne", "Dach", "O-ma"};
+  QTest::newRow("remove after a change of the same size")
+      << false << same << QStringList{"Au-to", "O-ma"};
+}
+
+void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
+  QFETCH(bool, add);
+  QFETCH(QStringList, elsewhere);
+  const bool changedElsewhere = !elsewhere.isEmpty();
+  QFETCH(QStringList, after);
+  test::WorkDir dir;
+  const QString file = QString::fromLatin1(kWordListFile);
+  dir.Write(file, test::Cp1252Lines(kWords));
+  ProgramData d;
+  d.wordStore.Load();
+  if (changedElsewhere) dir.Write(file, test::Cp1252Lines(elsewhere));
+  int announced = 0;
+  for (auto announcement : {&WordListStore::rowInserted, &WordListStore::rowRemoved})
+    connect(&d.wordStore, announcement, this, [&] { ++announced; });
+  connect(&d.wordStore, &WordListStore::reset, this, [&] { ++announced; });
+  int runs = 0;
+  bool quiet = true;  // nothing announced and memory as before while the work ran
+  d.wordStore.SetWorkRunner([&](const std::function<void()>& work) {
+    const int announcedBefore = announced;
+    const QStringList memoryBefore = d.words.ToStringList();
+    work();
+    ++runs;
+    // What a window drawn meanwhile may ask for changes nothing until the write is done.
+    QVERIFY(!d.wordStore.Refresh());
+    quiet = quiet && announced == announcedBefore && d.words.ToStringList() == memoryBefore;
+  });
+  int row = -1;
+  const WriteResult result =
+      add ? d.wordStore.Add(QStringLiteral("Dach"), &row) : d.wordStore.Remove(1);
+  QVERIFY2(result.ok, qPrintable(result.reason));
+  QVERIFY(quiet);
+  // The check together with the write; after a change elsewhere, that write is withdrawn, and
+  // the check again, the reading of what another program saved and the write follow.
+  QCOMPARE(runs, changedElsewhere ? 4 : 1);
+  QCOMPARE(dir.Read(file), test::Cp1252Lines(after));
+  QCOMPARE(d.words.ToStringList(), after);
+  // A withdrawn write leaves nothing behind.
+  QCOMPARE(QDir().entryList(QDir::Files), QStringList{file});
+  // Outside a write the file is looked at again: nothing new.
+  d.wordStore.SetWorkRunner(nullptr);
+  QVERIFY(!d.wordStore.Refresh());
 }
 
 void StoresTest::unstorableTextIsRefusedWithItsReason_data() {

@@ -64,6 +64,9 @@ class WordListTest : public QObject {
   void saveWritesSortedCrLfAndRoundTrips();
   void failedSaveHasReasonAndKeepsFile();
   void editingKeepsSortedOrder();
+  void filePiecesAreTheFileBytes_data();
+  void filePiecesAreTheFileBytes();
+  void roomMadeBesideTheListIsTakenOver();
   void insertRefusesTextOutsideCodePage();
   void indexOfFindsExactSpelling();
   void learningWords_data();
@@ -311,6 +314,120 @@ void WordListTest::editingKeepsSortedOrder() {
   QCOMPARE(list.at(list.size()), QString());
   list.Clear();
   QVERIFY(list.isEmpty());
+}
+
+void WordListTest::filePiecesAreTheFileBytes_data() {
+  QTest::addColumn<QByteArray>("file");  // loaded first; empty: the list starts empty
+  QTest::addColumn<int>("edits");        // random inserts and removals after loading
+  QTest::addColumn<bool>("adopt");       // the file bytes are taken over before the edits
+  QTest::addColumn<int>("maxPieces");    // of the whole list after all; 0: any number
+  QTest::addColumn<bool>("shrink");      // then all but ten removed: their space is reclaimed
+  QTest::newRow("sorted file") << QByteArray("Au-to\r\nBa-na-ne\r\nZie-ge\r\n") << 0 << false << 1
+                               << false;
+  QTest::newRow("other order") << QByteArray("Zie-ge\r\nAu-to\r\nBa-na-ne\r\n") << 0 << false << 0
+                               << false;
+  QTest::newRow("bare line ends, last line without")
+      << QByteArray("Au-to\nBa-na-ne\nZie-ge") << 0 << false << 0 << false;
+  QTest::newRow("bare line ends, edited")
+      << QByteArray("Zie-ge\nAu-to\r\nBa-na-ne\nOb-st\r\nMaus") << 300 << false << 0 << false;
+  QTest::newRow("empty lines") << QByteArray("\r\n\r\nAu-to\r\n") << 0 << false << 1 << false;
+  QTest::newRow("edited") << QByteArray() << 600 << false << 0 << false;
+  QTest::newRow("edited, space reclaimed") << QByteArray() << 3000 << false << 0 << true;
+  // One insert: the part before, the new word, the part after.
+  QTest::newRow("taken over, one insert")
+      << QByteArray("Zie-ge\r\nAu-to\r\nBa-na-ne\r\n") << 1 << true << 3 << false;
+  QTest::newRow("taken over, edited")
+      << QByteArray("Zie-ge\nAu-to\nBa-na-ne\n") << 80 << true << 0 << false;
+}
+
+void WordListTest::filePiecesAreTheFileBytes() {
+  QFETCH(QByteArray, file);
+  QFETCH(int, edits);
+  QFETCH(bool, adopt);
+  QFETCH(int, maxPieces);
+  QFETCH(bool, shrink);
+  test::WorkDir dir;
+  WordList list;
+  if (!file.isEmpty()) {
+    dir.Write("TBXSILBE.LST", file);
+    QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
+  }
+  if (adopt) list.AdoptFileBytes(list.ToFileBytes());
+  const auto joined = [](const std::vector<QByteArrayView>& pieces) {
+    QByteArray out;
+    for (const QByteArrayView p : pieces) out.append(p);
+    return out;
+  };
+  // Every save asks for the pieces after the change before: they follow each edit.
+  const auto piecesAreFile = [&] {
+    std::vector<QByteArrayView> pieces;
+    list.AppendFilePieces(0, list.size(), &pieces);
+    return joined(pieces) == list.ToFileBytes();
+  };
+  Random random(3);
+  const QStringList syllables{"ba", "Be", "ä", "ß", "-", "mo", "Sch"};
+  for (int step = 0; step < edits; ++step) {
+    if (list.isEmpty() || random.Index(3) > 0) {
+      QString w;
+      for (int k = random.Index(3) + 1; k > 0; --k) w += syllables.at(random.Index(7));
+      list.Insert(w);
+    } else {
+      list.RemoveAt(random.Index(list.size()));
+    }
+    QVERIFY2(piecesAreFile(), qPrintable(QStringLiteral("after edit %1").arg(step)));
+  }
+  while (shrink && list.size() > 10) {
+    list.RemoveAt(random.Index(list.size()));
+    QVERIFY(piecesAreFile());
+  }
+  const QByteArray expected = list.ToFileBytes();
+  std::vector<QByteArrayView> whole;
+  list.AppendFilePieces(0, list.size(), &whole);
+  QCOMPARE(joined(whole), expected);
+  if (maxPieces > 0)
+    QVERIFY2(int(whole.size()) <= maxPieces, qPrintable(QString::number(whole.size())));
+  // Split anywhere, the two parts make the file; out-of-range bounds are clamped.
+  for (int at = 0; at <= list.size(); ++at) {
+    std::vector<QByteArrayView> parts;
+    list.AppendFilePieces(-1, at, &parts);
+    list.AppendFilePieces(at, list.size() + 1, &parts);
+    QCOMPARE(joined(parts), expected);
+  }
+  // The same words after the file bytes are taken over, in one piece.
+  const QStringList words = list.ToStringList();
+  list.AdoptFileBytes(list.ToFileBytes());
+  QCOMPARE(list.ToStringList(), words);
+  std::vector<QByteArrayView> adopted;
+  list.AppendFilePieces(0, list.size(), &adopted);
+  QCOMPARE(joined(adopted), expected);
+  QVERIFY(adopted.size() <= 1);
+}
+
+void WordListTest::roomMadeBesideTheListIsTakenOver() {
+  WordList list;
+  list.Assign(TieHeavyWords(5000));
+  list.AdoptFileBytes(list.ToFileBytes());  // exactly as big as it must be
+  QVERIFY(!list.HasRoom(1, 10));
+  list.TakeRoom(list.MakeRoom(1, 10));
+  QVERIFY(list.HasRoom(1, 10));
+  WordList plain;
+  plain.Assign(TieHeavyWords(5000));
+  QCOMPARE(list.Insert("Mit-te"), plain.Insert("Mit-te"));
+  QCOMPARE(list.ToStringList(), plain.ToStringList());
+  QCOMPARE(list.ToFileBytes(), plain.ToFileBytes());
+  // The word together with the file content after it.
+  WordList adopting;
+  adopting.Assign(TieHeavyWords(5000));
+  WordList expected;
+  expected.Assign(TieHeavyWords(5000));
+  const int at = expected.Insert("Zwi-schen");
+  QCOMPARE(adopting.InsertWithFileBytes("Zwi-schen", expected.ToFileBytes()), at);
+  QCOMPARE(adopting.ToStringList(), expected.ToStringList());
+  std::vector<QByteArrayView> pieces;
+  adopting.AppendFilePieces(0, adopting.size(), &pieces);
+  QCOMPARE(pieces.size(), size_t(1));
+  QCOMPARE(pieces.front(), QByteArrayView(expected.ToFileBytes()));
+  for (int i = 0; i < expected.size(); ++i) QCOMPARE(adopting.maskAt(i), expected.maskAt(i));
 }
 
 void WordListTest::insertRefusesTextOutsideCodePage() {

@@ -28,6 +28,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/printer.h"
 #include "ui/twips.h"
+#include "ui/widgets/busywork.h"
 #include "ui/widgets/palette.h"
 #include "ui/widgets/shape.h"
 #include "ui/widgets/tile.h"
@@ -39,6 +40,7 @@ namespace tbx {
 
 using wordlist::ListModel;
 
+using widgets::BusyScope;
 using widgets::Tile;
 
 namespace {
@@ -51,6 +53,9 @@ using palette::kPink;
 using palette::kTileGrey;
 // The sequence tile, the element list and the sequence box.
 const QColor& kYellow = palette::kSoftYellow;
+
+// Shown while a save of the word list takes longer than a moment.
+QString SavingText() { return QStringLiteral("Wörterliste wird gespeichert …"); }
 
 // The printer seam counts columns from 0 at the left margin; the learning words start at the
 // fifth column, four columns in.
@@ -102,6 +107,9 @@ WordListWindow::WordListWindow(WindowHost& host)
   ShowChosenSequence(host.state().selectedSequence());
 
   ProgramData& d = host.data();
+  // A save of a long list takes a while: its reading and writing run beside the windows while
+  // they show that the program is busy (see AddWord, DeleteWord).
+  d.wordStore.SetWorkRunner(&BusyScope::RunWork);
   connect(&d.wordStore, &WordListStore::rowInserted, this, [this, &d](int row) {
     suggester_.reset();
     wordModel_->RowInserted(row);
@@ -449,7 +457,11 @@ void WordListWindow::AddWord() {
       host().dialogs());
   if (word.isEmpty()) return;
   int row = -1;
-  const WriteResult added = host().data().wordStore.Add(word, &row);
+  WriteResult added;
+  {
+    const BusyScope busy(this, SavingText());
+    added = host().data().wordStore.Add(word, &row);
+  }
   // A word that is there already is shown where it stands.
   if (row >= 0) SelectWord(row);
   if (!added.ok) {
@@ -469,7 +481,11 @@ void WordListWindow::DeleteWord() {
                                Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
   }
-  const WriteResult removed = d.wordStore.Remove(row);
+  WriteResult removed;
+  {
+    const BusyScope busy(this, SavingText());
+    removed = d.wordStore.Remove(row);
+  }
   if (!removed.ok) {
     host().dialogs().Message(removed.reason, word, Buttons::Ok, Icon::None, Answer::Ok);
     return;
