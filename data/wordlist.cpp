@@ -258,6 +258,11 @@ struct KeyRoom {
   }
 };
 
+// Marks how far a load got; a load without a progress bar passes null.
+void Reached(LoadProgress* progress, int thousandths) {
+  if (progress) progress->store(thousandths, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 // Builds the list from entries in input order: every entry's key once, in parallel for big
@@ -316,11 +321,28 @@ struct WordListLoader {
     return true;
   }
 
-  static QByteArrayView KeyAt(const WordList& list, std::size_t i, KeyRoom* room) {
-    const Entry e = list.order_[i];
-    room->Write(QByteArrayView(list.store_.constData() + e.offset, e.length));
-    return room->view();
-  }
+  // The word of entry i, for sorting entries.
+  struct EntryWord {
+    const WordList& list;
+    QByteArrayView operator()(std::uint32_t i) const {
+      const Entry e = list.order_[i];
+      return QByteArrayView(list.store_.constData() + e.offset, e.length);
+    }
+  };
+
+  // The word of the line that starts at byte `offset` of the store, for sorting lines of a file
+  // before any entry exists. Its end is found as the file's reading finds it.
+  struct LineWord {
+    const char* begin;
+    const char* end;
+    QByteArrayView operator()(std::uint32_t offset) const {
+      const char* s = begin + offset;
+      const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+      const char* e = hit ? static_cast<const char*>(hit) : end;
+      if (e > s && e[-1] == '\r') --e;
+      return QByteArrayView(s, e - s);
+    }
+  };
 
   // Whether the parts, each in order by itself, also follow each other in order.
   static bool PartsJoinInOrder(const WordList& list, const std::vector<std::size_t>& partStart) {
@@ -336,25 +358,53 @@ struct WordListLoader {
   }
 
   // Sorts the items of each part by (whole key, position), the parts in parallel, then merges the
-  // parts into the list order as input positions, a range of keys per thread.
-  static std::unique_ptr<std::uint32_t[]> SortedPositions(const WordList& list, SortItem* items,
-                                                          const std::vector<std::size_t>& part) {
+  // parts into the list order as the items' positions, a range of keys per thread. `wordAt`
+  // gives the word of a position; positions grow with the input order.
+  template <typename WordAt>
+  static std::unique_ptr<std::uint32_t[]> SortedPositions(const WordAt& wordAt, SortItem* items,
+                                                          const std::vector<std::size_t>& part,
+                                                          LoadProgress* progress) {
     const std::size_t parts = part.size() - 1;
     const std::size_t n = part.back();
+    auto keyAt = [&wordAt](std::uint32_t position, KeyRoom* room) {
+      room->Write(wordAt(position));
+      return room->view();
+    };
     // Whole keys only where sixteen bytes tie: rare.
-    auto less = [&list](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
+    auto less = [&keyAt](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
       if (x.high != y.high) return x.high < y.high;
       if (x.low != y.low) return x.low < y.low;
-      const int c = CompareKeys(KeyAt(list, x.index, a), KeyAt(list, y.index, b));
+      const int c = CompareKeys(keyAt(x.index, a), keyAt(y.index, b));
       if (c != 0) return c < 0;
       return x.index < y.index;
     };
     RunParts(int(parts), [&](int p) {
-      KeyRoom a;
-      KeyRoom b;
-      std::sort(items + part[size_t(p)], items + part[size_t(p) + 1],
-                [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
+      SortItem* first = items + part[size_t(p)];
+      SortItem* last = items + part[size_t(p) + 1];
+      // By sixteen bytes and position first; then every run that ties in sixteen bytes by its
+      // whole keys, each made once, equal keys staying in position order.
+      std::sort(first, last, PrefixLess);
+      std::vector<std::pair<QByteArray, SortItem>> run;
+      for (SortItem* a = first; a != last;) {
+        SortItem* b = a + 1;
+        while (b != last && b->high == a->high && b->low == a->low) ++b;
+        if (b - a > 1) {
+          run.clear();
+          KeyRoom room;
+          for (SortItem* x = a; x != b; ++x) {
+            room.Write(wordAt(x->index));
+            const QByteArrayView key = room.view();
+            run.emplace_back(QByteArray(key.data(), key.size()), *x);
+          }
+          std::stable_sort(run.begin(), run.end(), [](const auto& x, const auto& y) {
+            return CompareKeys(x.first, y.first) < 0;
+          });
+          for (std::size_t k = 0; k < run.size(); ++k) a[k] = run[k].second;
+        }
+        a = b;
+      }
     });
+    Reached(progress, 750);
     std::unique_ptr<std::uint32_t[]> positions(new std::uint32_t[n]);
     if (parts == 1) {
       for (std::size_t k = 0; k < n; ++k) positions[k] = items[k].index;
@@ -400,13 +450,32 @@ struct WordListLoader {
         end[p] = cut[(t + 1) * (parts + 1) + p];
         out += head[p] - part[p];
       }
-      KeyRoom a;
-      KeyRoom b;
+      // The whole key of each part's head, made once when a tie first needs it: big lists tie
+      // in sixteen bytes often enough that making keys anew at every comparison would cost
+      // most of the merge.
+      std::vector<KeyRoom> rooms(parts);
+      std::vector<std::size_t> keyed(parts, std::size_t(-1));
+      auto headKey = [&](std::size_t p) {
+        if (keyed[p] != head[p]) {
+          rooms[p].Write(wordAt(items[head[p]].index));
+          keyed[p] = head[p];
+        }
+        return rooms[p].view();
+      };
+      auto headLess = [&](std::size_t p, std::size_t q) {
+        const SortItem& x = items[head[p]];
+        const SortItem& y = items[head[q]];
+        if (x.high != y.high) return x.high < y.high;
+        if (x.low != y.low) return x.low < y.low;
+        const int c = CompareKeys(headKey(p), headKey(q));
+        if (c != 0) return c < 0;
+        return x.index < y.index;
+      };
       for (;;) {
         std::size_t best = parts;
         for (std::size_t p = 0; p < parts; ++p) {
           if (head[p] == end[p]) continue;
-          if (best == parts || less(items[head[p]], items[head[best]], &a, &b)) best = p;
+          if (best == parts || headLess(p, best)) best = p;
         }
         if (best == parts) break;
         positions[out++] = items[head[best]++].index;
@@ -443,7 +512,8 @@ struct WordListLoader {
   // The entries of `list` stand in input order, in parts each scanned by ScanKeys (with items,
   // or without when the list looked sorted): finishes them into German order.
   static void Finish(WordList& list, std::unique_ptr<SortItem[]> items,
-                     const std::vector<std::size_t>& partStart, bool partsInOrder) {
+                     const std::vector<std::size_t>& partStart, bool partsInOrder,
+                     LoadProgress* progress = nullptr) {
     const std::size_t n = list.order_.size();
     if (partsInOrder && PartsJoinInOrder(list, partStart)) return;
     if (!items) {
@@ -454,7 +524,8 @@ struct WordListLoader {
       });
     }
     const std::unique_ptr<std::uint32_t[]> positions =
-        SortedPositions(list, items.get(), partStart);
+        SortedPositions(EntryWord{list}, items.get(), partStart, progress);
+    Reached(progress, 900);
     Reorder(list, positions.get(), reinterpret_cast<unsigned char*>(items.get()), n);
   }
 
@@ -484,7 +555,8 @@ struct WordListLoader {
 
   // The file's lines become the entries; the file's bytes become the store, line ends and all.
   // Empty when it worked; otherwise why the file cannot be used (the list is then empty).
-  static QString FromFileBytes(QByteArray data, const QString& path, WordList* list) {
+  static QString FromFileBytes(QByteArray data, const QString& path, WordList* list,
+                               LoadProgress* progress) {
     list->Clear();
     list->store_ = std::move(data);
     const char* begin = list->store_.constData();
@@ -522,13 +594,16 @@ struct WordListLoader {
       return NotTextFileReason(path);
     }
     for (int p = 0; p < parts; ++p) lineStart[size_t(p) + 1] += lineStart[size_t(p)];
+    Reached(progress, 150);
     // At most kMaxFileSize lines, so every position fits the entries' 32 bits.
     const std::size_t n = lineStart.back();
+    if (!FileStartsInOrder(begin, size))
+      return FromUnorderedLines(*list, path, cut, lineStart, progress);
 
     list->order_.resize(n);
     list->masks_.resize(n);
     list->firsts_.resize(n);
-    std::unique_ptr<SortItem[]> items(FileStartsInOrder(begin, size) ? nullptr : new SortItem[n]);
+    std::unique_ptr<SortItem[]> items;
     // Second pass: entries, masks, first bytes and keys, a part per thread, while the part's
     // bytes are still in the cache.
     std::vector<char> longLine(std::size_t(parts), 0);
@@ -570,7 +645,81 @@ struct WordListLoader {
     for (std::size_t u : used) total += u;
     list->garbage_ = size - total;
     const bool all = std::all_of(inOrder.begin(), inOrder.end(), [](char c) { return c != 0; });
-    Finish(*list, std::move(items), lineStart, all);
+    Reached(progress, 400);
+    Finish(*list, std::move(items), lineStart, all, progress);
+    return {};
+  }
+
+  // The lines of a file that does not start in German order (the parts as FromFileBytes cut
+  // them): sorted by their keys' prefixes and their places in the file before any entry exists,
+  // so that the sort's items and the entries, masks and first bytes are never held together.
+  static QString FromUnorderedLines(WordList& list, const QString& path,
+                                    const std::vector<std::size_t>& cut,
+                                    const std::vector<std::size_t>& lineStart,
+                                    LoadProgress* progress) {
+    const char* begin = list.store_.constData();
+    const std::size_t size = std::size_t(list.store_.size());
+    const int parts = int(cut.size()) - 1;
+    const std::size_t n = lineStart.back();
+    std::unique_ptr<SortItem[]> items(new SortItem[n]);
+    // Second pass: the keys' prefixes, a part per thread, while the part's bytes are in the cache.
+    std::vector<char> longLine(std::size_t(parts), 0);
+    std::vector<std::size_t> used(std::size_t(parts), 0);
+    RunParts(parts, [&](int p) {
+      const char* s = begin + cut[size_t(p)];
+      const char* end = begin + cut[size_t(p) + 1];
+      std::size_t i = lineStart[size_t(p)];
+      std::size_t bytes = 0;
+      while (s < end) {
+        const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+        const char* lf = hit ? static_cast<const char*>(hit) : end;
+        const char* e = lf;
+        if (e > s && e[-1] == '\r') --e;
+        const std::size_t length = std::size_t(e - s);
+        if (length > std::size_t(kMaxLineLength)) {
+          longLine[size_t(p)] = 1;
+          return;
+        }
+        unsigned char k[16];
+        const std::size_t len =
+            WriteGermanSortKeyPrefix(QByteArrayView(s, qsizetype(length)), k, sizeof k);
+        items[i].high = BigEndian8(k, len);
+        items[i].low = len > 8 ? BigEndian8(k + 8, len - 8) : 0;
+        items[i].index = std::uint32_t(s - begin);
+        bytes += length;
+        ++i;
+        s = lf + 1;
+      }
+      used[size_t(p)] = bytes;
+    });
+    if (std::any_of(longLine.begin(), longLine.end(), [](char c) { return c != 0; })) {
+      list.Clear();
+      return LongLineReason(path);
+    }
+    std::size_t total = 0;
+    for (std::size_t u : used) total += u;
+    list.garbage_ = size - total;
+    Reached(progress, 400);
+    // Its first lines are out of order: sorted whole, ties kept in file order by their offsets.
+    std::unique_ptr<std::uint32_t[]> offsets =
+        SortedPositions(LineWord{begin, begin + size}, items.get(), lineStart, progress);
+    items.reset();
+    Reached(progress, 900);
+    list.order_.resize(n);
+    list.masks_.resize(n);
+    list.firsts_.resize(n);
+    const LineWord wordAt{begin, begin + size};
+    const int workers = WorkerCount(n);
+    RunParts(workers, [&](int p) {
+      const std::size_t lo = n * std::size_t(p) / std::size_t(workers);
+      const std::size_t hi = n * std::size_t(p + 1) / std::size_t(workers);
+      for (std::size_t k = lo; k < hi; ++k) {
+        const QByteArrayView line = wordAt(offsets[k]);
+        list.order_[k] = Entry{offsets[k], std::uint32_t(line.size())};
+        list.masks_[k] = BytesMask(line);
+        list.firsts_[k] = FirstByte(line);
+      }
+    });
     return {};
   }
 };
@@ -681,8 +830,14 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
     // The usual case (elements come from the 30 letters): one mask test per word, written
     // without a branch, because whether a word passes is as good as random for the processor.
     const std::uint64_t reject = forbidden | kOtherLetterBit;
+    // Counted first: room for every word would hold a million words' worth for as long as the
+    // sequence stays chosen, when a quarter of them pass.
+    std::size_t passing = 0;
+    for (int i = 0; i < n; ++i) passing += (words.maskAt(i) & reject) == 0;
     std::vector<int>& out = learning->indices_;
-    out.resize(std::size_t(n));
+    out = std::vector<int>();
+    // One more than pass: each word is written at the next free place before it is judged.
+    out.resize(passing + 1);
     int* dst = out.data();
     std::size_t k = 0;
     for (int i = 0; i < n; ++i) {
@@ -807,13 +962,15 @@ WordListLoad LoadWordList(const QString& path, WordList* list) {
 }
 
 WordListLoad LoadWordList(const QString& path, WordList* list,
-                          const std::function<void(QByteArrayView)>& read) {
+                          const std::function<void(QByteArrayView)>& read, LoadProgress* progress) {
   RawLines raw = ReadRawBytes(path);
   WordListLoad result;
   QString reason = raw.reason;
   if (raw.ok()) {
+    Reached(progress, 80);
     if (read) read(QByteArrayView(raw.data));
-    reason = WordListLoader::FromFileBytes(std::move(raw.data), path, list);
+    Reached(progress, 100);
+    reason = WordListLoader::FromFileBytes(std::move(raw.data), path, list, progress);
     if (reason.isEmpty()) {
       result.ok = true;
       return result;
