@@ -221,22 +221,34 @@ void RunParts(int parts, const Work& work) {
   for (std::thread& t : threads) t.join();
 }
 
-std::uint64_t BigEndian8(const unsigned char* s, std::size_t n) {
-  std::uint64_t p = 0;
-  for (std::size_t i = 0; i < 8; ++i) p = (p << 8) | (i < n ? s[i] : 0);
+// The first sizeof(T) bytes of s (zeros past its n bytes) as a big-endian number.
+template <typename T>
+T BigEndian(const unsigned char* s, std::size_t n) {
+  T p = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) p = T(p << 8) | T(i < n ? s[i] : 0);
   return p;
 }
 
-// A key's first sixteen bytes as two numbers and the entry's position in the input. Compounds
+// A key's first twelve bytes as two numbers and the entry's position in the input. Compounds
 // share their first eight letters often (seven entries in ten of a million made-up ones), their
-// first sixteen seldom; the rare rest is settled by the whole key, and equal keys keep input order.
-// Packed: at five million words every byte per entry is 5 MB.
-struct __attribute__((packed)) SortItem {
+// first twelve about one in three; those runs are settled by the whole keys, each made once, and
+// equal keys keep input order. Sixteen bytes a word: the sort's array is the largest thing a
+// load of a list out of order holds beside the words themselves.
+struct SortItem {
   std::uint64_t high;
-  std::uint64_t low;
+  std::uint32_t low;
   std::uint32_t index;
 };
-static_assert(sizeof(SortItem) == 20);
+static_assert(sizeof(SortItem) == 16);
+
+constexpr std::size_t kPrefixBytes = 12;
+
+SortItem PrefixItem(QByteArrayView word, std::uint32_t index) {
+  unsigned char k[kPrefixBytes];
+  const std::size_t len = WriteGermanSortKeyPrefix(word, k, sizeof k);
+  return SortItem{BigEndian<std::uint64_t>(k, len),
+                  len > 8 ? BigEndian<std::uint32_t>(k + 8, len - 8) : 0, index};
+}
 
 bool PrefixLess(const SortItem& a, const SortItem& b) {
   if (a.high != b.high) return a.high < b.high;
@@ -283,11 +295,7 @@ struct WordListLoader {
       const Entry e = list.order_[i];
       const QByteArrayView current(store + e.offset, e.length);
       if (items) {
-        unsigned char k[16];
-        const std::size_t len = WriteGermanSortKeyPrefix(current, k, sizeof k);
-        items[i].high = BigEndian8(k, len);
-        items[i].low = len > 8 ? BigEndian8(k + 8, len - 8) : 0;
-        items[i].index = std::uint32_t(i);
+        items[i] = PrefixItem(current, std::uint32_t(i));
       }
       if (inOrder && i > first) {
         inOrder = CompareGerman(previous, current) <= 0;
@@ -370,7 +378,7 @@ struct WordListLoader {
       room->Write(wordAt(position));
       return room->view();
     };
-    // Whole keys only where sixteen bytes tie: rare.
+    // Whole keys only where the prefixes tie.
     auto less = [&keyAt](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
       if (x.high != y.high) return x.high < y.high;
       if (x.low != y.low) return x.low < y.low;
@@ -381,7 +389,7 @@ struct WordListLoader {
     RunParts(int(parts), [&](int p) {
       SortItem* first = items + part[size_t(p)];
       SortItem* last = items + part[size_t(p) + 1];
-      // By sixteen bytes and position first; then every run that ties in sixteen bytes by its
+      // By prefix and position first; then every run that ties in its prefix by its
       // whole keys, each made once, equal keys staying in position order.
       std::sort(first, last, PrefixLess);
       std::vector<std::pair<QByteArray, SortItem>> run;
@@ -406,12 +414,13 @@ struct WordListLoader {
     });
     Reached(progress, 750);
     std::unique_ptr<std::uint32_t[]> positions(new std::uint32_t[n]);
+    PreferLargePages(positions.get(), sizeof(std::uint32_t) * n);
     if (parts == 1) {
       for (std::size_t k = 0; k < n; ++k) positions[k] = items[k].index;
       return positions;
     }
     // Splitters from a sample of every part; each thread takes the keys between two of them.
-    // Items whose sixteen bytes tie stay on one side of every cut, so that no thread needs
+    // Items whose prefixes tie stay on one side of every cut, so that no thread needs
     // another's items to order them.
     std::vector<SortItem> sample;
     constexpr std::size_t kSamplesPerPart = 64;
@@ -426,7 +435,7 @@ struct WordListLoader {
       std::sort(sample.begin(), sample.end(),
                 [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
     }
-    auto sixteenLess = [](const SortItem& x, const SortItem& y) {
+    auto prefixLess = [](const SortItem& x, const SortItem& y) {
       return x.high != y.high ? x.high < y.high : x.low < y.low;
     };
     // cut[t * (parts + 1) + p]: where thread t's share of part p begins.
@@ -437,7 +446,7 @@ struct WordListLoader {
       for (std::size_t t = 1; t < parts; ++t) {
         const SortItem& splitter = sample[sample.size() * t / parts];
         cut[t * (parts + 1) + p] = std::size_t(
-            std::lower_bound(items + part[p], items + part[p + 1], splitter, sixteenLess) - items);
+            std::lower_bound(items + part[p], items + part[p + 1], splitter, prefixLess) - items);
       }
     }
     RunParts(int(parts), [&](int tt) {
@@ -451,7 +460,7 @@ struct WordListLoader {
         out += head[p] - part[p];
       }
       // The whole key of each part's head, made once when a tie first needs it: big lists tie
-      // in sixteen bytes often enough that making keys anew at every comparison would cost
+      // in their prefixes often enough that making keys anew at every comparison would cost
       // most of the merge.
       std::vector<KeyRoom> rooms(parts);
       std::vector<std::size_t> keyed(parts, std::size_t(-1));
@@ -662,6 +671,7 @@ struct WordListLoader {
     const int parts = int(cut.size()) - 1;
     const std::size_t n = lineStart.back();
     std::unique_ptr<SortItem[]> items(new SortItem[n]);
+    PreferLargePages(items.get(), sizeof(SortItem) * n);
     // Second pass: the keys' prefixes, a part per thread, while the part's bytes are in the cache.
     std::vector<char> longLine(std::size_t(parts), 0);
     std::vector<std::size_t> used(std::size_t(parts), 0);
@@ -680,12 +690,7 @@ struct WordListLoader {
           longLine[size_t(p)] = 1;
           return;
         }
-        unsigned char k[16];
-        const std::size_t len =
-            WriteGermanSortKeyPrefix(QByteArrayView(s, qsizetype(length)), k, sizeof k);
-        items[i].high = BigEndian8(k, len);
-        items[i].low = len > 8 ? BigEndian8(k + 8, len - 8) : 0;
-        items[i].index = std::uint32_t(s - begin);
+        items[i] = PrefixItem(QByteArrayView(s, qsizetype(length)), std::uint32_t(s - begin));
         bytes += length;
         ++i;
         s = lf + 1;
@@ -708,12 +713,18 @@ struct WordListLoader {
     list.order_.resize(n);
     list.masks_.resize(n);
     list.firsts_.resize(n);
+    PreferLargePages(list.order_.data(), sizeof(Entry) * n);
+    PreferLargePages(list.masks_.data(), sizeof(std::uint32_t) * n);
     const LineWord wordAt{begin, begin + size};
     const int workers = WorkerCount(n);
     RunParts(workers, [&](int p) {
       const std::size_t lo = n * std::size_t(p) / std::size_t(workers);
       const std::size_t hi = n * std::size_t(p + 1) / std::size_t(workers);
+      // The lines lie all over the file: asked for a few words ahead, they are in the cache
+      // when their turn comes.
+      constexpr std::size_t kAhead = 16;
       for (std::size_t k = lo; k < hi; ++k) {
+        if (k + kAhead < hi) __builtin_prefetch(begin + offsets[k + kAhead]);
         const QByteArrayView line = wordAt(offsets[k]);
         list.order_[k] = Entry{offsets[k], std::uint32_t(line.size())};
         list.masks_[k] = BytesMask(line);
