@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,6 +35,10 @@ WordListLoadingWindow::WordListLoadingWindow()
   bar_->setMinimumWidth(280);
   layout->addWidget(label);
   layout->addWidget(bar_);
+  // Where the main window will come, so that the eye need not move.
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 void WordListLoadingWindow::SetProgress(int thousandths) {
