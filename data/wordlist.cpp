@@ -336,6 +336,7 @@ struct WordListLoader {
       const Entry e = list.order_[i];
       return QByteArrayView(list.store_.constData() + e.offset, e.length);
     }
+    void Prefetch(std::uint32_t) const {}
   };
 
   // The word of the line that starts at byte `offset` of the store, for sorting lines of a file
@@ -350,6 +351,9 @@ struct WordListLoader {
       if (e > s && e[-1] == '\r') --e;
       return QByteArrayView(s, e - s);
     }
+    // The lines lie all over the file: asked for ahead of their turn, they are in the cache
+    // when it comes.
+    void Prefetch(std::uint32_t offset) const { __builtin_prefetch(begin + offset); }
   };
 
   // Whether the parts, each in order by itself, also follow each other in order.
@@ -399,6 +403,7 @@ struct WordListLoader {
         if (b - a > 1) {
           run.clear();
           KeyRoom room;
+          for (SortItem* x = a; x != b; ++x) wordAt.Prefetch(x->index);
           for (SortItem* x = a; x != b; ++x) {
             room.Write(wordAt(x->index));
             const QByteArrayView key = room.view();
@@ -488,6 +493,7 @@ struct WordListLoader {
         }
         if (best == parts) break;
         positions[out++] = items[head[best]++].index;
+        if (head[best] != end[best]) wordAt.Prefetch(items[head[best]].index);
       }
     });
     return positions;
@@ -720,11 +726,9 @@ struct WordListLoader {
     RunParts(workers, [&](int p) {
       const std::size_t lo = n * std::size_t(p) / std::size_t(workers);
       const std::size_t hi = n * std::size_t(p + 1) / std::size_t(workers);
-      // The lines lie all over the file: asked for a few words ahead, they are in the cache
-      // when their turn comes.
       constexpr std::size_t kAhead = 16;
       for (std::size_t k = lo; k < hi; ++k) {
-        if (k + kAhead < hi) __builtin_prefetch(begin + offsets[k + kAhead]);
+        if (k + kAhead < hi) wordAt.Prefetch(offsets[k + kAhead]);
         const QByteArrayView line = wordAt(offsets[k]);
         list.order_[k] = Entry{offsets[k], std::uint32_t(line.size())};
         list.masks_[k] = BytesMask(line);
