@@ -250,10 +250,13 @@ SortItem PrefixItem(QByteArrayView word, std::uint32_t index) {
                   len > 8 ? BigEndian<std::uint32_t>(k + 8, len - 8) : 0, index};
 }
 
-bool PrefixLess(const SortItem& a, const SortItem& b) {
-  if (a.high != b.high) return a.high < b.high;
-  if (a.low != b.low) return a.low < b.low;
-  return a.index < b.index;
+// Prefix, then position, as one 128-bit number: one comparison the processor need not guess.
+inline bool PrefixLess(const SortItem& a, const SortItem& b) {
+  using Wide = unsigned __int128;
+  const auto whole = [](const SortItem& x) {
+    return (Wide(x.high) << 64) | (Wide(x.low) << 32) | Wide(x.index);
+  };
+  return whole(a) < whole(b);
 }
 
 // Growing room for one key, reused from word to word.
@@ -395,7 +398,7 @@ struct WordListLoader {
       SortItem* last = items + part[size_t(p) + 1];
       // By prefix and position first; then every run that ties in its prefix by its
       // whole keys, each made once, equal keys staying in position order.
-      std::sort(first, last, PrefixLess);
+      std::sort(first, last, [](const SortItem& x, const SortItem& y) { return PrefixLess(x, y); });
       std::vector<std::pair<QByteArray, SortItem>> run;
       for (SortItem* a = first; a != last;) {
         SortItem* b = a + 1;
@@ -485,15 +488,28 @@ struct WordListLoader {
         if (c != 0) return c < 0;
         return x.index < y.index;
       };
+      // A tournament of the parts' heads: after each word only the games on the way of its part
+      // to the top are played again, three comparisons for eight parts instead of seven.
+      // `parts` stands for a part with nothing left.
+      std::size_t leaves = 1;
+      while (leaves < parts) leaves *= 2;
+      auto winner = [&](std::size_t p, std::size_t q) {
+        const bool pLeft = p != parts && head[p] != end[p];
+        const bool qLeft = q != parts && head[q] != end[q];
+        if (!pLeft) return qLeft ? q : parts;
+        if (!qLeft) return p;
+        return headLess(q, p) ? q : p;
+      };
+      std::vector<std::size_t> game(2 * leaves, parts);
+      for (std::size_t p = 0; p < parts; ++p) game[leaves + p] = p;
+      for (std::size_t g = leaves - 1; g >= 1; --g) game[g] = winner(game[2 * g], game[2 * g + 1]);
       for (;;) {
-        std::size_t best = parts;
-        for (std::size_t p = 0; p < parts; ++p) {
-          if (head[p] == end[p]) continue;
-          if (best == parts || headLess(p, best)) best = p;
-        }
+        const std::size_t best = game[1];
         if (best == parts) break;
         positions[out++] = items[head[best]++].index;
         if (head[best] != end[best]) wordAt.Prefetch(items[head[best]].index);
+        for (std::size_t g = (leaves + best) / 2; g >= 1; g /= 2)
+          game[g] = winner(game[2 * g], game[2 * g + 1]);
       }
     });
     return positions;
