@@ -4,9 +4,11 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/commandline.h"
+#include "data/stores.h"
 #include "ui/program.h"
 // Feature commands: one include each (see app/README.md).
 #include "app/hyphenatecommand.h"
@@ -83,10 +85,13 @@ int main(int argc, char** argv) {
         QStringLiteral("Diese Optionen gelten nur zusammen mit einem Befehl. „tamborix --help“ "
                        "zeigt alle Optionen."));
   }
+  // A big word list is read and sorted while the toolkit starts and the windows are built.
+  auto earlyWords = std::make_unique<tbx::EarlyWordListLoad>();
   QApplication app(argc, argv);
   NameApplication();
   QApplication::setQuitOnLastWindowClosed(false);
   tbx::Program program;
+  program.data().wordStore.TakeEarlyLoad(std::move(earlyWords));
   program.Start();
   return app.exec();
 }

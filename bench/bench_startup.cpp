@@ -26,7 +26,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 
+#include "data/stores.h"
 #include "support/testseams.h"
 #include "ui/main/mainwindow.h"
 #include "ui/program.h"
@@ -36,23 +38,34 @@ using namespace tbx;
 
 namespace {
 
-// TBX_BENCH_PHASES=1 prints how long each step of the start took, for finding where it goes.
+// A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), 0 when there is none.
+long StatusKb(const char* key) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith(key))
+        return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLong();
+    }
+  }
+  return 0;
+}
+
+// TBX_BENCH_PHASES=1 prints how long each step of the start took and the memory then held, for
+// finding where time and memory go.
 QElapsedTimer clock0;
 void Phase(const char* what) {
   static const bool on = qEnvironmentVariableIsSet("TBX_BENCH_PHASES");
-  if (on) std::fprintf(stderr, "%-28s %7.2f ms\n", what, double(clock0.nsecsElapsed()) / 1e6);
+  if (on)
+    std::fprintf(stderr, "%-28s %7.2f ms  rss %6.1f MiB  peak %6.1f MiB\n", what,
+                 double(clock0.nsecsElapsed()) / 1e6, double(StatusKb("VmRSS:")) / 1024,
+                 double(StatusKb("VmHWM:")) / 1024);
 }
 
 // The peak resident memory of this program. /proc's VmHWM belongs to the process's own memory;
 // getrusage's figure survives exec and so starts at whatever the parent had (the script that
 // runs this one holds the vocabulary itself).
 long PeakRssKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (status.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : status.readAll().split('\n')) {
-      if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-  }
+  if (const long kb = StatusKb("VmHWM:")) return kb;
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_maxrss;
@@ -98,7 +111,7 @@ int RunEmpty(QApplication&) {
 
 enum class After { Nothing, OpenWordList, WordModeMixed };
 
-int RunTamborix(QApplication& app, After after) {
+int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoad> early) {
   InstallGermanTexts(app);
   ScriptedDialogs dialogs;
   dialogs.autoOk = true;
@@ -111,6 +124,7 @@ int RunTamborix(QApplication& app, After after) {
   Phase("German texts installed");
   Program program(dialogs, printer);
   Phase("windows built");
+  program.data().wordStore.TakeEarlyLoad(std::move(early));
   program.onQuit = [] {};
   program.Start();
   Phase("start-up run");
@@ -162,14 +176,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   clock0.start();
+  const bool tamborix = std::strcmp(argv[1], "tamborix") == 0;
+  // As the program's own start: the word list loads from before the application on.
+  std::unique_ptr<EarlyWordListLoad> early;
+  if (tamborix) early = std::make_unique<EarlyWordListLoad>();
   QApplication app(argc, argv);
   Phase("application");
   if (std::strcmp(argv[1], "empty") == 0) return RunEmpty(app);
-  if (std::strcmp(argv[1], "tamborix") == 0) {
+  if (tamborix) {
     After after = After::Nothing;
     if (argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0) after = After::OpenWordList;
     if (argc > 2 && std::strcmp(argv[2], "--word-mode-mixed") == 0) after = After::WordModeMixed;
-    return RunTamborix(app, after);
+    return RunTamborix(app, after, std::move(early));
   }
   return 2;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+#include <chrono>
 
 #include "data/files.h"
 #include "data/wordimport.h"
@@ -141,6 +142,70 @@ QString UnstorableReason(const QString& text, const QString& what) {
 
 // ---- word list ----
 
+namespace {
+
+qint64 SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// LoadWordList into `list`, the stamp taken from the very bytes read.
+WordListLoad LoadStamped(const QString& path, WordList* list, FileStamp* stamp,
+                         LoadProgress* progress) {
+  // The fast load, remembering the bytes read: a list of a million words is read only once.
+  bool stamped = false;
+  const WordListLoad load = LoadWordList(
+      path, list,
+      [&](QByteArrayView bytes) {
+        *stamp = FileStamp::OfBytes(bytes);
+        stamped = true;
+      },
+      progress);
+  if (!stamped) *stamp = QFile::exists(path) ? StampOfFile(path) : FileStamp::Missing();
+  return load;
+}
+
+}  // namespace
+
+EarlyWordListLoad::EarlyWordListLoad() : path_(DataFile(kWordListFile)), startedNs_(SteadyNs()) {
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the load happens here, before the toolkit starts.
+    Run();
+  }
+}
+
+EarlyWordListLoad::~EarlyWordListLoad() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void EarlyWordListLoad::Run() {
+  {
+    // Held while reading, as by WordListStore::Load.
+    SaveLock lock(path_);
+    lock.Acquire();
+    load_ = LoadStamped(path_, &list_, &stamp_, &progress_);
+    unreadable_ = !load_.ok && QFile::exists(path_);
+  }
+  progress_.store(1000, std::memory_order_relaxed);
+  const std::lock_guard<std::mutex> hold(mutex_);
+  done_ = true;
+  finished_.notify_all();
+}
+
+bool EarlyWordListLoad::Wait(int ms) {
+  std::unique_lock<std::mutex> hold(mutex_);
+  if (ms < 0) {
+    finished_.wait(hold, [this] { return done_; });
+    return true;
+  }
+  return finished_.wait_for(hold, std::chrono::milliseconds(ms), [this] { return done_; });
+}
+
+qint64 EarlyWordListLoad::elapsedMs() const { return (SteadyNs() - startedNs_) / 1000000; }
+
 WordListStore::WordListStore(QObject* parent) : WordListStore(nullptr, nullptr, parent) {}
 
 WordListStore::WordListStore(WordList* list, bool* unreadable, QObject* parent)
@@ -150,6 +215,16 @@ WordListStore::WordListStore(WordList* list, bool* unreadable, QObject* parent)
       path_(QString::fromLatin1(kWordListFile)) {}
 
 WordListLoad WordListStore::Load() {
+  if (std::unique_ptr<EarlyWordListLoad> early = std::move(early_)) {
+    if (early->path_ == QFileInfo(path_).absoluteFilePath()) {
+      early->Wait(-1);
+      *list_ = std::move(early->list_);
+      stamp_ = early->stamp_;
+      *unreadable_ = early->unreadable_;
+      emit reset();
+      return early->load_;
+    }
+  }
   // Held while reading, so that the remembered content is the content read.
   SaveLock lock(path_);
   lock.Acquire();
@@ -161,14 +236,7 @@ WordListLoad WordListStore::Load() {
 }
 
 WordListLoad WordListStore::LoadWithStamp(WordList* list) {
-  // The fast load, remembering the bytes read: a list of a million words is read only once.
-  bool stamped = false;
-  const WordListLoad load = LoadWordList(path_, list, [&](QByteArrayView bytes) {
-    stamp_ = FileStamp::OfBytes(bytes);
-    stamped = true;
-  });
-  if (!stamped) stamp_ = QFile::exists(path_) ? StampOfFile(path_) : FileStamp::Missing();
-  return load;
+  return LoadStamped(path_, list, &stamp_, nullptr);
 }
 
 void WordListStore::RunWork(const std::function<void()>& work) {

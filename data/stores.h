@@ -16,8 +16,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <vector>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "data/fontlist.h"
 #include "data/settings.h"
@@ -30,6 +35,44 @@ namespace tbx {
 // Empty when `text` can be stored as one line of the program's files; else the message for the
 // user, naming the text as `what` ("Das Wort", "Der Name", ...). The one place of that refusal.
 QString UnstorableReason(const QString& text, const QString& what);
+
+// The word list of the data folder, read and sorted on a thread of its own from the moment the
+// folder is entered: a big list then loads while the toolkit starts and the windows are built.
+// Nothing of the program sees the list it fills; WordListStore::Load takes it over whole once it
+// is done, so no window ever shows part of it.
+class EarlyWordListLoad {
+ public:
+  // Starts reading the word list of the current folder.
+  EarlyWordListLoad();
+  // Waits for the thread.
+  ~EarlyWordListLoad();
+  EarlyWordListLoad(const EarlyWordListLoad&) = delete;
+  EarlyWordListLoad& operator=(const EarlyWordListLoad&) = delete;
+
+  // True when the load is done, waiting at most `ms` for it (a negative `ms`: as long as it
+  // takes).
+  bool Wait(int ms);
+  // Milliseconds since it started.
+  qint64 elapsedMs() const;
+  // How far it got, 0 to 1000.
+  int progress() const { return progress_.load(std::memory_order_relaxed); }
+
+ private:
+  friend class WordListStore;
+  void Run();
+
+  const QString path_;  // absolute: the folder it was started in
+  WordList list_;
+  WordListLoad load_;
+  FileStamp stamp_;
+  bool unreadable_ = false;
+  LoadProgress progress_{0};
+  qint64 startedNs_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 class WordListStore : public QObject {
   Q_OBJECT
@@ -49,7 +92,12 @@ class WordListStore : public QObject {
   bool unreadable() const { return *unreadable_; }
 
   // Fills the list from the file, the built-in words when it cannot be used (see LoadWordList).
+  // With an early load of the same file handed over, waits for it and takes its list.
   WordListLoad Load();
+  // Load() takes the list from `early` when it read this store's file.
+  void TakeEarlyLoad(std::unique_ptr<EarlyWordListLoad> early) { early_ = std::move(early); }
+  // The early load Load() will take, or null.
+  EarlyWordListLoad* earlyLoad() const { return early_.get(); }
   // Adds a word at its sorted place. When it is there already, *row is where it stands.
   WriteResult Add(const QString& word, int* row);
   WriteResult Remove(int row);
@@ -101,6 +149,7 @@ class WordListStore : public QObject {
   bool* unreadable_;
   QString path_;
   FileStamp stamp_;  // what the file held when this program last read or wrote it
+  std::unique_ptr<EarlyWordListLoad> early_;
 };
 
 class SequenceStore : public QObject {

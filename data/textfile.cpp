@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 #include <thread>
 #include <vector>
 #ifdef Q_OS_UNIX
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -100,6 +102,7 @@ bool ReadInParts(QFile& file, QByteArray* out) {
       {kMaxParts, size / kPart, qint64(std::max(1u, std::thread::hardware_concurrency()))});
   if (parts < 2 || fd < 0 || file.pos() != 0) return false;
   QByteArray data(size, Qt::Uninitialized);
+  PreferLargePages(data.data(), std::size_t(size));
   std::vector<char> ok(std::size_t(parts), 0);
   auto readPart = [&](qint64 p) {
     qint64 at = size * p / parts;
@@ -192,6 +195,21 @@ QString LineProblem(QByteArrayView cp1252) {
   if (nul && (!lf || nul < lf)) return QStringLiteral("ein Eintrag enthält ein Nullzeichen");
   if (lf) return QStringLiteral("ein Eintrag enthält einen Zeilenumbruch");
   return QString();
+}
+
+void PreferLargePages(void* data, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kSmallPage = 4096;
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t from = (start + kSmallPage - 1) & ~(kSmallPage - 1);
+  const std::uintptr_t to = (start + bytes) & ~(kSmallPage - 1);
+  // Only worth it where whole large pages fit; a refusal changes nothing.
+  if (to > from + 2 * kLargePage) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  Q_UNUSED(data);
+  Q_UNUSED(bytes);
+#endif
 }
 
 RawLines ReadRawBytes(const QString& path) {

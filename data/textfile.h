@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <cstddef>
 #include <vector>
 
 namespace tbx {
@@ -64,6 +65,12 @@ RawLines ReadRawLines(const QString& path);
 // lines nor searched for NUL bytes or long lines: for a caller that does both in one pass of its
 // own.
 RawLines ReadRawBytes(const QString& path);
+
+// Asks for the memory of a big array that is about to be filled to come in pages of 2 MB where
+// the system offers them. Loading millions of words reaches all over the file's bytes and the
+// sort's arrays: with pages of 4 KB nearly every such access misses the processor's page cache.
+// Nothing happens for small arrays or where the system has no such pages.
+void PreferLargePages(void* data, std::size_t bytes);
 // The reasons ReadRawLines gives for a NUL byte and for a line longer than kMaxLineLength.
 QString NotTextFileReason(const QString& path);
 QString LongLineReason(const QString& path);

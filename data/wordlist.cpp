@@ -385,27 +385,42 @@ void RunParts(int parts, const Work& work) {
   for (std::thread& t : threads) t.join();
 }
 
-std::uint64_t BigEndian8(const unsigned char* s, std::size_t n) {
-  std::uint64_t p = 0;
-  for (std::size_t i = 0; i < 8; ++i) p = (p << 8) | (i < n ? s[i] : 0);
+// The first sizeof(T) bytes of s (zeros past its n bytes) as a big-endian number.
+template <typename T>
+T BigEndian(const unsigned char* s, std::size_t n) {
+  T p = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) p = T(p << 8) | T(i < n ? s[i] : 0);
   return p;
 }
 
-// A key's first sixteen bytes as two numbers and the entry's position in the input. Compounds
+// A key's first twelve bytes as two numbers and the entry's position in the input. Compounds
 // share their first eight letters often (seven entries in ten of a million made-up ones), their
-// first sixteen seldom; the rare rest is settled by the whole key, and equal keys keep input order.
-// Packed: at five million words every byte per entry is 5 MB.
-struct __attribute__((packed)) SortItem {
+// first twelve about one in three; those runs are settled by the whole keys, each made once, and
+// equal keys keep input order. Sixteen bytes a word: the sort's array is the largest thing a
+// load of a list out of order holds beside the words themselves.
+struct SortItem {
   std::uint64_t high;
-  std::uint64_t low;
+  std::uint32_t low;
   std::uint32_t index;
 };
-static_assert(sizeof(SortItem) == 20);
+static_assert(sizeof(SortItem) == 16);
 
-bool PrefixLess(const SortItem& a, const SortItem& b) {
-  if (a.high != b.high) return a.high < b.high;
-  if (a.low != b.low) return a.low < b.low;
-  return a.index < b.index;
+constexpr std::size_t kPrefixBytes = 12;
+
+SortItem PrefixItem(QByteArrayView word, std::uint32_t index) {
+  unsigned char k[kPrefixBytes];
+  const std::size_t len = WriteGermanSortKeyPrefix(word, k, sizeof k);
+  return SortItem{BigEndian<std::uint64_t>(k, len),
+                  len > 8 ? BigEndian<std::uint32_t>(k + 8, len - 8) : 0, index};
+}
+
+// Prefix, then position, as one 128-bit number: one comparison the processor need not guess.
+inline bool PrefixLess(const SortItem& a, const SortItem& b) {
+  using Wide = unsigned __int128;
+  const auto whole = [](const SortItem& x) {
+    return (Wide(x.high) << 64) | (Wide(x.low) << 32) | Wide(x.index);
+  };
+  return whole(a) < whole(b);
 }
 
 // Growing room for one key, reused from word to word.
@@ -421,6 +436,11 @@ struct KeyRoom {
     return QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(size));
   }
 };
+
+// Marks how far a load got; a load without a progress bar passes null.
+void Reached(LoadProgress* progress, int thousandths) {
+  if (progress) progress->store(thousandths, std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -442,11 +462,7 @@ struct WordListLoader {
       const Entry e = list.order_[i];
       const QByteArrayView current(store + e.offset, e.length);
       if (items) {
-        unsigned char k[16];
-        const std::size_t len = WriteGermanSortKeyPrefix(current, k, sizeof k);
-        items[i].high = BigEndian8(k, len);
-        items[i].low = len > 8 ? BigEndian8(k + 8, len - 8) : 0;
-        items[i].index = std::uint32_t(i);
+        items[i] = PrefixItem(current, std::uint32_t(i));
       }
       if (inOrder && i > first) {
         inOrder = CompareGerman(previous, current) <= 0;
@@ -480,11 +496,32 @@ struct WordListLoader {
     return true;
   }
 
-  static QByteArrayView KeyAt(const WordList& list, std::size_t i, KeyRoom* room) {
-    const Entry e = list.order_[i];
-    room->Write(QByteArrayView(list.store_.constData() + e.offset, e.length));
-    return room->view();
-  }
+  // The word of entry i, for sorting entries.
+  struct EntryWord {
+    const WordList& list;
+    QByteArrayView operator()(std::uint32_t i) const {
+      const Entry e = list.order_[i];
+      return QByteArrayView(list.store_.constData() + e.offset, e.length);
+    }
+    void Prefetch(std::uint32_t) const {}
+  };
+
+  // The word of the line that starts at byte `offset` of the store, for sorting lines of a file
+  // before any entry exists. Its end is found as the file's reading finds it.
+  struct LineWord {
+    const char* begin;
+    const char* end;
+    QByteArrayView operator()(std::uint32_t offset) const {
+      const char* s = begin + offset;
+      const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+      const char* e = hit ? static_cast<const char*>(hit) : end;
+      if (e > s && e[-1] == '\r') --e;
+      return QByteArrayView(s, e - s);
+    }
+    // The lines lie all over the file: asked for ahead of their turn, they are in the cache
+    // when it comes.
+    void Prefetch(std::uint32_t offset) const { __builtin_prefetch(begin + offset); }
+  };
 
   // Whether the parts, each in order by itself, also follow each other in order.
   static bool PartsJoinInOrder(const WordList& list, const std::vector<std::size_t>& partStart) {
@@ -500,32 +537,62 @@ struct WordListLoader {
   }
 
   // Sorts the items of each part by (whole key, position), the parts in parallel, then merges the
-  // parts into the list order as input positions, a range of keys per thread.
-  static std::unique_ptr<std::uint32_t[]> SortedPositions(const WordList& list, SortItem* items,
-                                                          const std::vector<std::size_t>& part) {
+  // parts into the list order as the items' positions, a range of keys per thread. `wordAt`
+  // gives the word of a position; positions grow with the input order.
+  template <typename WordAt>
+  static std::unique_ptr<std::uint32_t[]> SortedPositions(const WordAt& wordAt, SortItem* items,
+                                                          const std::vector<std::size_t>& part,
+                                                          LoadProgress* progress) {
     const std::size_t parts = part.size() - 1;
     const std::size_t n = part.back();
-    // Whole keys only where sixteen bytes tie: rare.
-    auto less = [&list](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
+    auto keyAt = [&wordAt](std::uint32_t position, KeyRoom* room) {
+      room->Write(wordAt(position));
+      return room->view();
+    };
+    // Whole keys only where the prefixes tie.
+    auto less = [&keyAt](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
       if (x.high != y.high) return x.high < y.high;
       if (x.low != y.low) return x.low < y.low;
-      const int c = CompareKeys(KeyAt(list, x.index, a), KeyAt(list, y.index, b));
+      const int c = CompareKeys(keyAt(x.index, a), keyAt(y.index, b));
       if (c != 0) return c < 0;
       return x.index < y.index;
     };
     RunParts(int(parts), [&](int p) {
-      KeyRoom a;
-      KeyRoom b;
-      std::sort(items + part[size_t(p)], items + part[size_t(p) + 1],
-                [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
+      SortItem* first = items + part[size_t(p)];
+      SortItem* last = items + part[size_t(p) + 1];
+      // By prefix and position first; then every run that ties in its prefix by its
+      // whole keys, each made once, equal keys staying in position order.
+      std::sort(first, last, [](const SortItem& x, const SortItem& y) { return PrefixLess(x, y); });
+      std::vector<std::pair<QByteArray, SortItem>> run;
+      for (SortItem* a = first; a != last;) {
+        SortItem* b = a + 1;
+        while (b != last && b->high == a->high && b->low == a->low) ++b;
+        if (b - a > 1) {
+          run.clear();
+          KeyRoom room;
+          for (SortItem* x = a; x != b; ++x) wordAt.Prefetch(x->index);
+          for (SortItem* x = a; x != b; ++x) {
+            room.Write(wordAt(x->index));
+            const QByteArrayView key = room.view();
+            run.emplace_back(QByteArray(key.data(), key.size()), *x);
+          }
+          std::stable_sort(run.begin(), run.end(), [](const auto& x, const auto& y) {
+            return CompareKeys(x.first, y.first) < 0;
+          });
+          for (std::size_t k = 0; k < run.size(); ++k) a[k] = run[k].second;
+        }
+        a = b;
+      }
     });
+    Reached(progress, 750);
     std::unique_ptr<std::uint32_t[]> positions(new std::uint32_t[n]);
+    PreferLargePages(positions.get(), sizeof(std::uint32_t) * n);
     if (parts == 1) {
       for (std::size_t k = 0; k < n; ++k) positions[k] = items[k].index;
       return positions;
     }
     // Splitters from a sample of every part; each thread takes the keys between two of them.
-    // Items whose sixteen bytes tie stay on one side of every cut, so that no thread needs
+    // Items whose prefixes tie stay on one side of every cut, so that no thread needs
     // another's items to order them.
     std::vector<SortItem> sample;
     constexpr std::size_t kSamplesPerPart = 64;
@@ -540,7 +607,7 @@ struct WordListLoader {
       std::sort(sample.begin(), sample.end(),
                 [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
     }
-    auto sixteenLess = [](const SortItem& x, const SortItem& y) {
+    auto prefixLess = [](const SortItem& x, const SortItem& y) {
       return x.high != y.high ? x.high < y.high : x.low < y.low;
     };
     // cut[t * (parts + 1) + p]: where thread t's share of part p begins.
@@ -551,7 +618,7 @@ struct WordListLoader {
       for (std::size_t t = 1; t < parts; ++t) {
         const SortItem& splitter = sample[sample.size() * t / parts];
         cut[t * (parts + 1) + p] = std::size_t(
-            std::lower_bound(items + part[p], items + part[p + 1], splitter, sixteenLess) - items);
+            std::lower_bound(items + part[p], items + part[p + 1], splitter, prefixLess) - items);
       }
     }
     RunParts(int(parts), [&](int tt) {
@@ -564,16 +631,49 @@ struct WordListLoader {
         end[p] = cut[(t + 1) * (parts + 1) + p];
         out += head[p] - part[p];
       }
-      KeyRoom a;
-      KeyRoom b;
-      for (;;) {
-        std::size_t best = parts;
-        for (std::size_t p = 0; p < parts; ++p) {
-          if (head[p] == end[p]) continue;
-          if (best == parts || less(items[head[p]], items[head[best]], &a, &b)) best = p;
+      // The whole key of each part's head, made once when a tie first needs it: big lists tie
+      // in their prefixes often enough that making keys anew at every comparison would cost
+      // most of the merge.
+      std::vector<KeyRoom> rooms(parts);
+      std::vector<std::size_t> keyed(parts, std::size_t(-1));
+      auto headKey = [&](std::size_t p) {
+        if (keyed[p] != head[p]) {
+          rooms[p].Write(wordAt(items[head[p]].index));
+          keyed[p] = head[p];
         }
+        return rooms[p].view();
+      };
+      auto headLess = [&](std::size_t p, std::size_t q) {
+        const SortItem& x = items[head[p]];
+        const SortItem& y = items[head[q]];
+        if (x.high != y.high) return x.high < y.high;
+        if (x.low != y.low) return x.low < y.low;
+        const int c = CompareKeys(headKey(p), headKey(q));
+        if (c != 0) return c < 0;
+        return x.index < y.index;
+      };
+      // A tournament of the parts' heads: after each word only the games on the way of its part
+      // to the top are played again, three comparisons for eight parts instead of seven.
+      // `parts` stands for a part with nothing left.
+      std::size_t leaves = 1;
+      while (leaves < parts) leaves *= 2;
+      auto winner = [&](std::size_t p, std::size_t q) {
+        const bool pLeft = p != parts && head[p] != end[p];
+        const bool qLeft = q != parts && head[q] != end[q];
+        if (!pLeft) return qLeft ? q : parts;
+        if (!qLeft) return p;
+        return headLess(q, p) ? q : p;
+      };
+      std::vector<std::size_t> game(2 * leaves, parts);
+      for (std::size_t p = 0; p < parts; ++p) game[leaves + p] = p;
+      for (std::size_t g = leaves - 1; g >= 1; --g) game[g] = winner(game[2 * g], game[2 * g + 1]);
+      for (;;) {
+        const std::size_t best = game[1];
         if (best == parts) break;
         positions[out++] = items[head[best]++].index;
+        if (head[best] != end[best]) wordAt.Prefetch(items[head[best]].index);
+        for (std::size_t g = (leaves + best) / 2; g >= 1; g /= 2)
+          game[g] = winner(game[2 * g], game[2 * g + 1]);
       }
     });
     return positions;
@@ -607,7 +707,8 @@ struct WordListLoader {
   // The entries of `list` stand in input order, in parts each scanned by ScanKeys (with items,
   // or without when the list looked sorted): finishes them into German order.
   static void Finish(WordList& list, std::unique_ptr<SortItem[]> items,
-                     const std::vector<std::size_t>& partStart, bool partsInOrder) {
+                     const std::vector<std::size_t>& partStart, bool partsInOrder,
+                     LoadProgress* progress = nullptr) {
     const std::size_t n = list.order_.size();
     if (partsInOrder && PartsJoinInOrder(list, partStart)) return;
     if (!items) {
@@ -618,7 +719,8 @@ struct WordListLoader {
       });
     }
     const std::unique_ptr<std::uint32_t[]> positions =
-        SortedPositions(list, items.get(), partStart);
+        SortedPositions(EntryWord{list}, items.get(), partStart, progress);
+    Reached(progress, 900);
     Reorder(list, positions.get(), reinterpret_cast<unsigned char*>(items.get()), n);
   }
 
@@ -648,7 +750,8 @@ struct WordListLoader {
 
   // The file's lines become the entries; the file's bytes become the store, line ends and all.
   // Empty when it worked; otherwise why the file cannot be used (the list is then empty).
-  static QString FromFileBytes(QByteArray data, const QString& path, WordList* list) {
+  static QString FromFileBytes(QByteArray data, const QString& path, WordList* list,
+                               LoadProgress* progress) {
     list->Clear();
     list->store_ = std::move(data);
     const char* begin = list->store_.constData();
@@ -686,13 +789,16 @@ struct WordListLoader {
       return NotTextFileReason(path);
     }
     for (int p = 0; p < parts; ++p) lineStart[size_t(p) + 1] += lineStart[size_t(p)];
+    Reached(progress, 150);
     // At most kMaxFileSize lines, so every position fits the entries' 32 bits.
     const std::size_t n = lineStart.back();
+    if (!FileStartsInOrder(begin, size))
+      return FromUnorderedLines(*list, path, cut, lineStart, progress);
 
     list->order_.resize(n);
     list->masks_.resize(n);
     list->firsts_.resize(n);
-    std::unique_ptr<SortItem[]> items(FileStartsInOrder(begin, size) ? nullptr : new SortItem[n]);
+    std::unique_ptr<SortItem[]> items;
     // Second pass: entries, masks, first bytes and keys, a part per thread, while the part's
     // bytes are still in the cache.
     std::vector<char> longLine(std::size_t(parts), 0);
@@ -734,7 +840,81 @@ struct WordListLoader {
     for (std::size_t u : used) total += u;
     list->garbage_ = size - total;
     const bool all = std::all_of(inOrder.begin(), inOrder.end(), [](char c) { return c != 0; });
-    Finish(*list, std::move(items), lineStart, all);
+    Reached(progress, 400);
+    Finish(*list, std::move(items), lineStart, all, progress);
+    return {};
+  }
+
+  // The lines of a file that does not start in German order (the parts as FromFileBytes cut
+  // them): sorted by their keys' prefixes and their places in the file before any entry exists,
+  // so that the sort's items and the entries, masks and first bytes are never held together.
+  static QString FromUnorderedLines(WordList& list, const QString& path,
+                                    const std::vector<std::size_t>& cut,
+                                    const std::vector<std::size_t>& lineStart,
+                                    LoadProgress* progress) {
+    const char* begin = list.store_.constData();
+    const std::size_t size = std::size_t(list.store_.size());
+    const int parts = int(cut.size()) - 1;
+    const std::size_t n = lineStart.back();
+    std::unique_ptr<SortItem[]> items(new SortItem[n]);
+    PreferLargePages(items.get(), sizeof(SortItem) * n);
+    // Second pass: the keys' prefixes, a part per thread, while the part's bytes are in the cache.
+    std::vector<char> longLine(std::size_t(parts), 0);
+    std::vector<std::size_t> used(std::size_t(parts), 0);
+    RunParts(parts, [&](int p) {
+      const char* s = begin + cut[size_t(p)];
+      const char* end = begin + cut[size_t(p) + 1];
+      std::size_t i = lineStart[size_t(p)];
+      std::size_t bytes = 0;
+      while (s < end) {
+        const void* hit = std::memchr(s, '\n', std::size_t(end - s));
+        const char* lf = hit ? static_cast<const char*>(hit) : end;
+        const char* e = lf;
+        if (e > s && e[-1] == '\r') --e;
+        const std::size_t length = std::size_t(e - s);
+        if (length > std::size_t(kMaxLineLength)) {
+          longLine[size_t(p)] = 1;
+          return;
+        }
+        items[i] = PrefixItem(QByteArrayView(s, qsizetype(length)), std::uint32_t(s - begin));
+        bytes += length;
+        ++i;
+        s = lf + 1;
+      }
+      used[size_t(p)] = bytes;
+    });
+    if (std::any_of(longLine.begin(), longLine.end(), [](char c) { return c != 0; })) {
+      list.Clear();
+      return LongLineReason(path);
+    }
+    std::size_t total = 0;
+    for (std::size_t u : used) total += u;
+    list.garbage_ = size - total;
+    Reached(progress, 400);
+    // Its first lines are out of order: sorted whole, ties kept in file order by their offsets.
+    std::unique_ptr<std::uint32_t[]> offsets =
+        SortedPositions(LineWord{begin, begin + size}, items.get(), lineStart, progress);
+    items.reset();
+    Reached(progress, 900);
+    list.order_.resize(n);
+    list.masks_.resize(n);
+    list.firsts_.resize(n);
+    PreferLargePages(list.order_.data(), sizeof(Entry) * n);
+    PreferLargePages(list.masks_.data(), sizeof(std::uint32_t) * n);
+    const LineWord wordAt{begin, begin + size};
+    const int workers = WorkerCount(n);
+    RunParts(workers, [&](int p) {
+      const std::size_t lo = n * std::size_t(p) / std::size_t(workers);
+      const std::size_t hi = n * std::size_t(p + 1) / std::size_t(workers);
+      constexpr std::size_t kAhead = 16;
+      for (std::size_t k = lo; k < hi; ++k) {
+        if (k + kAhead < hi) wordAt.Prefetch(offsets[k + kAhead]);
+        const QByteArrayView line = wordAt(offsets[k]);
+        list.order_[k] = Entry{offsets[k], std::uint32_t(line.size())};
+        list.masks_[k] = BytesMask(line);
+        list.firsts_[k] = FirstByte(line);
+      }
+    });
     return {};
   }
 };
@@ -866,8 +1046,14 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
     // The usual case (elements come from the 30 letters): one mask test per word, written
     // without a branch, because whether a word passes is as good as random for the processor.
     const std::uint64_t reject = forbidden | kOtherLetterBit;
+    // Counted first: room for every word would hold a million words' worth for as long as the
+    // sequence stays chosen, when a quarter of them pass.
+    std::size_t passing = 0;
+    for (int i = 0; i < n; ++i) passing += (words.maskAt(i) & reject) == 0;
     std::vector<int>& out = learning->indices_;
-    out.resize(std::size_t(n));
+    out = std::vector<int>();
+    // One more than pass: each word is written at the next free place before it is judged.
+    out.resize(passing + 1);
     int* dst = out.data();
     std::size_t k = 0;
     for (int i = 0; i < n; ++i) {
@@ -992,13 +1178,15 @@ WordListLoad LoadWordList(const QString& path, WordList* list) {
 }
 
 WordListLoad LoadWordList(const QString& path, WordList* list,
-                          const std::function<void(QByteArrayView)>& read) {
+                          const std::function<void(QByteArrayView)>& read, LoadProgress* progress) {
   RawLines raw = ReadRawBytes(path);
   WordListLoad result;
   QString reason = raw.reason;
   if (raw.ok()) {
+    Reached(progress, 80);
     if (read) read(QByteArrayView(raw.data));
-    reason = WordListLoader::FromFileBytes(std::move(raw.data), path, list);
+    Reached(progress, 100);
+    reason = WordListLoader::FromFileBytes(std::move(raw.data), path, list, progress);
     if (reason.isEmpty()) {
       result.ok = true;
       return result;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -197,13 +198,18 @@ struct WordListLoad {
   bool ok = false;  // false: the built-in list was loaded instead
   QString reason;   // why the file could not be used
 };
+// How far a load got, in thousandths: written by the loading thread, read by a progress bar.
+using LoadProgress = std::atomic<int>;
+
 // Fills the list from the file; on any failure the list holds the built-in entries instead,
 // never a mixture. Writes nothing.
 WordListLoad LoadWordList(const QString& path, WordList* list);
 // The same; `read` sees the file's bytes before the list takes them over, so that a caller can
-// remember what was read without reading the file twice or holding a copy.
+// remember what was read without reading the file twice or holding a copy. `progress`, when
+// given, follows the load.
 WordListLoad LoadWordList(const QString& path, WordList* list,
-                          const std::function<void(QByteArrayView)>& read);
+                          const std::function<void(QByteArrayView)>& read,
+                          LoadProgress* progress = nullptr);
 // Rewrites the file whole from the list; refuses (file untouched) when an entry could not be
 // read back as one line (see FitsFileLine).
 WriteResult SaveWordList(const QString& path, const WordList& list);

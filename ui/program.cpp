@@ -34,6 +34,7 @@
 #include "ui/progress/recordssection.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/speech/programspeech.h"
+#include "ui/wordlist/loadingwindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 namespace tbx {
@@ -309,11 +310,20 @@ void Program::Start() {
                       {QString::fromLatin1(kWordListFile), QString::fromLatin1(kSettingsFile),
                        QString::fromLatin1(kFontListFile), QString::fromLatin1(kSyllableListFile)});
   ProgramWindow* main = window(WindowId::Main);
+  // The main window's start-up reads the word list: it waits for the early load, visibly when
+  // that takes long, and the loading window stays until the main window replaces it.
+  const std::unique_ptr<WordListLoadingWindow> loading =
+      WaitForWordList(data_.wordStore.earlyLoad());
   main->EnsureLoaded();
   main->show();
   main->raise();
   main->activateWindow();
+  // The lists were read just now, each under its lock: looking for another program's changes
+  // would read a big word list a second time, holding it twice at the start's peak. What another
+  // program saves from now on comes in at the next activation or at this program's next write.
+  listsJustRead_ = true;
   NoteActive(main);
+  listsJustRead_ = false;
 }
 
 void Program::Open(WindowId id) {
@@ -355,8 +365,10 @@ void Program::NoteActive(ProgramWindow* window) {
   if (quitting_ || window == active_ || !window->isVisible()) return;
   active_ = window;
   // Another program on the same folder may have saved meanwhile; the window shows its words.
-  data_.wordStore.Refresh();
-  data_.sequenceStore.Refresh();
+  if (!listsJustRead_) {
+    data_.wordStore.Refresh();
+    data_.sequenceStore.Refresh();
+  }
   window->Activated();
   emit activated(window);
 }

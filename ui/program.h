@@ -123,6 +123,7 @@ class Program : public QObject, public WindowHost {
 
   ProgramWindow* active_ = nullptr;
   bool quitting_ = false;
+  bool listsJustRead_ = false;  // at the start, while the main window becomes active
   bool toldWords_ = false;
   bool toldSequences_ = false;
   bool toldFonts_ = false;

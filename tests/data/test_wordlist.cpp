@@ -194,6 +194,11 @@ void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {
   QTest::newRow("long line at the end of a big file")
       << big + QByteArray(kMaxLineLength + 1, 'a') + "\r\n"
       << false;
+  // Out of order from its first lines on: sorted before its entries are made.
+  const QByteArray shuffled = QByteArray("Zug\r\nAu-to\r\n").repeated(100000);
+  QTest::newRow("long line at the end of a big file out of order")
+      << shuffled + QByteArray(kMaxLineLength + 1, 'a') + "\r\n"
+      << false;
 }
 
 void WordListTest::unusableFileGivesBuiltInListAndWritesNothing() {

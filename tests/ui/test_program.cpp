@@ -10,6 +10,7 @@
 #include "ui/program.h"
 #include "ui/programwindow.h"
 #include "ui/speech/programspeech.h"
+#include "ui/wordlist/loadingwindow.h"
 
 using namespace tbx;
 
@@ -37,6 +38,7 @@ class ProgramTest : public QObject {
   void everyWindowIsBuiltOnceWhenFirstOpened();
   void sharedStateReachesWindowsBuiltLater();
   void programEndsWithEveryWindowOpenAndItsThreadsBusy();
+  void startTakesTheEarlyWordList();
 };
 
 void ProgramTest::windowsCarryTheirNames() {
@@ -187,6 +189,22 @@ void ProgramTest::programEndsWithEveryWindowOpenAndItsThreadsBusy() {
   p.speech().speaker().Speak(QStringLiteral("Ba-na-ne Zu-cker Fens-ter Haus-tür"));
   p.Quit();
   h.program.reset();
+}
+
+void ProgramTest::startTakesTheEarlyWordList() {
+  test::Harness h;
+  h.dialogs.autoOk = true;
+  h.dir.Write(QStringLiteral("TBXSILBE.LST"), test::Cp1252Lines({"Zug", "Au-to", "O-pa"}));
+  auto early = std::make_unique<EarlyWordListLoad>();
+  Program& p = h.Build();
+  p.data().wordStore.TakeEarlyLoad(std::move(early));
+  p.Start();
+  QVERIFY(!p.data().wordStore.earlyLoad());
+  QCOMPARE(p.data().words.ToStringList(), QStringList({"Au-to", "O-pa", "Zug"}));
+  QVERIFY(p.mainWindow()->isVisible());
+  // Whether it was needed or not, the loading window is gone once the main window stands.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    QVERIFY(!qobject_cast<WordListLoadingWindow*>(w));
 }
 
 QTEST_MAIN(ProgramTest)
