@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QSet>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
-#include <chrono>
 
 #include "data/files.h"
 #include "data/wordimport.h"
@@ -445,9 +446,36 @@ WriteResult WordListStore::AddMany(const QStringList& words) {
     if (!unstorable.isEmpty()) return Failed(unstorable);
   }
   if (words.isEmpty()) return Done();
+  const QScopedValueRollback<bool> writing(writing_, true);
+  // Like one added word: under the lock, into what another program may have saved meanwhile.
+  SaveLock lock(path_);
+  if (const WriteResult begun =
+          BeginWrite(lock, QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r"));
+      !begun.ok)
+    return begun;
+  // Words another program added meanwhile are there already.
+  QStringList fresh;
+  fresh.reserve(words.size());
+  QSet<QString> seen;
+  for (const QString& w : words) {
+    if (list_->IndexOf(w) >= 0 || seen.contains(w)) continue;
+    seen.insert(w);
+    fresh.append(w);
+  }
+  if (fresh.isEmpty()) return Done();
   if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
-  const BulkAddResult added = AddWordsAndSave(words, DataFile(kWordListFile), list_);
+  // The windows may be drawn meanwhile: the list they show stays as it is until the file is
+  // written.
+  WordList grown;
+  BulkAddResult added;
+  FileStamp written;
+  RunWork([&] {
+    added = AddWordsAndSave(fresh, DataFile(kWordListFile), *list_, &grown);
+    if (added.ok) written = FileStamp::OfBytes(grown.ToFileBytes());
+  });
   if (!added.ok) return Failed(added.reason);
+  stamp_ = written;
+  *list_ = std::move(grown);
   emit reset();
   return Done();
 }

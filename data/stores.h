@@ -19,10 +19,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "data/fontlist.h"
 #include "data/settings.h"

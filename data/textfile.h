@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace tbx {

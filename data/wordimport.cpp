@@ -197,6 +197,12 @@ ImportWords SortImportWords(const QStringList& words, const WordList& list) {
 }
 
 BulkAddResult AddWordsAndSave(const QStringList& words, const QString& path, WordList* list) {
+  return AddWordsAndSave(words, path, *list, list);
+}
+
+BulkAddResult AddWordsAndSave(const QStringList& words, const QString& path, const WordList& from,
+                              WordList* into) {
+  const WordList* list = &from;
   BulkAddResult r;
   std::vector<QByteArray> encoded;
   encoded.reserve(std::size_t(words.size()));
@@ -225,7 +231,7 @@ BulkAddResult AddWordsAndSave(const QStringList& words, const QString& path, Wor
     r.reason = written.reason;
     return r;
   }
-  *list = std::move(grown);
+  *into = std::move(grown);
   r.ok = true;
   r.added = int(encoded.size());
   return r;

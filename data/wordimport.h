@@ -65,5 +65,8 @@ struct BulkAddResult {
 // Adds every word at its sorted place and rewrites the word file once, whole (the same atomic
 // save as adding one word). On any failure neither the list nor the file changes.
 BulkAddResult AddWordsAndSave(const QStringList& words, const QString& path, WordList* list);
+// The same, leaving `from` as it is: the grown list goes to `into` once the file is written.
+BulkAddResult AddWordsAndSave(const QStringList& words, const QString& path, const WordList& from,
+                              WordList* into);
 
 }  // namespace tbx

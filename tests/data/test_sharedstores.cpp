@@ -41,6 +41,7 @@ class SharedStoresTest : public QObject {
   Q_OBJECT
  private slots:
   void addTakesOverTheOtherProgramsWords();
+  void importedWordsJoinTheOtherProgramsWords();
   void deleteOfWordDeletedElsewhereIsNoError();
   void sameWordsInOtherLineEndsAreNoNews();
   void lockHeldTooLongRefusesAndKeepsEverything();
@@ -75,6 +76,34 @@ void SharedStoresTest::addTakesOverTheOtherProgramsWords() {
               .reason.startsWith(QStringLiteral("Das Wort ist schon vorhanden!")));
   QCOMPARE(a.list.ToStringList(), all);
   QCOMPARE(row, 2);
+  QVERIFY(!QFile::exists(SaveLockPath(QString::fromLatin1(kWordListFile))));
+}
+
+void SharedStoresTest::importedWordsJoinTheOtherProgramsWords() {
+  test::WorkDir dir;
+  dir.Write(QString::fromLatin1(kWordListFile), Lines({"Au-to", "Zie-ge"}));
+  Words a;
+  Words b;
+  QVERIFY(a.store.Load().ok);
+  QVERIFY(b.store.Load().ok);
+  QSignalSpy elsewhereB(&b.store, &WordListStore::changedElsewhere);
+  int row = -1;
+  QVERIFY(a.store.Add(QStringLiteral("Nel-ke"), &row).ok);
+  QVERIFY(a.store.Add(QStringLiteral("Ro-se"), &row).ok);
+  // b imports, among others, a word a added meanwhile: a's words stay, and that one is there once.
+  const WriteResult imported = b.store.AddMany({"Ba-na-ne", "Ro-se", "Tul-pe"});
+  QVERIFY2(imported.ok, qPrintable(imported.reason));
+  QCOMPARE(elsewhereB.count(), 1);
+  const QStringList all = {"Au-to", "Ba-na-ne", "Nel-ke", "Ro-se", "Tul-pe", "Zie-ge"};
+  QCOMPARE(b.list.ToStringList(), all);
+  WordList onDisk;
+  QVERIFY(LoadWordList(QString::fromLatin1(kWordListFile), &onDisk).ok);
+  QCOMPARE(onDisk.ToStringList(), all);
+  // b's stamp is that of its own import: its next add sees no news, a's takes the import over.
+  QVERIFY(b.store.Add(QStringLiteral("Li-lie"), &row).ok);
+  QCOMPARE(elsewhereB.count(), 1);
+  QVERIFY(a.store.Add(QStringLiteral("Mohn"), &row).ok);
+  QCOMPARE(a.list.size(), 8);
   QVERIFY(!QFile::exists(SaveLockPath(QString::fromLatin1(kWordListFile))));
 }
 

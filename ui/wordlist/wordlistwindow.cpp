@@ -83,15 +83,17 @@ QFont ListFont() {
 // The import window adds through the word list's store: one write, one reset of the views.
 class StoreImportHost : public WordImportHost {
  public:
-  explicit StoreImportHost(WordListStore& store) : store_(store) {}
+  StoreImportHost(WordListStore& store, QWidget* window) : store_(store), window_(window) {}
   const WordList& importTarget() const override { return store_.list(); }
   BulkAddResult AddImportedWords(const QStringList& words) override {
+    const BusyScope busy(window_, SavingText());
     const WriteResult r = store_.AddMany(words);
     return BulkAddResult{r.ok, r.reason, r.ok ? int(words.size()) : 0};
   }
 
  private:
   WordListStore& store_;
+  QWidget* window_;
 };
 
 }  // namespace
@@ -605,7 +607,7 @@ void WordListWindow::ImportWords(const QString& path) {
   const QString file =
       path.isEmpty() ? host().dialogs().OpenFileName(kImportFileTitle, kImportFileFilter) : path;
   if (file.isEmpty()) return;
-  StoreImportHost store(host().data().wordStore);
+  StoreImportHost store(host().data().wordStore, this);
   ImportWindow window(store, host().dialogs(), this);
   if (window.Run(file) != QDialog::Accepted) return;
   // The store has reset the views once; the learning words follow once.
