@@ -40,8 +40,6 @@ namespace tbx {
 
 namespace {
 
-constexpr int kPictureCacheKb = 2048;
-
 // How a window comes on screen when it is opened.
 enum class Showing {
   Replacing,  // the main window hides while it is open
@@ -116,19 +114,18 @@ Program::~Program() {
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
-  // The style's pictures are filed under the windows' palettes, which went with the windows: a
-  // program built after this one (tests build many in one process) could never use them.
-  QPixmapCache::clear();
 }
 
 void Program::Build() {
   InstallFontSubstitutes();
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
-  // The style keeps a picture of every scroll bar, slider and frame in every size and position
-  // it drew, until the toolkit's 10 MB are full: after a day of sliders and lists the program
-  // would hold that much more than at its start. The program's windows are small; pictures
-  // drawn again cost less than memory that only grows.
-  QPixmapCache::setCacheLimit(kPictureCacheKb);
+  // The style would keep a picture of every scroll bar, slider, header and frame it drew, filed
+  // under a name made of its size, state and palette. The toolkit keeps the names of the pictures
+  // it dropped (when full, or when emptied) until the same name is filed again, so every name
+  // ever made stays: about 15 kB for each time the windows are built, with palettes of their
+  // own, and more for every new size of a list or slider. The program's windows are small;
+  // drawing them again costs less than memory that only grows.
+  QPixmapCache::setCacheLimit(0);
   // Once a run for each list: from then on the user knows that the list may grow from
   // elsewhere, and a box at every merged word would stop a child at every word.
   const QString took = QStringLiteral("Seine Änderungen wurden übernommen.\r\r");
