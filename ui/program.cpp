@@ -40,6 +40,11 @@ namespace tbx {
 
 namespace {
 
+#ifdef __GLIBC__
+// The allocator's own first size for blocks it takes straight from the system.
+constexpr int kLargeBlockBytes = 128 * 1024;
+#endif
+
 // How a window comes on screen when it is opened.
 enum class Showing {
   Replacing,  // the main window hides while it is open
@@ -114,10 +119,21 @@ Program::~Program() {
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
+#ifdef __GLIBC__
+  // What the windows held goes back to the system with them, as after each window's session.
+  malloc_trim(0);
+#endif
 }
 
 void Program::Build() {
   InstallFontSubstitutes();
+#ifdef __GLIBC__
+  // A large block (a window's picture, a page of a preview) comes straight from the system and
+  // goes back to it when freed; but each one freed raises the size from which the allocator
+  // does so to its own, up to 32 MB, and from then on such blocks are cut from the pools, where
+  // what is freed stays. Once the size is set, it stays.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
   // The style would keep a picture of every scroll bar, slider, header and frame it drew, filed
   // under a name made of its size, state and palette. The toolkit keeps the names of the pictures
