@@ -41,8 +41,9 @@ namespace tbx {
 namespace {
 
 #ifdef __GLIBC__
-// The allocator's own first size for blocks it takes straight from the system.
-constexpr int kLargeBlockBytes = 128 * 1024;
+// From this size on, blocks come straight from the system: a window's picture and more. Smaller
+// ones, a list's growing storage among them, are cut from the pools, which is faster.
+constexpr int kLargeBlockBytes = 1024 * 1024;
 #endif
 
 // How a window comes on screen when it is opened.
@@ -128,10 +129,10 @@ Program::~Program() {
 void Program::Build() {
   InstallFontSubstitutes();
 #ifdef __GLIBC__
-  // A large block (a window's picture, a page of a preview) comes straight from the system and
-  // goes back to it when freed; but each one freed raises the size from which the allocator
-  // does so to its own, up to 32 MB, and from then on such blocks are cut from the pools, where
-  // what is freed stays. Once the size is set, it stays.
+  // Left to itself, the allocator raises the size from which blocks come straight from the
+  // system to that of each such block freed, up to 32 MB: from then on a window's picture or a
+  // preview's page is cut from the pools, where what is freed stays, and over a long run the
+  // program only grew. Once the size is set, it stays.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
