@@ -41,7 +41,11 @@ namespace tbx {
 
 namespace {
 
-constexpr int kPictureCacheKb = 2048;
+#ifdef __GLIBC__
+// From this size on, blocks come straight from the system: a window's picture and more. Smaller
+// ones, a list's growing storage among them, are cut from the pools, which is faster.
+constexpr int kLargeBlockBytes = 1024 * 1024;
+#endif
 
 // How a window comes on screen when it is opened.
 enum class Showing {
@@ -117,19 +121,29 @@ Program::~Program() {
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
   for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
-  // The style's pictures are filed under the windows' palettes, which went with the windows: a
-  // program built after this one (tests build many in one process) could never use them.
-  QPixmapCache::clear();
+#ifdef __GLIBC__
+  // What the windows held goes back to the system with them, as after each window's session.
+  malloc_trim(0);
+#endif
 }
 
 void Program::Build() {
   InstallFontSubstitutes();
+#ifdef __GLIBC__
+  // Left to itself, the allocator raises the size from which blocks come straight from the
+  // system to that of each such block freed, up to 32 MB: from then on a window's picture or a
+  // preview's page is cut from the pools, where what is freed stays, and over a long run the
+  // program only grew. Once the size is set, it stays.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
-  // The style keeps a picture of every scroll bar, slider and frame in every size and position
-  // it drew, until the toolkit's 10 MB are full: after a day of sliders and lists the program
-  // would hold that much more than at its start. The program's windows are small; pictures
-  // drawn again cost less than memory that only grows.
-  QPixmapCache::setCacheLimit(kPictureCacheKb);
+  // The style would keep a picture of every scroll bar, slider, header and frame it drew, filed
+  // under a name made of its size, state and palette. The toolkit keeps the names of the pictures
+  // it dropped (when full, or when emptied) until the same name is filed again, so every name
+  // ever made stays: about 15 kB for each time the windows are built, with palettes of their
+  // own, and more for every new size of a list or slider. The program's windows are small;
+  // drawing them again costs less than memory that only grows.
+  QPixmapCache::setCacheLimit(0);
   // Once a run for each list: from then on the user knows that the list may grow from
   // elsewhere, and a box at every merged word would stop a child at every word.
   const QString took = QStringLiteral("Seine Änderungen wurden übernommen.\r\r");

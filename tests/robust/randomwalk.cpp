@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <unordered_set>
 
@@ -77,20 +78,27 @@ MemoryUse MeasureMemory() {
 }
 
 // Every object made and destroyed passes the toolkit's hooks for object tools, so that a report
-// can count the living ones by class.
+// can count the living ones by class. The hooks run on whichever thread makes or destroys an
+// object, the loaders' workers included.
 std::unordered_set<QObject*>* liveObjects = nullptr;
+std::mutex liveObjectsLock;
 constexpr int kAddObjectHook = 3;
 constexpr int kRemoveObjectHook = 4;
 
 void TrackObjects() {
   liveObjects = new std::unordered_set<QObject*>;
-  qtHookData[kAddObjectHook] =
-      reinterpret_cast<quintptr>(+[](QObject* o) { liveObjects->insert(o); });
-  qtHookData[kRemoveObjectHook] =
-      reinterpret_cast<quintptr>(+[](QObject* o) { liveObjects->erase(o); });
+  qtHookData[kAddObjectHook] = reinterpret_cast<quintptr>(+[](QObject* o) {
+    const std::lock_guard lock(liveObjectsLock);
+    liveObjects->insert(o);
+  });
+  qtHookData[kRemoveObjectHook] = reinterpret_cast<quintptr>(+[](QObject* o) {
+    const std::lock_guard lock(liveObjectsLock);
+    liveObjects->erase(o);
+  });
 }
 
 QString LiveObjectsByClass() {
+  const std::lock_guard lock(liveObjectsLock);
   QMap<QString, int> count;
   for (QObject* o : *liveObjects) ++count[QString::fromLatin1(o->metaObject()->className())];
   QStringList parts;
