@@ -1051,9 +1051,13 @@ void DeriveLearningWords(const QStringList& elements, LearningWords* learning) {
     std::size_t passing = 0;
     for (int i = 0; i < n; ++i) passing += (words.maskAt(i) & reject) == 0;
     std::vector<int>& out = learning->indices_;
-    out = std::vector<int>();
     // One more than pass: each word is written at the next free place before it is judged.
-    out.resize(passing + 1);
+    const std::size_t need = passing + 1;
+    // The room of the last derive is used again while it is not much bigger than needed: every
+    // key in the sequence text derives again, and megabytes of fresh room from the system each
+    // time cost more than the derive.
+    if (out.capacity() < need || out.capacity() / 2 > need + 4096) out = std::vector<int>();
+    out.resize(need);
     int* dst = out.data();
     std::size_t k = 0;
     for (int i = 0; i < n; ++i) {
