@@ -7,9 +7,11 @@
 // a failing sync or rename, a read error or a file that vanishes would.
 //
 // Usage: tbx_randomwalk [actions] [seed]   (or TBX_WALK_ACTIONS, TBX_WALK_SEED; TBX_WALK_LIMIT_MS
-// sets the time one action may take, 1000 by default; TBX_WALK_LOG=1 prints every action;
-// TBX_WALK_MEMORY_EVERY=n reports memory and open files every n actions, besides after 10,000
-// and at the end; TBX_WALK_OBJECTS=1 adds the live objects by class to each report)
+// sets the time one action may take, 10000 by default: the walk looks for actions that never end,
+// not for slow ones, and a disk busy with other tests' syncs can hold one action for a second;
+// TBX_WALK_LOG=1 prints every action; TBX_WALK_MEMORY_EVERY=n reports memory and open files every n
+// actions, besides after 10,000 and at the end; TBX_WALK_OBJECTS=1 adds the live objects by class
+// to each report)
 #include <malloc.h>
 
 #include <QAbstractButton>
@@ -517,5 +519,5 @@ int main(int argc, char** argv) {
   const int actions = args.size() > 1 ? args.at(1).toInt() : EnvInt("TBX_WALK_ACTIONS", 1500);
   const unsigned seed =
       unsigned(args.size() > 2 ? args.at(2).toUInt() : unsigned(EnvInt("TBX_WALK_SEED", 4711)));
-  return Walk(actions, seed, EnvInt("TBX_WALK_LIMIT_MS", 1000)).Run();
+  return Walk(actions, seed, EnvInt("TBX_WALK_LIMIT_MS", 10000)).Run();
 }
