@@ -221,8 +221,11 @@ void RecordsSharedTest::lockHeldByALiveProgramPutsTheRecordsOff() {
   recorder.SetLockWait(300);
   QSignalSpy delayed(&recorder, &Recorder::delayed);
   QSignalSpy failed(&recorder, &Recorder::failed);
-  auto holder = std::make_unique<Child>(QStringList{QStringLiteral("hold")});
+  // Started only when the lock is to be taken: a holder started earlier could take it before
+  // the first turn of the session is written.
+  std::unique_ptr<Child> holder;
   auto hold = [&holder] {
+    holder = std::make_unique<Child>(QStringList{QStringLiteral("hold")});
     QVERIFY(holder->started());
     QCOMPARE(holder->Line(), QByteArray("held"));
   };
