@@ -7,11 +7,31 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 #include "data/records/database.h"
 
 namespace tbx::test {
+
+// The first value `sql` reads from the database at `path`, through a connection of its own that
+// is gone afterwards; invalid when nothing could be read.
+inline QVariant Peek(const QString& path, const QString& sql) {
+  QVariant v;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+    db.setDatabaseName(path);
+    if (db.open()) {
+      QSqlQuery q(db);
+      if (q.exec(sql) && q.next()) v = q.value(0);
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+  return v;
+}
 
 // While one lives, the process obeys file permissions even as root (the override capabilities
 // are off in its effective set); they return when it goes.

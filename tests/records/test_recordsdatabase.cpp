@@ -20,22 +20,6 @@ namespace {
 
 QString DbPath() { return QDir::current().filePath(QString::fromLatin1(kDatabaseFile)); }
 
-// Runs SQL on a connection of its own, as another program would look at the file.
-QVariant Peek(const QString& path, const QString& sql) {
-  QVariant v;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-    db.setDatabaseName(path);
-    if (db.open()) {
-      QSqlQuery q(db);
-      if (q.exec(sql) && q.next()) v = q.value(0);
-    }
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-  return v;
-}
-
 const QDateTime kMonday(QDate(2026, 12, 14), QTime(9, 0));
 
 }  // namespace
@@ -127,7 +111,7 @@ void RecordsDatabaseTest::freshFileHasTheRollbackJournalAndTheCurrentSchema() {
   Database db(QStringLiteral("w"));
   QCOMPARE(db.OpenForWriting(DbPath()).status, OpenResult::Status::Opened);
   QCOMPARE(db.schemaVersion(), kSchemaVersion);
-  QCOMPARE(Peek(DbPath(), QStringLiteral("PRAGMA journal_mode")).toString(),
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("PRAGMA journal_mode")).toString(),
            QStringLiteral("delete"));
 }
 
@@ -177,8 +161,8 @@ void RecordsDatabaseTest::newerFileIsLeftAloneAndRecordsAreOff() {
     QVERIFY(db.OpenForWriting(DbPath()).ok());
     test::AddSession(db, QStringLiteral("Anna"), QString::fromLatin1(kSearch), kMonday, "rr");
   }
-  Peek(DbPath(), QStringLiteral("PRAGMA user_version = 9"));
-  QCOMPARE(Peek(DbPath(), QStringLiteral("PRAGMA user_version")).toInt(), 9);
+  test::Peek(DbPath(), QStringLiteral("PRAGMA user_version = 9"));
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("PRAGMA user_version")).toInt(), 9);
   Recorder recorder;
   const OpenResult open = recorder.Open(DbPath());
   QCOMPARE(open.status, OpenResult::Status::TooNew);
@@ -186,7 +170,7 @@ void RecordsDatabaseTest::newerFileIsLeftAloneAndRecordsAreOff() {
   QVERIFY(!recorder.enabled());
   QCOMPARE(recorder.StartSession({QStringLiteral("Anna"), QString::fromLatin1(kSearch), kMonday}),
            0u);
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 2);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 2);
   QCOMPARE(QDir::current().entryList({QStringLiteral("*beschaedigt*")}, QDir::Files).size(), 0);
 }
 
@@ -230,7 +214,7 @@ void RecordsDatabaseTest::damagedFileIsSetAsideWithTheDate() {
       recorder.StartSession({QStringLiteral("Anna"), QString::fromLatin1(kSearch), kMonday});
   recorder.RecordTurn(id, {kMonday, "ma", "ma", true, 600});
   recorder.Flush();
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 1);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 1);
 }
 
 void RecordsDatabaseTest::secondDamageOnOneDayKeepsBoth() {
@@ -297,7 +281,7 @@ void RecordsDatabaseTest::unwritableFolderTurnsRecordsOff() {
   QCOMPARE(id, 0u);
   if (where == QLatin1String("file")) {
     // Nothing is set aside or changed: the file was only out of reach.
-    QCOMPARE(Peek(path, QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 2);
+    QCOMPARE(test::Peek(path, QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 2);
     QCOMPARE(QDir::current().entryList({QStringLiteral("*beschaedigt*")}, QDir::Files).size(), 0);
   }
   if (where == QLatin1String("folder")) QVERIFY(!QFileInfo::exists(path));
@@ -406,7 +390,7 @@ void RecordsDatabaseTest::childrenInGermanOrderAndDeletion() {
   QCOMPARE(db.CountSessions("Ben"), 2);
   QCOMPARE(db.DeleteChild("Ben"), 2);
   QCOMPARE(db.Children(), QStringList({"anna", "Özlem", "Zoe"}));
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 6);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 6);
   QCOMPARE(db.DeleteChild("Ben"), 0);
 }
 

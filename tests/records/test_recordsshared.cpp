@@ -29,22 +29,6 @@ QString ChildProgram() {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/tbx_recordchild");
 }
 
-// Runs SQL on a connection of its own, as another program would look at the file.
-QVariant Peek(const QString& path, const QString& sql) {
-  QVariant v;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-    db.setDatabaseName(path);
-    if (db.open()) {
-      QSqlQuery q(db);
-      if (q.exec(sql) && q.next()) v = q.value(0);
-    }
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-  return v;
-}
-
 // The helper program on the current folder, recording or holding the records' lock.
 class Child {
  public:
@@ -260,7 +244,7 @@ void RecordsSharedTest::lockHeldByALiveProgramPutsTheRecordsOff() {
   // Nothing more is written, nothing is dropped, and the user is told once.
   QVERIFY(recorder.enabled());
   QCOMPARE(recorder.waiting(), (beforeOpening ? 1 : 0) + (3 - written) + 1);
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), written);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), written);
   QCOMPARE(failed.size(), 0);
   QCOMPARE(delayed.size(), beforeOpening ? 0 : 1);
   if (!beforeOpening) {
@@ -311,11 +295,11 @@ void RecordsSharedTest::deletingAChildWhileTheLockIsHeldDeletesNothing() {
   QVERIFY2(db.lastError().contains(QStringLiteral("gesperrt")), qPrintable(db.lastError()));
   QCOMPARE(db.AddSession({QStringLiteral("Ben"), QString::fromLatin1(kSearch), kMonday}), 0);
   QCOMPARE(db.CountSessions(QStringLiteral("Anna")), 1);
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 3);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 3);
   QVERIFY(holder.Finish());
   QCOMPARE(db.DeleteChild(QStringLiteral("Anna")), 1);
   QVERIFY(!db.busy());
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 0);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 0);
 }
 
 void RecordsSharedTest::staleLockOfADeadProgramIsTakenOver_data() {
@@ -359,7 +343,7 @@ void RecordsSharedTest::staleLockOfADeadProgramIsTakenOver() {
   recorder.RecordTurn(id, {kMonday, "lo", "lo", true, 700, 250});
   recorder.Flush();
   QCOMPARE(recorder.waiting(), 0);
-  QCOMPARE(Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 3);
+  QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 3);
   QVERIFY(!QFileInfo::exists(lockPath));
 }
 
@@ -400,18 +384,20 @@ void RecordsSharedTest::fileInTheLogsModeIsSwitchedOverWithItsRows() {
     db.Close();
     if (stillOpen) {
       // The other program keeps the log; the next opening after it has gone switches over.
-      QCOMPARE(Peek(path, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+      QCOMPARE(test::Peek(path, QStringLiteral("PRAGMA journal_mode")).toString(),
+               QStringLiteral("wal"));
       old.close();
       QCOMPARE(Database(QStringLiteral("again")).OpenForWriting(path).status,
                OpenResult::Status::Opened);
     }
   }
   QSqlDatabase::removeDatabase(QStringLiteral("old"));
-  QCOMPARE(Peek(path, QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+  QCOMPARE(test::Peek(path, QStringLiteral("PRAGMA journal_mode")).toString(),
+           QStringLiteral("delete"));
   QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
   QVERIFY(!QFileInfo::exists(path + QStringLiteral("-shm")));
-  QCOMPARE(Peek(path, QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 4);
-  QCOMPARE(Peek(path, QStringLiteral("SELECT right_count FROM sessions")).toInt(), 3);
+  QCOMPARE(test::Peek(path, QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 4);
+  QCOMPARE(test::Peek(path, QStringLiteral("SELECT right_count FROM sessions")).toInt(), 3);
 }
 
 QTEST_GUILESS_MAIN(RecordsSharedTest)
