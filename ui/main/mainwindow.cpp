@@ -22,14 +22,14 @@
 #include "data/wordcandidates.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/listmodel.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/settingsentry.h"
+#include "ui/kit/windowhost.h"
 #include "ui/main/pictures.h"
-#include "ui/platform/dialogs.h"
-#include "ui/settings/settingsentry.h"
 #include "ui/speech/seriesreader.h"
-#include "ui/twips.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
-#include "ui/wordlist/listmodel.h"
 
 namespace tbx {
 
@@ -400,17 +400,17 @@ void MainWindow::BuildDataLists() {
     v->hide();
     return v;
   };
-  vowelModel_ = new LiveListModel(this, &d.pools.vowels);
-  consonantModel_ = new LiveListModel(this, &d.pools.consonants);
-  candidateModel_ = new wordlist::ListModel([this] { return int(candidateRows_->size()); },
-                                            [this](int r) {
-                                              const LearningWords& l = host().data().learning;
-                                              // Learning words that shrank since the
-                                              // last series leave empty rows until the next.
-                                              const int row = (*candidateRows_)[size_t(r)];
-                                              return row < l.size() ? l.at(row) : QString();
-                                            },
-                                            this);
+  vowelModel_ = new widgets::ListModel(&d.pools.vowels, this);
+  consonantModel_ = new widgets::ListModel(&d.pools.consonants, this);
+  candidateModel_ = new widgets::ListModel([this] { return int(candidateRows_->size()); },
+                                           [this](int r) {
+                                             const LearningWords& l = host().data().learning;
+                                             // Learning words that shrank since the
+                                             // last series leave empty rows until the next.
+                                             const int row = (*candidateRows_)[size_t(r)];
+                                             return row < l.size() ? l.at(row) : QString();
+                                           },
+                                           this);
   Liste2 = view("Liste2", 120, vowelModel_);
   Liste3 = view("Liste3", 1440, consonantModel_);
   Liste5 = view("Liste5", 2760, candidateModel_);
@@ -560,8 +560,8 @@ void MainWindow::SwitchToWordMode() {
 }
 
 void MainWindow::RefreshPools() {
-  vowelModel_->Refresh();
-  consonantModel_->Refresh();
+  vowelModel_->Reset();
+  consonantModel_->Reset();
 }
 
 void MainWindow::RefreshCandidates(const SeriesOptions& options) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/syllableengine.h"
-#include "ui/programwindow.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/worksheet/worksheetactions.h"
+#include "ui/kit/programwindow.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/worksheet/worksheetactions.h"
 
 class QCheckBox;
 class QFrame;
@@ -24,12 +24,9 @@ class QToolButton;
 
 namespace tbx {
 
-class LiveListModel;
 enum class CaptionPlacement;
-namespace wordlist {
-class ListModel;
-}
 namespace widgets {
+class ListModel;
 class Shape;
 class Tile;
 }  // namespace widgets
@@ -202,9 +199,9 @@ class MainWindow : public ProgramWindow {
   QListView* Liste2;  // vowel pool
   QListView* Liste3;  // consonant pool
   QListView* Liste5;  // candidate words of the last word series
-  LiveListModel* vowelModel_;
-  LiveListModel* consonantModel_;
-  wordlist::ListModel* candidateModel_;
+  widgets::ListModel* vowelModel_;
+  widgets::ListModel* consonantModel_;
+  widgets::ListModel* candidateModel_;
   // Positions of the candidates in the learning words: with a million candidates per series a
   // copy of their texts would cost 100 MB and most of the time of each word series. Shared with
   // the series and kept while learning words and filters stay the same.

@@ -9,7 +9,7 @@
 #include "data/preferences/preferences.h"
 #include "data/programdata.h"
 #include "data/worksheet/listlines.h"
-#include "ui/widgets/syllabletext.h"
+#include "ui/kit/widgets/syllabletext.h"
 
 class QPagedPaintDevice;
 class QPainter;
