@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/commands.h"
 
 #include <QCommandLineOption>
 #include <QDir>
@@ -125,20 +126,18 @@ bool IsCommand(const QCommandLineParser& parser) {
 }
 
 std::optional<QString> CommandConflict(const QCommandLineParser& parser) {
-  // The options that each start a command of their own; only the report takes a name after it.
-  static const QStringList kCommands = {QStringLiteral("worksheet"), QStringLiteral("speak"),
-                                        QStringLiteral("report"), QStringLiteral("hyphenate")};
-  QStringList given;
-  for (const QString& command : kCommands) {
-    if (parser.isSet(command)) given << command;
+  QList<const Command*> given;
+  for (const Command& command : Commands()) {
+    if (parser.isSet(QLatin1String(command.name))) given << &command;
   }
   if (given.size() > 1) {
     return QStringLiteral("Die Befehle %1 und %2 lassen sich nicht zusammen ausführen. ")
-               .arg(Quoted(Dashed(given.at(0))), Quoted(Dashed(given.at(1)))) +
+               .arg(Quoted(Dashed(QLatin1String(given.at(0)->name))),
+                    Quoted(Dashed(QLatin1String(given.at(1)->name)))) +
            kHelpHint;
   }
   const QStringList positional = parser.positionalArguments();
-  if (!positional.isEmpty() && given != QStringList{QStringLiteral("report")}) {
+  if (!positional.isEmpty() && (given.isEmpty() || !given.front()->takesArguments)) {
     return QStringLiteral("Unerwartetes Argument %1. ").arg(Quoted(positional.first())) + kHelpHint;
   }
   return std::nullopt;

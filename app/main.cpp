@@ -8,34 +8,22 @@
 #include <optional>
 
 #include "app/commandline.h"
+#include "app/commands.h"
 #include "data/stores.h"
 #include "ui/program.h"
-// Feature commands: one include each (see app/README.md).
-#include "app/hyphenatecommand.h"
-#include "app/reportcommand.h"
-#include "app/speakcommand.h"
-#include "app/worksheetcommand.h"
 
 namespace {
 
-// Every option of every feature joins this one parser, so --help lists them all.
+// Every option of every command joins this one parser, so --help lists them all.
 void AddOptions(QCommandLineParser& parser) {
   tbx::cli::AddProgramOptions(parser);
-  // Feature options: one line each, e.g. tbx::cli::AddWorksheetOptions(parser);
-  tbx::cli::AddSpeakOptions(parser);
-  tbx::cli::AddWorksheetOptions(parser);
-  tbx::cli::AddReportOptions(parser);
-  tbx::cli::AddHyphenateOptions(parser);
+  for (const tbx::cli::Command& command : tbx::cli::Commands()) command.addOptions(parser);
 }
 
-// The first feature that recognises its command runs it and gives the exit code.
+// The command the parser holds runs and gives the exit code.
 std::optional<int> RunCommands(const QCommandLineParser& parser) {
-  // Feature commands: one line each, e.g.
-  // if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
-  if (auto code = tbx::cli::RunWorksheetCommand(parser)) return code;
-  if (auto code = tbx::cli::RunReportCommand(parser)) return code;
-  if (auto code = tbx::cli::RunHyphenateCommand(parser)) return code;
-  if (auto code = tbx::cli::RunSpeakCommand(parser)) return code;
+  for (const tbx::cli::Command& command : tbx::cli::Commands())
+    if (auto code = command.run(parser)) return code;
   return std::nullopt;
 }
 
