@@ -1,10 +1,8 @@
 // The information window with the program's credits.
 #include "ui/info/infowindow.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
@@ -55,6 +53,8 @@ QString InfoWindow::MadeForText() {
 
 InfoWindow::InfoWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("TBXLABEL"), QStringLiteral("Programm-Info"), 3495, 3375) {
+  // It stands over the main window, centred across and one quarter of the free height down.
+  SetFreeHeightAbove(4);
   Figur1 = new widgets::Shape(this, QStringLiteral("Figur1"), palette::kFrameGrey,
                               palette::kTileGrey, 2);
   PlaceTw(Figur1, 120, 120, 3255, 2415);
@@ -86,13 +86,6 @@ InfoWindow::InfoWindow(WindowHost& host)
 
   connect(Bild1, &widgets::Tile::clicked, this, &InfoWindow::CloseInfoWindow);
   connect(Bezeichnung1, &widgets::Tile::clicked, this, &InfoWindow::CloseInfoWindow);
-}
-
-void InfoWindow::Loaded() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect s = screen->geometry();
-  move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 4);
 }
 
 void InfoWindow::CloseInfoWindow() {

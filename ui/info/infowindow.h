@@ -17,8 +17,6 @@ class InfoWindow : public ProgramWindow {
  public:
   explicit InfoWindow(WindowHost& host);
 
-  // Horizontally centred, one quarter of the free height down from the top of the screen.
-  void Loaded() override;
   void CloseRequested() override;
 
   // Click on Bild1 or Bezeichnung1: hides the window, the main window becomes active again.

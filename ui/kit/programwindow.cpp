@@ -36,9 +36,9 @@ void ProgramWindow::SetFormFont(const QString& family, qreal points, bool bold) 
   setFont(f);
 }
 
-QPoint CentredFrameTopLeft(const QRect& screen, const QSize& frame) {
+QPoint PlacedFrameTopLeft(const QRect& screen, const QSize& frame, int n) {
   return QPoint(screen.x() + (screen.width() - frame.width()) / 2,
-                screen.y() + (screen.height() - frame.height()) / 2);
+                screen.y() + (screen.height() - frame.height()) / n);
 }
 
 void ProgramWindow::Loaded() { CentreOnScreen(); }
@@ -48,7 +48,7 @@ void ProgramWindow::CentreOnScreen() {
   if (!screen) return;
   // move() places the frame's corner, so the frame's size is what has to be centred.
   const QSize frame = frameGeometry().size();
-  move(CentredFrameTopLeft(screen->geometry(), frame));
+  move(PlacedFrameTopLeft(screen->geometry(), frame, freeHeightAbove_));
   centredFrame_ = frame;
   frameMayChange_ = !isVisible() || frame == size();
 }

@@ -11,8 +11,13 @@ namespace tbx {
 
 class WindowHost;
 
+// Where a window's frame stands on `screen`: centred across, and one `n`th of the free height
+// down from the top (2 centres it).
+QPoint PlacedFrameTopLeft(const QRect& screen, const QSize& frame, int n);
 // Where a window's frame stands when it is centred on `screen`.
-QPoint CentredFrameTopLeft(const QRect& screen, const QSize& frame);
+inline QPoint CentredFrameTopLeft(const QRect& screen, const QSize& frame) {
+  return PlacedFrameTopLeft(screen, frame, 2);
+}
 
 class ProgramWindow : public QWidget {
   Q_OBJECT
@@ -37,6 +42,7 @@ class ProgramWindow : public QWidget {
   bool IsLoaded() const { return loaded_; }
   // Centres the window's frame, title bar included. Before the first showing the frame may not be
   // known yet (X11 learns it from the window manager); the window then centres again once it is.
+  // A window that stands higher (SetFreeHeightAbove) is placed the same way, only higher.
   void CentreOnScreen();
 
   // The skeleton every window shares.
@@ -44,6 +50,10 @@ class ProgramWindow : public QWidget {
   void SetFormFont(const QString& family, qreal points, bool bold = false);
 
  protected:
+  // Where centring puts the frame vertically: one `n`th of the screen's free height above it;
+  // 2, the default, centres it.
+  void SetFreeHeightAbove(int n) { freeHeightAbove_ = n; }
+
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -54,6 +64,7 @@ class ProgramWindow : public QWidget {
   // The frame size the last centring used, while the real frame may still arrive.
   QSize centredFrame_;
   bool frameMayChange_ = false;
+  int freeHeightAbove_ = 2;
 };
 
 }  // namespace tbx

@@ -54,10 +54,15 @@ void InfoWindowTest::standsCentredOneQuarterDown() {
   QCOMPARE(f.info->windowTitle(), QStringLiteral("Programm-Info"));
   QCOMPARE(f.info->size(), QSize(Tw(3495), Tw(3375)));
   f.h.program->ShowOnTop(f.info);
+  QVERIFY(QTest::qWaitForWindowExposed(f.info));
+  // Placed by its frame, title bar included, like every window: the frame must be larger than
+  // the client area, or the test would not tell the two apart.
+  QTRY_VERIFY(f.info->frameGeometry().size() != f.info->size());
   const QRect s = QGuiApplication::primaryScreen()->geometry();
-  const QPoint expected(s.x() + (s.width() - f.info->width()) / 2,
-                        s.y() + (s.height() - f.info->height()) / 4);
-  QCOMPARE(f.info->pos(), expected);
+  const QSize frame = f.info->frameGeometry().size();
+  const QPoint expected(s.x() + (s.width() - frame.width()) / 2,
+                        s.y() + (s.height() - frame.height()) / 4);
+  QTRY_COMPARE(f.info->pos(), expected);
   // Moved away and shown again, it stays where the user put it: it places itself only once.
   f.info->CloseInfoWindow();
   f.info->move(expected + QPoint(40, 30));
