@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <QTimer>
 #include <QTranslator>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -24,6 +25,7 @@
 #include "ui/exercises/separation/separationtraining.h"
 #include "ui/fonts/fontswindow.h"
 #include "ui/import/suggestonadd.h"
+#include "ui/import/wordlistimport.h"
 #include "ui/info/infowindow.h"
 #include "ui/kit/platform/dialogs.h"
 #include "ui/kit/platform/fontsubstitutes.h"
@@ -34,6 +36,7 @@
 #include "ui/progress/recordssection.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/speech/programspeech.h"
+#include "ui/speech/speechsection.h"
 #include "ui/wordlist/loadingwindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
@@ -64,6 +67,43 @@ std::unique_ptr<ProgramWindow> Make(WindowHost& host) {
   return std::make_unique<W>(host);
 }
 
+// A section of "Einstellungen" that a feature brings; `settings` is the window it stands in.
+struct SettingsSectionEntry {
+  QString title;
+  QWidget* (*build)(WindowHost& host, ProgramWindow& settings);
+};
+
+// Every feature's section, in the order they stand below the window's own: the one place that
+// adds sections.
+const std::vector<SettingsSectionEntry>& SettingsSections() {
+  static const std::vector<SettingsSectionEntry> sections = {
+      {SpeechSection::kTitle,
+       [](WindowHost& host, ProgramWindow&) -> QWidget* {
+         return new SpeechSection(host.data().preferences, &host.speech().speaker());
+       }},
+      // The records' button leaves the settings for the progress window.
+      {QStringLiteral("Aufzeichnungen"),
+       [](WindowHost& host, ProgramWindow& settings) -> QWidget* {
+         return new RecordsSection(host.data().preferences, host.dialogs(), [&host, &settings] {
+           settings.hide();
+           host.Open(WindowId::Progress);
+         });
+       }},
+      {QStringLiteral("Wörter"),
+       [](WindowHost& host, ProgramWindow&) -> QWidget* {
+         return new SuggestOnAddSection(host.data().preferences, host.dialogs());
+       }},
+  };
+  return sections;
+}
+
+std::unique_ptr<ProgramWindow> MakeSettings(WindowHost& host) {
+  auto settings = std::make_unique<SettingsWindow>(host);
+  for (const SettingsSectionEntry& section : SettingsSections())
+    settings->AddSection(section.title, section.build(host, *settings));
+  return settings;
+}
+
 // The registry: one line per window, the main window first.
 constexpr WindowEntry kWindows[] = {
     {WindowId::Main, Showing::Replacing, &Make<MainWindow>},
@@ -76,7 +116,7 @@ constexpr WindowEntry kWindows[] = {
     {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
     {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
     {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
-    {WindowId::Settings, Showing::OnTop, &Make<SettingsWindow>},
+    {WindowId::Settings, Showing::OnTop, &MakeSettings},
 };
 
 const WindowEntry& EntryOf(WindowId id) {
@@ -180,19 +220,6 @@ ProgramWindow* Program::window(WindowId id) {
   if (!slot) {
     slot = EntryOf(id).build(*this);
     RecordExercise(id, slot.get());
-    if (id == WindowId::Settings) {
-      // The records' own section; its button leaves the settings for the progress window.
-      static_cast<SettingsWindow*>(slot.get())
-          ->AddSection(QStringLiteral("Aufzeichnungen"),
-                       new RecordsSection(data_.preferences, *dialogs_, [this] {
-                         if (ProgramWindow* settings = builtWindow(WindowId::Settings))
-                           settings->hide();
-                         Open(WindowId::Progress);
-                       }));
-      static_cast<SettingsWindow*>(slot.get())
-          ->AddSection(QStringLiteral("Wörter"),
-                       new SuggestOnAddSection(data_.preferences, *dialogs_));
-    }
   }
   return slot.get();
 }
@@ -396,6 +423,17 @@ void Program::TellChangedElsewhere(bool* told, const QString& text, const QStrin
     if (!quitting_) dialogs_->Message(text, title, Buttons::Ok, Icon::Information, Answer::Ok);
   });
 }
+
+bool Program::ImportWords(const QString& path, QWidget* over) {
+  return ImportIntoWordList(data_.wordStore, *dialogs_, path, over);
+}
+
+QString Program::WordToAdd(const QString& typed,
+                           const std::function<const Syllabifier&()>& suggester) {
+  return OfferSyllableSuggestion(typed, data_.preferences, suggester, *dialogs_);
+}
+
+bool Program::SuggestsSyllables() { return data_.preferences.Bool(kSuggestOnAddKey, false); }
 
 bool Program::PrinterLockCheck() {
   if (!data_.state.printerLocked()) return false;

@@ -73,6 +73,10 @@ class Program : public QObject, public WindowHost {
   void Quit() override;
   bool IsQuitting() const override { return quitting_; }
   void NoteActive(ProgramWindow* window) override;
+  bool ImportWords(const QString& path, QWidget* over) override;
+  QString WordToAdd(const QString& typed,
+                    const std::function<const Syllabifier&()>& suggester) override;
+  bool SuggestsSyllables() override;
 
   // Hides the main window and shows `window` non-modally; it becomes the active window.
   void OpenSecondaryWindow(ProgramWindow* window);

@@ -2,7 +2,12 @@
 // navigation. Windows know this interface only, never each other.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "data/programdata.h"
+
+class QWidget;
 
 namespace tbx {
 
@@ -10,6 +15,7 @@ class Dialogs;
 class Printer;
 class ProgramSpeech;
 class ProgramWindow;
+class Syllabifier;
 
 // One id per window. A new window gets an id here and one entry in the program's registry.
 enum class WindowId {
@@ -47,6 +53,18 @@ class WindowHost {
   virtual bool IsQuitting() const = 0;
   // The activation hook: `window` became the active window.
   virtual void NoteActive(ProgramWindow* window) = 0;
+
+  // The word list's ways to the import of words (ui/import/).
+  // "Wörter übernehmen …": the words of the text file `path`, checked in the import window over
+  // `over` and added with one save. True when words were taken in.
+  virtual bool ImportWords(const QString& path, QWidget* over) = 0;
+  // "Wort eingeben": the word to add for the one typed, as typed or with the syllables the
+  // teacher took from the suggestion; empty when she cancelled. The suggester is asked only when
+  // the suggestion is switched on in the settings.
+  virtual QString WordToAdd(const QString& typed,
+                            const std::function<const Syllabifier&()>& suggester) = 0;
+  // Whether "Wort eingeben" suggests syllables: then their patterns are worth reading early.
+  virtual bool SuggestsSyllables() = 0;
 
  protected:
   ~WindowHost() = default;

@@ -8,8 +8,6 @@
 #include "ui/kit/windowhost.h"
 #include "ui/kit/worksheet/worksheetactions.h"
 #include "ui/settings/settingspanel.h"
-#include "ui/speech/programspeech.h"
-#include "ui/speech/speechsection.h"
 
 namespace tbx {
 
@@ -37,7 +35,6 @@ SettingsWindow::SettingsWindow(WindowHost& host)
       d.preferences, host.dialogs(), [&host] { return CurrentWorksheet(host.data()); }, this);
   panel_->SetWorksheetActions([this] { worksheets_->SavePdf(); },
                               [this] { worksheets_->Preview(); });
-  AddSection(SpeechSection::kTitle, new SpeechSection(d.preferences, &host.speech().speaker()));
 }
 
 SettingsWindow::~SettingsWindow() = default;

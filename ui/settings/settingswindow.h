@@ -17,7 +17,8 @@ class SettingsWindow : public ProgramWindow {
   explicit SettingsWindow(WindowHost& host);
   ~SettingsWindow() override;
 
-  // A framed section under its title, below the ones already there; the window owns it.
+  // A framed section under its title, below the ones already there; the window owns it. The hub
+  // adds the features' sections when it builds the window.
   void AddSection(const QString& title, QWidget* section);
 
   SettingsPanel* panel() const { return panel_; }

@@ -19,13 +19,10 @@
 #include "data/hyphenation/syllabifier.h"
 #include "data/preferences/preferences.h"
 #include "data/settings.h"
-#include "data/wordimport.h"
 #include "data/wordlist.h"
 #include "data/wordlistlogic.h"
-#include "ui/import/importentry.h"
-#include "ui/import/importwindow.h"
-#include "ui/import/suggestonadd.h"
 #include "ui/kit/platform/dialogs.h"
+#include "ui/kit/platform/importentry.h"
 #include "ui/kit/platform/printer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/busywork.h"
@@ -41,6 +38,7 @@ namespace tbx {
 using widgets::BusyScope;
 using widgets::ListModel;
 using widgets::Tile;
+using widgets::WordListSavingText;
 
 namespace {
 
@@ -52,9 +50,6 @@ using palette::kPink;
 using palette::kTileGrey;
 // The sequence tile, the element list and the sequence box.
 const QColor& kYellow = palette::kSoftYellow;
-
-// Shown while a save of the word list takes longer than a moment.
-QString SavingText() { return QStringLiteral("Wörterliste wird gespeichert …"); }
 
 // The printer seam counts columns from 0 at the left margin; the learning words start at the
 // fifth column, four columns in.
@@ -78,22 +73,6 @@ QFont ListFont() {
   f.setPointSizeF(9.75);
   return f;
 }
-
-// The import window adds through the word list's store: one write, one reset of the views.
-class StoreImportHost : public WordImportHost {
- public:
-  StoreImportHost(WordListStore& store, QWidget* window) : store_(store), window_(window) {}
-  const WordList& importTarget() const override { return store_.list(); }
-  BulkAddResult AddImportedWords(const QStringList& words) override {
-    const BusyScope busy(window_, SavingText());
-    const WriteResult r = store_.AddMany(words);
-    return BulkAddResult{r.ok, r.reason, r.ok ? int(words.size()) : 0};
-  }
-
- private:
-  WordListStore& store_;
-  QWidget* window_;
-};
 
 }  // namespace
 
@@ -333,8 +312,7 @@ void WordListWindow::Activated() {
   RefreshStatisticsLabel();
   // The patterns take a few seconds to read; with the suggestion switched on, they are read
   // while the teacher looks at the list, not when the first word is typed.
-  if (host().data().preferences.Bool(kSuggestOnAddKey, false))
-    Syllabifier::PreloadDefaultPatterns();
+  if (host().SuggestsSyllables()) Syllabifier::PreloadDefaultPatterns();
 }
 
 void WordListWindow::CloseRequested() { CloseWordListWindow(); }
@@ -453,14 +431,13 @@ void WordListWindow::AddWord() {
   if (typed.isEmpty()) return;
   // Off unless switched on in the settings; then a word typed without breaks may take the
   // suggested ones.
-  const QString word = OfferSyllableSuggestion(
-      typed, host().data().preferences, [this]() -> const Syllabifier& { return Suggester(); },
-      host().dialogs());
+  const QString word =
+      host().WordToAdd(typed, [this]() -> const Syllabifier& { return Suggester(); });
   if (word.isEmpty()) return;
   int row = -1;
   WriteResult added;
   {
-    const BusyScope busy(this, SavingText());
+    const BusyScope busy(this, WordListSavingText());
     added = host().data().wordStore.Add(word, &row);
   }
   // A word that is there already is shown where it stands.
@@ -484,7 +461,7 @@ void WordListWindow::DeleteWord() {
   }
   WriteResult removed;
   {
-    const BusyScope busy(this, SavingText());
+    const BusyScope busy(this, WordListSavingText());
     removed = d.wordStore.Remove(row);
   }
   if (!removed.ok) {
@@ -606,9 +583,7 @@ void WordListWindow::ImportWords(const QString& path) {
   const QString file =
       path.isEmpty() ? host().dialogs().OpenFileName(kImportFileTitle, kImportFileFilter) : path;
   if (file.isEmpty()) return;
-  StoreImportHost store(host().data().wordStore, this);
-  ImportWindow window(store, host().dialogs(), this);
-  if (window.Run(file) != QDialog::Accepted) return;
+  if (!host().ImportWords(file, this)) return;
   // The store has reset the views once; the learning words follow once.
   DeriveLearningWords();
   RefreshStatisticsLabel();

@@ -14,8 +14,8 @@
 #include "data/wordlist.h"
 #include "support/testseams.h"
 #include "support/testsupport.h"
-#include "ui/import/importentry.h"
 #include "ui/import/importwindow.h"
+#include "ui/kit/platform/importentry.h"
 
 using namespace tbx;
 

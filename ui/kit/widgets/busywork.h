@@ -15,6 +15,9 @@ namespace tbx::widgets {
 // wait cursor alone says it before.
 inline constexpr int kBusyWindowDelayMs = 100;
 
+// What the busy window says while the word list is saved, from whichever window.
+inline QString WordListSavingText() { return QStringLiteral("Wörterliste wird gespeichert …"); }
+
 // While one lives: the wait cursor over every window, no input reaches any of them (clicks and
 // keys are dropped, not kept for later), and a window may not be closed. Work handed to Run()
 // goes to another thread while the windows keep being drawn; kBusyWindowDelayMs after the scope

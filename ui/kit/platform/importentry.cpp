@@ -1,5 +1,5 @@
 // A word file from a drop.
-#include "ui/import/importentry.h"
+#include "ui/kit/platform/importentry.h"
 
 #include <QFileInfo>
 #include <QMimeData>
