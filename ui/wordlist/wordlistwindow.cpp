@@ -26,6 +26,7 @@
 #include "ui/kit/platform/printer.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/busywork.h"
+#include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/listmodel.h"
 #include "ui/kit/widgets/palette.h"
 #include "ui/kit/widgets/shape.h"
@@ -110,28 +111,26 @@ WordListWindow::WordListWindow(WindowHost& host)
   connect(&host.state(), &SharedState::sequenceSelected, this, &WordListWindow::ShowSequenceChoice);
 }
 
-Tile* WordListWindow::MakeTile(const char* name, int left, int top, const QString& icon,
-                               const QString& caption, const QColor& colour) {
-  auto* tile = new Tile(this, QString::fromLatin1(name), caption,
-                        QStringLiteral(":/icons/wordlist/%1.svg").arg(icon));
-  // The caption label beside the tile says what it does; no tooltip says it again.
-  tile->setToolTip(QString());
-  PlaceTw(tile, left, top, 495, 495);
-  tile->setCursor(Qt::PointingHandCursor);
-  tile->SetColours(Qt::black, colour);
-  return tile;
-}
-
-Tile* WordListWindow::MakeCaption(const char* name, int left, int top, const QString& text,
-                                  const QColor& colour) {
-  auto* label = new Tile(this, QString::fromLatin1(name));
-  label->setText(text);
-  PlaceTw(label, left, top, 855, 495);
-  label->setWordWrap(true);
-  label->SetColours(Qt::black, colour);
-  // The tile beside it takes the keyboard; one stop per action is enough.
-  label->setFocusPolicy(Qt::NoFocus);
-  return label;
+template <std::size_t N>
+void WordListWindow::MakeActions(const ActionAt (&rows)[N]) {
+  for (const ActionAt& r : rows) {
+    Tile* tile = widgets::MakeTile(this, r.tile);
+    // The caption beside the tile says what it does; no tooltip says it again.
+    tile->setToolTip(QString());
+    tile->SetColours(Qt::black, r.colour);
+    Tile* caption = new Tile(this, QString::fromLatin1(r.captionName));
+    caption->setText(QString::fromUtf8(r.tile.caption));
+    PlaceTw(caption, r.tile.left + 480, r.tile.top, 855, 495);
+    caption->setWordWrap(true);
+    caption->SetColours(Qt::black, r.colour);
+    // The tile beside it takes the keyboard; one stop per action is enough.
+    caption->setFocusPolicy(Qt::NoFocus);
+    // The caption acts for its tile.
+    connect(tile, &Tile::clicked, this, r.action);
+    connect(caption, &Tile::clicked, this, r.action);
+    this->*r.tileMember = tile;
+    this->*r.captionMember = caption;
+  }
 }
 
 void WordListWindow::BuildControls() {
@@ -139,85 +138,109 @@ void WordListWindow::BuildControls() {
   ProgramData& d = host().data();
 
   // The shapes first, so that everything else lies on top of them.
-  Figur4 = new widgets::Shape(this, QStringLiteral("Figur4"), QColor(), kTileGrey);
-  PlaceTw(Figur4, 0, 0, 8775, 735);
-  Figur3 = new widgets::Shape(this, QStringLiteral("Figur3"), QColor(), kTileGrey);
-  PlaceTw(Figur3, 0, 6240, 8775, 735);
-  Figur2 = new widgets::Shape(this, QStringLiteral("Figur2"), kTileGrey);
-  PlaceTw(Figur2, 0, 720, 8775, 5535);
+  static const widgets::ShapeAt<WordListWindow> kShapes[] = {
+      {&WordListWindow::Figur4, {"Figur4", 0, 0, 8775, 735, QColor(), kTileGrey}},
+      {&WordListWindow::Figur3, {"Figur3", 0, 6240, 8775, 735, QColor(), kTileGrey}},
+      {&WordListWindow::Figur2, {"Figur2", 0, 720, 8775, 5535, kTileGrey}},
+  };
+  widgets::MakeShapes(this, kShapes);
 
-  Bild1 =
-      MakeTile("Bild1", 120, 120, QStringLiteral("cross"), QStringLiteral("Modul beenden"), kPink);
-  Bezeichnung8 = MakeCaption("Bezeichnung8", 600, 120, QStringLiteral("Modul beenden"), kPink);
-  Bild4 = MakeTile("Bild4", 1560, 120, QStringLiteral("floppy"), QStringLiteral("Liste sichern"),
-                   kAqua);
-  Bezeichnung4 = MakeCaption("Bezeichnung4", 2040, 120, QStringLiteral("Liste sichern"), kAqua);
-  Bild11 = MakeTile("Bild11", 3000, 120, QStringLiteral("wastebasket"),
-                    QStringLiteral("Liste löschen"), kAqua);
-  Bezeichnung10 = MakeCaption("Bezeichnung10", 3480, 120, QStringLiteral("Liste löschen"), kAqua);
-  Bild3 = MakeTile("Bild3", 4440, 120, QStringLiteral("printer"), QStringLiteral("Liste drucken"),
-                   kAqua);
-  Bezeichnung11 = MakeCaption("Bezeichnung11", 4920, 120, QStringLiteral("Liste drucken"), kAqua);
-  Bild10 = MakeTile("Bild10", 5880, 120, QStringLiteral("pencil"), QStringLiteral("Wort eingeben"),
-                    kLightOrange);
-  Bezeichnung6 =
-      MakeCaption("Bezeichnung6", 6360, 120, QStringLiteral("Wort eingeben"), kLightOrange);
-  Bild2 = MakeTile("Bild2", 7320, 120, QStringLiteral("eraser"), QStringLiteral("Wort löschen"),
-                   kLightOrange);
-  Bezeichnung7 =
-      MakeCaption("Bezeichnung7", 7800, 120, QStringLiteral("Wort löschen"), kLightOrange);
+  static const ActionAt kTopRow[] = {
+      {&WordListWindow::Bild1,
+       &WordListWindow::Bezeichnung8,
+       {"Bild1", 120, 120, ":/icons/wordlist/cross.svg", "Modul beenden"},
+       "Bezeichnung8",
+       kPink,
+       &WordListWindow::CloseWordListWindow},
+      {&WordListWindow::Bild4,
+       &WordListWindow::Bezeichnung4,
+       {"Bild4", 1560, 120, ":/icons/wordlist/floppy.svg", "Liste sichern"},
+       "Bezeichnung4",
+       kAqua,
+       &WordListWindow::SaveSequence},
+      {&WordListWindow::Bild11,
+       &WordListWindow::Bezeichnung10,
+       {"Bild11", 3000, 120, ":/icons/wordlist/wastebasket.svg", "Liste löschen"},
+       "Bezeichnung10",
+       kAqua,
+       &WordListWindow::DeleteSequence},
+      {&WordListWindow::Bild3,
+       &WordListWindow::Bezeichnung11,
+       {"Bild3", 4440, 120, ":/icons/wordlist/printer.svg", "Liste drucken"},
+       "Bezeichnung11",
+       kAqua,
+       &WordListWindow::PrintLearningWords},
+      {&WordListWindow::Bild10,
+       &WordListWindow::Bezeichnung6,
+       {"Bild10", 5880, 120, ":/icons/wordlist/pencil.svg", "Wort eingeben"},
+       "Bezeichnung6",
+       kLightOrange,
+       &WordListWindow::AddWord},
+      {&WordListWindow::Bild2,
+       &WordListWindow::Bezeichnung7,
+       {"Bild2", 7320, 120, ":/icons/wordlist/eraser.svg", "Wort löschen"},
+       "Bezeichnung7",
+       kLightOrange,
+       &WordListWindow::DeleteWord},
+  };
+  MakeActions(kTopRow);
 
-  auto heading = [this](const char* name, int left, int width, const QString& text) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    PlaceTw(label, left, 840, width, 255);
+  // The headings over the four lists, white on black.
+  static const HeadingAt kHeadings[] = {
+      {&WordListWindow::Bezeichnung1, "Bezeichnung1", 120, 2055, "S i l b e n l i s t e"},
+      {&WordListWindow::Bezeichnung2, "Bezeichnung2", 2280, 1095, "L a u t e"},
+      {&WordListWindow::Bezeichnung5, "Bezeichnung5", 3480, 2535, "L e r n w ö r t e r"},
+      {&WordListWindow::Bezeichnung3, "Bezeichnung3", 6120, 2535, "W ö r t e r l i s t e"},
+  };
+  for (const HeadingAt& h : kHeadings) {
+    auto* label = new QLabel(QString::fromUtf8(h.text), this);
+    label->setObjectName(QString::fromLatin1(h.name));
+    PlaceTw(label, h.left, 840, h.width, 255);
     label->setAlignment(Qt::AlignCenter);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    label->setAutoFillBackground(true);
+    widgets::SetColours(label, Qt::white, Qt::black);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
-    return label;
+    this->*h.member = label;
+  }
+
+  // The sequence names and the elements: short lists of their own items.
+  static const SmallListAt kSmallLists[] = {
+      {&WordListWindow::Liste1, "Liste1", 120, 2055, kCyan},
+      {&WordListWindow::Liste2, "Liste2", 2280, 1095, kYellow},
   };
-  auto smallList = [this](const char* name, int left, int width, const QColor& colour) {
+  for (const SmallListAt& l : kSmallLists) {
     auto* list = new QListWidget(this);
-    list->setObjectName(QString::fromLatin1(name));
-    PlaceTw(list, left, 1080, width, 4350);
+    list->setObjectName(QString::fromLatin1(l.name));
+    PlaceTw(list, l.left, 1080, l.width, 4350);
     list->setFont(ListFont());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    Fill(list->viewport(), colour, QPalette::Base);
-    Fill(list, colour, QPalette::Base);
-    return list;
-  };
-  auto bigList = [this](const char* name, int left, const QColor& colour, ListModel* model) {
-    // Places its rows from the height of one, so a million words cost no more than a few.
-    auto* list = new tbx::widgets::UniformListView(this);
-    list->setObjectName(QString::fromLatin1(name));
-    PlaceTw(list, left, 1080, 2535, 4350);
-    list->setFont(ListFont());
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setModel(model);
-    Fill(list, colour, QPalette::Base);
-    return list;
-  };
+    Fill(list->viewport(), l.colour, QPalette::Base);
+    Fill(list, l.colour, QPalette::Base);
+    this->*l.member = list;
+  }
 
-  Bezeichnung1 = heading("Bezeichnung1", 120, 2055, QStringLiteral("S i l b e n l i s t e"));
-  Liste1 = smallList("Liste1", 120, 2055, kCyan);
-  Bezeichnung2 = heading("Bezeichnung2", 2280, 1095, QStringLiteral("L a u t e"));
-  Liste2 = smallList("Liste2", 2280, 1095, kYellow);
-
+  // The learning words and the word list: views of the program's big lists.
   wordModel_ =
       new ListModel([&d] { return d.words.size(); }, [&d](int i) { return d.words.at(i); }, this);
   learningModel_ = new ListModel([&d] { return d.learning.size(); },
                                  [&d](int i) { return d.learning.at(i); }, this);
-  Bezeichnung5 = heading("Bezeichnung5", 3480, 2535, QStringLiteral("L e r n w ö r t e r"));
-  Liste4 = bigList("Liste4", 3480, kLightGreen, learningModel_);
-  Bezeichnung3 = heading("Bezeichnung3", 6120, 2535, QStringLiteral("W ö r t e r l i s t e"));
-  Liste3 = bigList("Liste3", 6120, kLightOrange, wordModel_);
+  static const BigListAt kBigLists[] = {
+      {&WordListWindow::Liste4, "Liste4", 3480, kLightGreen, &WordListWindow::learningModel_},
+      {&WordListWindow::Liste3, "Liste3", 6120, kLightOrange, &WordListWindow::wordModel_},
+  };
+  for (const BigListAt& l : kBigLists) {
+    // Places its rows from the height of one, so a million words cost no more than a few.
+    auto* list = new widgets::UniformListView(this);
+    list->setObjectName(QString::fromLatin1(l.name));
+    PlaceTw(list, l.left, 1080, 2535, 4350);
+    list->setFont(ListFont());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setModel(this->*l.model);
+    Fill(list, l.colour, QPalette::Base);
+    this->*l.member = list;
+  }
 
   Bezeichnung12 = new QLabel(this);
   Bezeichnung12->setObjectName(QStringLiteral("Bezeichnung12"));
@@ -238,9 +261,15 @@ void WordListWindow::BuildControls() {
   });
   setAcceptDrops(true);
 
-  Bild5 = MakeTile("Bild5", 120, 6360, QStringLiteral("question"),
-                   QStringLiteral("Silben eingeben"), kYellow);
-  Bezeichnung9 = MakeCaption("Bezeichnung9", 600, 6360, QStringLiteral("Silben eingeben"), kYellow);
+  static const ActionAt kBottomRow[] = {
+      {&WordListWindow::Bild5,
+       &WordListWindow::Bezeichnung9,
+       {"Bild5", 120, 6360, ":/icons/wordlist/question.svg", "Silben eingeben"},
+       "Bezeichnung9",
+       kYellow,
+       &WordListWindow::ShowSequenceHelp},
+  };
+  MakeActions(kBottomRow);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   PlaceTw(Text1, 1560, 6360, 7095, 495);
@@ -255,21 +284,6 @@ void WordListWindow::BuildControls() {
   Liste5->setObjectName(QStringLiteral("Liste5"));
   PlaceTw(Liste5, 9000, 1080, 1095, 1095);
 
-  connect(Bild1, &Tile::clicked, this, &WordListWindow::CloseWordListWindow);
-  connect(Bezeichnung8, &Tile::clicked, this, &WordListWindow::CloseWordListWindow);
-  connect(Bild4, &Tile::clicked, this, &WordListWindow::SaveSequence);
-  connect(Bezeichnung4, &Tile::clicked, this, &WordListWindow::SaveSequence);
-  connect(Bild11, &Tile::clicked, this, &WordListWindow::DeleteSequence);
-  connect(Bezeichnung10, &Tile::clicked, this, &WordListWindow::DeleteSequence);
-  connect(Bild3, &Tile::clicked, this, &WordListWindow::PrintLearningWords);
-  // Every other caption acts for its tile; a user expects the same of this one.
-  connect(Bezeichnung11, &Tile::clicked, this, &WordListWindow::PrintLearningWords);
-  connect(Bild10, &Tile::clicked, this, &WordListWindow::AddWord);
-  connect(Bezeichnung6, &Tile::clicked, this, &WordListWindow::AddWord);
-  connect(Bild2, &Tile::clicked, this, &WordListWindow::DeleteWord);
-  connect(Bezeichnung7, &Tile::clicked, this, &WordListWindow::DeleteWord);
-  connect(Bild5, &Tile::clicked, this, &WordListWindow::ShowSequenceHelp);
-  connect(Bezeichnung9, &Tile::clicked, this, &WordListWindow::ShowSequenceHelp);
   // A name becoming selected, by mouse or keys; selecting from code blocks this and calls
   // SelectSequence itself.
   connect(Liste1, &QListWidget::itemSelectionChanged, this, [this] {

@@ -1,13 +1,16 @@
 // The word list window: the vocabulary, the named sound sequences and the learning words.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "data/wordlistlogic.h"
 #include "ui/kit/programwindow.h"
+#include "ui/kit/widgets/controls.h"
 
 class QLabel;
 class QLineEdit;
@@ -62,11 +65,40 @@ class WordListWindow : public ProgramWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The window's table: one row per action (a tile and the caption beside it that acts for it,
+  // in one colour), per heading and per list.
+  struct ActionAt {
+    widgets::Tile* WordListWindow::*tileMember;
+    widgets::Tile* WordListWindow::*captionMember;
+    widgets::TileRow tile;    // its caption is also the text beside it
+    const char* captionName;  // the caption's design name; it stands 480 twips to the right
+    QColor colour;
+    void (WordListWindow::*action)();
+  };
+  struct HeadingAt {
+    QLabel* WordListWindow::*member;
+    const char* name;
+    int left;
+    int width;
+    const char* text;  // UTF-8
+  };
+  struct SmallListAt {
+    QListWidget* WordListWindow::*member;
+    const char* name;
+    int left;
+    int width;
+    QColor colour;
+  };
+  struct BigListAt {
+    QListView* WordListWindow::*member;
+    const char* name;
+    int left;
+    QColor colour;
+    widgets::ListModel* WordListWindow::*model;
+  };
   void BuildControls();
-  widgets::Tile* MakeTile(const char* name, int left, int top, const QString& icon,
-                          const QString& caption, const QColor& colour);
-  widgets::Tile* MakeCaption(const char* name, int left, int top, const QString& text,
-                             const QColor& colour);
+  template <std::size_t N>
+  void MakeActions(const ActionAt (&rows)[N]);
   // The learning words again, and Liste4 with them.
   void DeriveLearningWords();
   // Liste1/Liste5 from the stored sequences, Liste2 from the element list.
