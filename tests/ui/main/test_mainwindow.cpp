@@ -129,7 +129,7 @@ void MainWindowTest::firstStartInEmptyDirectoryShowsTwoBoxesInOrder() {
   QCOMPARE(Rows(Control<QAbstractItemView>(h, "Liste3")).size(), 22);
   // After a failed word list load the learning words wait for the word list window.
   QVERIFY(h.program->data().learning.isEmpty());
-  QCOMPARE(h.program->data().elements.size(), 30);
+  QCOMPARE(h.program->data().series.elements().size(), 30);
 }
 
 void MainWindowTest::startWithFilesShowsNoBoxAndDerivesLearningWords() {
@@ -137,7 +137,7 @@ void MainWindowTest::startWithFilesShowsNoBoxAndDerivesLearningWords() {
   test::WriteQuietFiles(h, {"a-ber", "Ba-by", "al-le"}, {"L", "a-b-e-l-", "V", "a-e-i-o-u-"});
   h.Start();
   QVERIFY(h.dialogs.records.isEmpty());
-  QCOMPARE(h.program->data().elements, QStringList({"a", "b", "e", "l"}));
+  QCOMPARE(h.program->data().series.elements(), QStringList({"a", "b", "e", "l"}));
   QCOMPARE(h.program->data().learning.ToStringList(), QStringList({"al-le"}));
   QVERIFY(!h.program->data().settingsUnreadable);
   QVERIFY(!h.program->data().wordListUnreadable);
@@ -285,7 +285,7 @@ void MainWindowTest::abcOptionsFillThePools() {
   test::Harness h;
   test::WriteQuietFiles(h, {"Au-to"}, {"V", "a-e-b-sch-", "W", "o-"});
   h.Start();
-  const Pools& pools = h.program->data().pools;
+  const Pools& pools = h.program->data().series.pools();
   auto* vowels = Control<QAbstractItemView>(h, "Liste2");
   auto* consonants = Control<QAbstractItemView>(h, "Liste3");
 
@@ -677,9 +677,9 @@ void MainWindowTest::wordListTileParsesTheFirstSequence() {
   test::WriteQuietFiles(h, {"Au-to"}, {"Erste", "a-b-c-", "Zweite", "o-u-"});
   h.dialogs.autoOk = true;
   h.Start();
-  h.program->data().elements = QStringList({"o", "u"});
+  h.program->data().series.SetElements(QStringList({"o", "u"}));
   Click(h, "Bild7");
-  QCOMPARE(h.program->data().elements, QStringList({"a", "b", "c"}));
+  QCOMPARE(h.program->data().series.elements(), QStringList({"a", "b", "c"}));
   auto* shown = Find<QAbstractItemView>(h.program->wordListWindow(), "Liste2");
   QVERIFY(shown);
   QCOMPARE(Rows(shown), QStringList({"a", "b", "c"}));
