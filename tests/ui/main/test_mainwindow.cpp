@@ -1,6 +1,7 @@
 // The main window: start-up boxes and order, options and modes, the cover frame, the fonts panel,
 // the tile captions, the user name, navigation and quitting, driven through the control names.
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -61,6 +62,7 @@ class MainWindowTest : public QObject {
   void layoutStandsWhereTheTablesPutIt();
   void optionsStartSelectedAndShapeTheSeries();
   void abcOptionsFillThePools();
+  void choicesMadeInTheStoreShowAndShapeTheNextSeries();
   void wordModeCoversAndUncoversTheSoundOptions();
   void wordModeWithoutLearningWordsFallsBackSilently();
   void wordModeWithoutCandidatesKeepsTheDisplay();
@@ -305,6 +307,43 @@ void MainWindowTest::abcOptionsFillThePools() {
   Click(h, "Option15");  // "A l l e"
   QCOMPARE(Rows(vowels).join(QString()), QStringLiteral("aeiouäöü"));
   QCOMPARE(Rows(consonants).join(QString()), QStringLiteral("bcdfghjklmnpqrsßtvwxyz"));
+}
+
+void MainWindowTest::choicesMadeInTheStoreShowAndShapeTheNextSeries() {
+  test::Harness h;
+  test::WriteQuietFiles(h, {"Au-to", "ba-den"});
+  h.Start();
+  SeriesStore& series = h.program->data().series;
+  // Another window choosing: the buttons follow, and the next series is built from the choice.
+  SeriesOptions o = series.options();
+  o.textCase = TextCase::Small;
+  o.groups = 3;
+  o.capitals = true;
+  o.numbering = true;
+  o.sheetLines = 7;
+  series.SetOptions(o);
+  QVERIFY(Checked(h, "Option2") && !Checked(h, "Option1"));
+  QVERIFY(Checked(h, "Option13") && !Checked(h, "Option11"));
+  QVERIFY(Control<QCheckBox>(h, "Kontroll1")->isChecked());
+  QVERIFY(Control<QCheckBox>(h, "Kontroll2")->isChecked());
+  QCOMPARE(Control<QScrollBar>(h, "HBildlauf1")->value(), 7);
+  QCOMPARE(Control<QLabel>(h, "Bezeichnung8")->text(), QStringLiteral("7"));
+  Click(h, "Befehl1");
+  QCOMPARE(SeriesText(h).count(u' '), 3);
+  QCOMPARE(SeriesText(h), ToUpperSimple(SeriesText(h)));
+
+  // The mode as well; the display and the mode label show the store's series.
+  series.SetMode(SeriesMode::Words);
+  QCOMPARE(Control<QPushButton>(h, "Befehl1")->text(), kWordCaption);
+  QCOMPARE(LeftTw(Control<QGroupBox>(h, "Rahmen7")), 3600);
+  Click(h, "Befehl1");
+  QCOMPARE(series.current().word, QStringLiteral("ba-den"));
+  QCOMPARE(SeriesText(h), series.current().series);
+  QCOMPARE(Control<QLabel>(h, "Bezeichnung11")->text(), QStringLiteral(" 1 Wort"));
+
+  // The slider writes into the store.
+  Control<QScrollBar>(h, "HBildlauf1")->setValue(12);
+  QCOMPARE(series.options().sheetLines, 12);
 }
 
 void MainWindowTest::wordModeCoversAndUncoversTheSoundOptions() {
