@@ -9,7 +9,7 @@
 #include "app/commandline.h"
 #include "data/preferences/preferences.h"
 #include "data/series/startup.h"
-#include "ui/worksheet/worksheet.h"
+#include "ui/kit/worksheet/worksheet.h"
 
 namespace tbx::cli {
 

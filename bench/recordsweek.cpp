@@ -7,7 +7,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 #include "ui/progress/progresswindow.h"
 
 int main(int argc, char** argv) {

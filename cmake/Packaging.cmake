@@ -6,7 +6,8 @@ include(GNUInstallDirs)
 set(TAMBORIX_APP_ID "org.tamborix.Tamborix" CACHE STRING "Reverse domain name of the application")
 set(TAMBORIX_RELEASE_DATE "2026-12-23" CACHE STRING "Date of this version's release (YYYY-MM-DD)")
 
-target_compile_definitions(tamborix PRIVATE
+# The command line tells the version and names the application (app/commandline.cpp).
+target_compile_definitions(tbxcommands PRIVATE
   TAMBORIX_VERSION="${PROJECT_VERSION}"
   TAMBORIX_APP_ID="${TAMBORIX_APP_ID}")
 

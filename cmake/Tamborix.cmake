@@ -31,7 +31,8 @@ endfunction()
 
 # tamborix_feature_library(<name> [LIBS <libraries>...])
 # Called from data/<feature>/CMakeLists.txt or ui/<feature>/CMakeLists.txt: every .cpp and .h of
-# that folder becomes the static library <name>, linked with the layer's library and LIBS. The
+# that folder becomes the static library <name>, linked with LIBS and with what it builds on: a
+# data feature with tbxdata, a ui feature with the kit (tbxkit) and the data features. The
 # program, the tests of its layer and the layers above link it without further build edits.
 function(tamborix_feature_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -44,8 +45,10 @@ function(tamborix_feature_library name)
     target_link_libraries(${name} PUBLIC tbxdata ${ARG_LIBS})
     set_property(GLOBAL APPEND PROPERTY TAMBORIX_DATA_FEATURES ${name})
   elseif(layer STREQUAL "ui")
-    # tbxui links the feature back, so windows of the feature and the hub may call each other.
-    target_link_libraries(${name} PUBLIC tbxui ${ARG_LIBS})
+    # The hub (tbxui) links the feature; the feature never links the hub, so a window of the
+    # feature reaches the others only through WindowHost.
+    get_property(data_features GLOBAL PROPERTY TAMBORIX_DATA_FEATURES)
+    target_link_libraries(${name} PUBLIC tbxkit ${data_features} ${ARG_LIBS})
     set_property(GLOBAL APPEND PROPERTY TAMBORIX_UI_FEATURES ${name})
   else()
     message(FATAL_ERROR "tamborix_feature_library: ${CMAKE_CURRENT_SOURCE_DIR} is in no layer")

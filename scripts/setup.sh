@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
   libgl-dev fontconfig
-  # Stand-ins for the fonts the windows name (see ui/platform/fontsubstitutes.cpp).
+  # Stand-ins for the fonts the windows name (see ui/kit/platform/fontsubstitutes.cpp).
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # The children's worksheets: a font made for beginning readers.
   fonts-sil-andika

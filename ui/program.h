@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "data/programdata.h"
-#include "ui/windowhost.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 

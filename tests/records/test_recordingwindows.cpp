@@ -16,12 +16,12 @@
 #include "ui/exercises/search/searchtraining.h"
 #include "ui/exercises/separation/separationtraining.h"
 #include "ui/exercises/separation/wordbox.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
 #include "ui/progress/progressframe.h"
 #include "ui/progress/progresswindow.h"
 #include "ui/progress/recordssection.h"
 #include "ui/settings/settingswindow.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 using namespace tbx::records;

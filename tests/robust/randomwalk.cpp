@@ -37,8 +37,8 @@
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "tests/robust/faultinjection.h"
+#include "ui/kit/programwindow.h"
 #include "ui/program.h"
-#include "ui/programwindow.h"
 
 extern quintptr Q_CORE_EXPORT qtHookData[];
 

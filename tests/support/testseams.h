@@ -7,8 +7,8 @@
 #include <deque>
 #include <functional>
 
-#include "ui/platform/dialogs.h"
-#include "ui/platform/printer.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/platform/printer.h"
 
 namespace tbx {
 

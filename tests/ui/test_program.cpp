@@ -5,10 +5,10 @@
 
 #include "support/soundcheck.h"
 #include "support/testsupport.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/programwindow.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/dialogs.h"
 #include "ui/program.h"
-#include "ui/programwindow.h"
 #include "ui/speech/programspeech.h"
 #include "ui/wordlist/loadingwindow.h"
 

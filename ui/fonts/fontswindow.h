@@ -1,7 +1,7 @@
 // The fonts window: edits the program font list beside the system's fonts, holds the printer lock.
 #pragma once
 
-#include "ui/programwindow.h"
+#include "ui/kit/programwindow.h"
 
 class QCheckBox;
 class QLabel;

@@ -15,7 +15,7 @@
 
 #include "data/hyphenation/syllabifier.h"
 #include "data/wordlist.h"
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 
 namespace tbx {
 namespace import {

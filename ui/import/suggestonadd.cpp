@@ -6,7 +6,7 @@
 
 #include "data/hyphenation/syllabifier.h"
 #include "data/preferences/preferences.h"
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 
 namespace tbx {
 

@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/widgets/shape.h"
-#include "ui/widgets/tile.h"
-#include "ui/windowhost.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/tile.h"
+#include "ui/kit/windowhost.h"
 
 #ifndef TAMBORIX_VERSION
 #define TAMBORIX_VERSION "0"

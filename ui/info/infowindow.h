@@ -1,7 +1,7 @@
 // The information window: the program's emblem, name and credits over the main window.
 #pragma once
 
-#include "ui/programwindow.h"
+#include "ui/kit/programwindow.h"
 
 class QLabel;
 

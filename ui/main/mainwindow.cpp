@@ -22,15 +22,15 @@
 #include "data/settings.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/listmodel.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/settingsentry.h"
+#include "ui/kit/windowhost.h"
 #include "ui/main/pictures.h"
-#include "ui/platform/dialogs.h"
-#include "ui/settings/settingsentry.h"
 #include "ui/speech/seriesreader.h"
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
-#include "ui/wordlist/listmodel.h"
 
 namespace tbx {
 
@@ -455,18 +455,17 @@ void MainWindow::BuildFontPanel() {
 
 void MainWindow::BuildDataLists() {
   const SeriesStore& store = series();
-  vowelModel_ = new LiveListModel(this, &store.pools().vowels);
-  consonantModel_ = new LiveListModel(this, &store.pools().consonants);
-  candidateModel_ =
-      new wordlist::ListModel([this] { return int(series().candidateRows()->size()); },
-                              [this](int r) {
-                                const LearningWords& l = host().data().learning;
-                                // Learning words that shrank since the last series leave empty rows
-                                // until the next.
-                                const int row = (*series().candidateRows())[size_t(r)];
-                                return row < l.size() ? l.at(row) : QString();
-                              },
-                              this);
+  vowelModel_ = new widgets::ListModel(&store.pools().vowels, this);
+  consonantModel_ = new widgets::ListModel(&store.pools().consonants, this);
+  candidateModel_ = new widgets::ListModel([this] { return int(series().candidateRows()->size()); },
+                                           [this](int r) {
+                                             const LearningWords& l = host().data().learning;
+                                             // Learning words that shrank since the last series
+                                             // leave empty rows until the next.
+                                             const int row = (*series().candidateRows())[size_t(r)];
+                                             return row < l.size() ? l.at(row) : QString();
+                                           },
+                                           this);
   using W = MainWindow;
   const struct {
     QListView* MainWindow::*member;
@@ -498,8 +497,8 @@ void MainWindow::FollowSeries() {
   connect(&store, &SeriesStore::modeLabelChanged, Bezeichnung11, &QLabel::setText);
   connect(&store, &SeriesStore::seriesChanged, this, &MainWindow::ShowSeries);
   connect(&store, &SeriesStore::poolsChanged, this, [this] {
-    vowelModel_->Refresh();
-    consonantModel_->Refresh();
+    vowelModel_->Reset();
+    consonantModel_->Reset();
   });
   connect(&store, &SeriesStore::candidatesChanged, this, [this] { candidateModel_->Reset(); });
   connect(&store, &SeriesStore::sheetChanged, this, &MainWindow::ShowSheet);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/series/seriesstore.h"
-#include "ui/programwindow.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/worksheet/worksheetactions.h"
+#include "ui/kit/programwindow.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/worksheet/worksheetactions.h"
 
 class QCheckBox;
 class QFrame;
@@ -25,12 +25,9 @@ class QToolButton;
 
 namespace tbx {
 
-class LiveListModel;
 enum class CaptionPlacement;
-namespace wordlist {
-class ListModel;
-}
 namespace widgets {
+class ListModel;
 class Shape;
 class Tile;
 }  // namespace widgets
@@ -219,9 +216,9 @@ class MainWindow : public ProgramWindow {
   QListView* Liste2;  // vowel pool
   QListView* Liste3;  // consonant pool
   QListView* Liste5;  // candidate words of the last word series
-  LiveListModel* vowelModel_;
-  LiveListModel* consonantModel_;
-  wordlist::ListModel* candidateModel_;  // over the store's candidate rows
+  widgets::ListModel* vowelModel_;
+  widgets::ListModel* consonantModel_;
+  widgets::ListModel* candidateModel_;  // over the store's candidate rows
 
   // The way to the settings: a cog between the mode label and the user name.
   QToolButton* Einstellungen;

@@ -14,13 +14,13 @@
 #include "data/files.h"
 #include "data/textfile.h"
 #include "data/wordseries.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/platform/printer.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/settingsentry.h"
+#include "ui/kit/windowhost.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/dialogs.h"
-#include "ui/platform/printer.h"
-#include "ui/settings/settingsentry.h"
-#include "ui/twips.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
 
 namespace tbx {
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "data/records/records.h"
+#include "ui/kit/windowhost.h"
 #include "ui/progress/progresswindow.h"
-#include "ui/windowhost.h"
 
 namespace tbx {
 

@@ -2,7 +2,7 @@
 // with its close button, the records read again each time it comes up.
 #pragma once
 
-#include "ui/programwindow.h"
+#include "ui/kit/programwindow.h"
 
 namespace tbx {
 

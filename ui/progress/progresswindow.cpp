@@ -22,7 +22,7 @@
 #include <QtCharts/QChartView>
 
 #include "data/textfile.h"
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 
 namespace tbx {
 

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 
 namespace tbx {
 

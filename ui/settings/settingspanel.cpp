@@ -12,8 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/platform/dialogs.h"
-#include "ui/widgets/syllabletext.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/widgets/syllabletext.h"
 
 namespace tbx {
 

@@ -5,11 +5,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/kit/windowhost.h"
+#include "ui/kit/worksheet/worksheetactions.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/speech/programspeech.h"
 #include "ui/speech/speechsection.h"
-#include "ui/windowhost.h"
-#include "ui/worksheet/worksheetactions.h"
 
 namespace tbx {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/programwindow.h"
+#include "ui/kit/programwindow.h"
 
 namespace tbx {
 

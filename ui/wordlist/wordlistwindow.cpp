@@ -25,22 +25,21 @@
 #include "ui/import/importentry.h"
 #include "ui/import/importwindow.h"
 #include "ui/import/suggestonadd.h"
-#include "ui/platform/dialogs.h"
-#include "ui/platform/printer.h"
-#include "ui/twips.h"
-#include "ui/widgets/busywork.h"
-#include "ui/widgets/palette.h"
-#include "ui/widgets/shape.h"
-#include "ui/widgets/tile.h"
-#include "ui/widgets/uniformlistview.h"
-#include "ui/windowhost.h"
-#include "ui/wordlist/listmodel.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/platform/printer.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/busywork.h"
+#include "ui/kit/widgets/listmodel.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/tile.h"
+#include "ui/kit/widgets/uniformlistview.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 
-using wordlist::ListModel;
-
 using widgets::BusyScope;
+using widgets::ListModel;
 using widgets::Tile;
 
 namespace {

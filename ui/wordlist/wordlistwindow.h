@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "data/wordlistlogic.h"
-#include "ui/programwindow.h"
+#include "ui/kit/programwindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,10 +19,8 @@ namespace tbx {
 
 class Syllabifier;
 
-namespace wordlist {
-class ListModel;
-}  // namespace wordlist
 namespace widgets {
+class ListModel;
 class Shape;
 class Tile;
 }  // namespace widgets
@@ -117,8 +115,8 @@ class WordListWindow : public ProgramWindow {
   QPushButton* WoerterUebernehmen = nullptr;  // "Wörter übernehmen …", over the statistics band
 
   std::unique_ptr<Syllabifier> suggester_;  // built on first use, dropped when the list changes
-  wordlist::ListModel* wordModel_ = nullptr;
-  wordlist::ListModel* learningModel_ = nullptr;
+  widgets::ListModel* wordModel_ = nullptr;
+  widgets::ListModel* learningModel_ = nullptr;
   FirstLetterIndex firstLetters_;
   // What the learning words were last derived from here, and the learning words it gave.
   struct Derived {

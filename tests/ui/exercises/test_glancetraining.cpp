@@ -6,10 +6,10 @@
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "ui/exercises/glance/glancetraining.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/dialogs.h"
 #include "ui/program.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 

@@ -4,9 +4,9 @@
 
 #include "support/testsupport.h"
 #include "ui/exercises/memory/syllablememory.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
 #include "ui/program.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 

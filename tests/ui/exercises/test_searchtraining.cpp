@@ -8,10 +8,10 @@
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "ui/exercises/search/searchtraining.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/dialogs.h"
 #include "ui/program.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 

@@ -5,10 +5,10 @@
 #include "support/testsupport.h"
 #include "ui/exercises/separation/separationtraining.h"
 #include "ui/exercises/separation/wordbox.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/dialogs.h"
 #include "ui/program.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 

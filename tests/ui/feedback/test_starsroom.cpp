@@ -13,9 +13,9 @@
 #include "ui/exercises/memory/syllablememory.h"
 #include "ui/exercises/search/searchtraining.h"
 #include "ui/feedback/answerfeedback.h"
+#include "ui/kit/twips.h"
 #include "ui/program.h"
 #include "ui/speech/programspeech.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 

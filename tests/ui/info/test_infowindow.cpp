@@ -6,9 +6,9 @@
 
 #include "support/testsupport.h"
 #include "ui/info/infowindow.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
 #include "ui/program.h"
-#include "ui/twips.h"
 
 using namespace tbx;
 

@@ -17,9 +17,9 @@
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/search/searchtraining.h"
 #include "ui/info/infowindow.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/twips.h"
 #include "ui/main/pictures.h"
-#include "ui/platform/dialogs.h"
-#include "ui/twips.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;

@@ -12,7 +12,7 @@
 #include "data/collation.h"
 #include "data/syllablelist.h"
 #include "mainwindowtesting.h"
-#include "ui/twips.h"
+#include "ui/kit/twips.h"
 
 using namespace tbx;
 using test::Click;

@@ -14,10 +14,10 @@
 #include "ui/exercises/separation/separationtraining.h"
 #include "ui/fonts/fontswindow.h"
 #include "ui/info/infowindow.h"
+#include "ui/kit/platform/fontsubstitutes.h"
+#include "ui/kit/programwindow.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/fontsubstitutes.h"
 #include "ui/program.h"
-#include "ui/programwindow.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;

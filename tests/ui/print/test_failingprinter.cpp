@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "ui/platform/qtprinter.h"
+#include "ui/kit/platform/qtprinter.h"
 
 using namespace tbx;
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "support/pdftools.h"
-#include "ui/platform/qtprinter.h"
+#include "ui/kit/platform/qtprinter.h"
 
 using namespace tbx;
 

@@ -9,8 +9,8 @@
 
 #include "support/testsupport.h"
 #include "ui/fonts/fontswindow.h"
+#include "ui/kit/platform/qtprinter.h"
 #include "ui/main/mainwindow.h"
-#include "ui/platform/qtprinter.h"
 #include "ui/program.h"
 #include "ui/wordlist/wordlistwindow.h"
 

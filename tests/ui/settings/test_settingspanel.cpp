@@ -10,9 +10,9 @@
 
 #include "support/testseams.h"
 #include "support/testsupport.h"
-#include "ui/settings/settingsentry.h"
+#include "ui/kit/widgets/settingsentry.h"
+#include "ui/kit/widgets/syllabletext.h"
 #include "ui/settings/settingspanel.h"
-#include "ui/widgets/syllabletext.h"
 
 using namespace tbx;
 

@@ -10,13 +10,13 @@
 #include <QtTest>
 
 #include "support/pdftools.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/windowhost.h"
+#include "ui/kit/worksheet/worksheetactions.h"
 #include "ui/main/mainwindowtesting.h"
 #include "ui/settings/settingspanel.h"
 #include "ui/settings/settingswindow.h"
-#include "ui/twips.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/windowhost.h"
-#include "ui/worksheet/worksheetactions.h"
 
 using namespace tbx;
 

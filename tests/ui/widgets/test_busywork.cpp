@@ -8,7 +8,7 @@
 #include <atomic>
 #include <functional>
 
-#include "ui/widgets/busywork.h"
+#include "ui/kit/widgets/busywork.h"
 
 using tbx::widgets::BusyScope;
 

@@ -5,7 +5,7 @@
 
 #include "support/datasupport.h"
 #include "support/imagetools.h"
-#include "ui/widgets/syllabletext.h"
+#include "ui/kit/widgets/syllabletext.h"
 
 using namespace tbx;
 

@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "ui/widgets/uniformlistview.h"
+#include "ui/kit/widgets/uniformlistview.h"
 
 using tbx::widgets::UniformListView;
 

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "support/testsupport.h"
+#include "ui/kit/programwindow.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/tile.h"
 #include "ui/program.h"
-#include "ui/programwindow.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/shape.h"
-#include "ui/widgets/tile.h"
 
 using namespace tbx;
 using namespace tbx::widgets;

@@ -14,9 +14,9 @@
 #include "data/wordlist.h"
 #include "support/testsupport.h"
 #include "ui/fonts/fontswindow.h"
+#include "ui/kit/twips.h"
 #include "ui/main/mainwindow.h"
 #include "ui/program.h"
-#include "ui/twips.h"
 #include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;

@@ -8,9 +8,9 @@
 #include "support/pdftools.h"
 #include "support/testseams.h"
 #include "support/testsupport.h"
-#include "ui/platform/qtprinter.h"
-#include "ui/worksheet/worksheet.h"
-#include "ui/worksheet/worksheetactions.h"
+#include "ui/kit/platform/qtprinter.h"
+#include "ui/kit/worksheet/worksheet.h"
+#include "ui/kit/worksheet/worksheetactions.h"
 
 using namespace tbx;
 

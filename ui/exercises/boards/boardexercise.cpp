@@ -2,9 +2,9 @@
 #include "ui/exercises/boards/boardexercise.h"
 
 #include "ui/feedback/inlineanswers.h"
-#include "ui/twips.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 

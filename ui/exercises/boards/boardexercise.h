@@ -6,9 +6,9 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/platform/dialogs.h"
-#include "ui/programwindow.h"
-#include "ui/widgets/tile.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/programwindow.h"
+#include "ui/kit/widgets/tile.h"
 
 namespace tbx {
 

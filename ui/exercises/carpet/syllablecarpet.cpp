@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 

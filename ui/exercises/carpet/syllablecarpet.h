@@ -3,7 +3,7 @@
 
 #include "data/carpet.h"
 #include "ui/exercises/boards/boardexercise.h"
-#include "ui/widgets/tile.h"
+#include "ui/kit/widgets/tile.h"
 
 namespace tbx {
 

@@ -1,12 +1,12 @@
 // The glance training: recognise a string flashed for a chosen time.
 #include "ui/exercises/glance/glancetraining.h"
 
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/windowhost.h"
 #include "ui/speech/programspeech.h"
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/windowhost.h"
 
 namespace tbx {
 

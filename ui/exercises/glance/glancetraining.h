@@ -8,8 +8,8 @@
 #include "data/flashstaircase.h"
 #include "data/glanceturn.h"
 #include "ui/exercises/timed/timedexercise.h"
-#include "ui/widgets/shape.h"
-#include "ui/widgets/tile.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/tile.h"
 
 namespace tbx {
 

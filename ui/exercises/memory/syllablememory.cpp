@@ -2,12 +2,12 @@
 #include "ui/exercises/memory/syllablememory.h"
 
 #include "data/sharedstate.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/windowhost.h"
 #include "ui/speech/programspeech.h"
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/windowhost.h"
 
 namespace tbx {
 

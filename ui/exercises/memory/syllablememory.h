@@ -5,8 +5,8 @@
 
 #include "data/memoryboard.h"
 #include "ui/exercises/boards/boardexercise.h"
-#include "ui/widgets/shape.h"
-#include "ui/widgets/tile.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/tile.h"
 
 namespace tbx {
 

@@ -1,12 +1,12 @@
 // The search training: find the target among ten similar strings before the time runs out.
 #include "ui/exercises/search/searchtraining.h"
 
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/windowhost.h"
 #include "ui/speech/listeningcontrols.h"
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/windowhost.h"
 
 namespace tbx {
 

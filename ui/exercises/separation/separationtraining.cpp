@@ -5,10 +5,10 @@
 
 #include "data/sharedstate.h"
 #include "ui/exercises/separation/wordbox.h"
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/twips.h"
-#include "ui/widgets/palette.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/palette.h"
 
 namespace tbx {
 

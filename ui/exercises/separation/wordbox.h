@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "ui/widgets/shape.h"
-#include "ui/widgets/syllabletext.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/syllabletext.h"
 
 namespace tbx {
 

@@ -3,11 +3,11 @@
 
 #include "data/sharedstate.h"
 #include "ui/feedback/inlineanswers.h"
-#include "ui/twips.h"
-#include "ui/widgets/controls.h"
-#include "ui/widgets/palette.h"
-#include "ui/widgets/syllabletext.h"
-#include "ui/windowhost.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/syllabletext.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 

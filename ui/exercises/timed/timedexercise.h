@@ -10,9 +10,9 @@
 #include <array>
 
 #include "data/timedturn.h"
-#include "ui/platform/dialogs.h"
-#include "ui/programwindow.h"
-#include "ui/widgets/tile.h"
+#include "ui/kit/platform/dialogs.h"
+#include "ui/kit/programwindow.h"
+#include "ui/kit/widgets/tile.h"
 
 namespace tbx {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "data/preferences/preferences.h"
-#include "ui/worksheet/worksheet.h"
+#include "ui/kit/worksheet/worksheet.h"
 
 class QWidget;
 

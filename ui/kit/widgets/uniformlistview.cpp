@@ -1,4 +1,4 @@
-#include "ui/widgets/uniformlistview.h"
+#include "ui/kit/widgets/uniformlistview.h"
 
 #include <QPaintEvent>
 #include <QPainter>

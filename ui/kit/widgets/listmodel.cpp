@@ -1,10 +1,14 @@
-// Row counts and texts of the big lists, fetched only for the rows a view shows.
-#include "ui/wordlist/listmodel.h"
+// Row counts and texts of the lists, fetched only for the rows a view shows.
+#include "ui/kit/widgets/listmodel.h"
 
-namespace tbx::wordlist {
+namespace tbx::widgets {
 
 ListModel::ListModel(std::function<int()> size, std::function<QString(int)> at, QObject* parent)
     : QAbstractListModel(parent), size_(std::move(size)), at_(std::move(at)), count_(size_()) {}
+
+ListModel::ListModel(const QStringList* list, QObject* parent)
+    : ListModel([list] { return int(list->size()); }, [list](int i) { return list->at(i); },
+                parent) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
@@ -40,4 +44,4 @@ void ListModel::RowRemoved(int row) {
   endRemoveRows();
 }
 
-}  // namespace tbx::wordlist
+}  // namespace tbx::widgets

@@ -1,5 +1,5 @@
 // Lays out a text with known syllables, wraps it at blanks and paints the marking.
-#include "ui/widgets/syllabletext.h"
+#include "ui/kit/widgets/syllabletext.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>

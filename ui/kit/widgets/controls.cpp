@@ -1,5 +1,5 @@
 // Controls built from table rows.
-#include "ui/widgets/controls.h"
+#include "ui/kit/widgets/controls.h"
 
 namespace tbx::widgets {
 

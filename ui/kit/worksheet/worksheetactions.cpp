@@ -1,11 +1,11 @@
 // Saving and previewing worksheets from the windows, with German questions and messages.
-#include "ui/worksheet/worksheetactions.h"
+#include "ui/kit/worksheet/worksheetactions.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 
 namespace tbx {
 

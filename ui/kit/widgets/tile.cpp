@@ -1,5 +1,5 @@
 // Mouse, keyboard and painting of the program's tiles.
-#include "ui/widgets/tile.h"
+#include "ui/kit/widgets/tile.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 #include "data/preferences/preferences.h"
 #include "data/programdata.h"
 #include "data/series/seriesstore.h"
-#include "ui/widgets/syllabletext.h"
+#include "ui/kit/widgets/syllabletext.h"
 
 class QPagedPaintDevice;
 class QPainter;

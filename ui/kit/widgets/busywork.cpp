@@ -1,5 +1,5 @@
 // The wait while a long save runs on another thread.
-#include "ui/widgets/busywork.h"
+#include "ui/kit/widgets/busywork.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 // Lays out worksheets page by page: the classic lines in Courier New, or the children's sheet with
 // its header, large lines with room between them, syllable marking and page numbers.
-#include "ui/worksheet/worksheet.h"
+#include "ui/kit/worksheet/worksheet.h"
 
 #include <QDir>
 #include <QFontMetricsF>

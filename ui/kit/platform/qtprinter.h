@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "ui/platform/printer.h"
+#include "ui/kit/platform/printer.h"
 
 class QPainter;
 class QPrinter;

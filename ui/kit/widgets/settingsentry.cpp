@@ -1,5 +1,5 @@
 // Builds the settings' entry points on a window.
-#include "ui/settings/settingsentry.h"
+#include "ui/kit/widgets/settingsentry.h"
 
 #include <QAction>
 #include <QIcon>

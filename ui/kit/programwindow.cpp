@@ -1,13 +1,13 @@
 // Loaded step, activation hook and frame close shared by all windows.
-#include "ui/programwindow.h"
+#include "ui/kit/programwindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/twips.h"
-#include "ui/widgets/palette.h"
-#include "ui/windowhost.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/palette.h"
+#include "ui/kit/windowhost.h"
 
 namespace tbx {
 

@@ -1,10 +1,11 @@
-// A read-only list model over one of the program's big lists, so a million words need no copy.
+// A read-only list model over one of the program's lists, so a million words need no copy.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <functional>
 
-namespace tbx::wordlist {
+namespace tbx::widgets {
 
 // The model keeps the row count it last announced: the list behind it changes first, and the
 // model tells its views afterwards, through the calls below.
@@ -12,6 +13,8 @@ class ListModel : public QAbstractListModel {
   Q_OBJECT
  public:
   ListModel(std::function<int()> size, std::function<QString(int)> at, QObject* parent);
+  // Over a string list that lives elsewhere (the program data) and outlives the model.
+  ListModel(const QStringList* list, QObject* parent);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   // Without the two virtual calls of the base class: a view lays out a million rows through it.
@@ -30,4 +33,4 @@ class ListModel : public QAbstractListModel {
   int count_ = 0;
 };
 
-}  // namespace tbx::wordlist
+}  // namespace tbx::widgets

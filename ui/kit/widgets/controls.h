@@ -8,9 +8,9 @@
 #include <QString>
 #include <cstddef>
 
-#include "ui/twips.h"
-#include "ui/widgets/shape.h"
-#include "ui/widgets/tile.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/widgets/shape.h"
+#include "ui/kit/widgets/tile.h"
 
 namespace tbx::widgets {
 

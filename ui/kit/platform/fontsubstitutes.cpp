@@ -1,5 +1,5 @@
 // Free stand-ins for the font names the windows ask for.
-#include "ui/platform/fontsubstitutes.h"
+#include "ui/kit/platform/fontsubstitutes.h"
 
 #include <QApplication>
 #include <QFont>

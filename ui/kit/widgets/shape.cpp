@@ -1,5 +1,5 @@
 // Painting of the program's shapes.
-#include "ui/widgets/shape.h"
+#include "ui/kit/widgets/shape.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // Paints documents of lines with QPainter on a QPrinter: the default printer or a PDF file.
-#include "ui/platform/qtprinter.h"
+#include "ui/kit/platform/qtprinter.h"
 
 #include <QDir>
 #include <QFileInfo>

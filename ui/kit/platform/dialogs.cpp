@@ -1,5 +1,5 @@
 // Message and input boxes through Qt's own dialogs.
-#include "ui/platform/dialogs.h"
+#include "ui/kit/platform/dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
