@@ -8,7 +8,7 @@
 
 #include "app/commandline.h"
 #include "data/preferences/preferences.h"
-#include "data/worksheet/listlines.h"
+#include "data/series/startup.h"
 #include "ui/kit/worksheet/worksheet.h"
 
 namespace tbx::cli {
@@ -76,13 +76,16 @@ std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
     style.marking.marking = *marking;
   }
 
-  ListSources sources;
-  LoadListSources(QDir::currentPath(), &sources);
+  FolderSources folder(QDir::currentPath());
   Random random;
   random.SeedFromClock();
-  const ListBuild build = BuildListLines(lines, parser.isSet(kWords), SeriesOptions{}, false,
-                                         sources.pools, sources.learning, random);
-  if (build.status == ListBuild::Status::NoCandidates) {
+  SeriesStore series(folder.learning(), random);
+  LoadForStart(folder, series);
+  SeriesOptions options = series.options();
+  options.sheetLines = lines;
+  series.SetOptions(options);
+  series.SetMode(parser.isSet(kWords) ? SeriesMode::Words : SeriesMode::Syllables);
+  if (series.BuildSheet() == SeriesStore::Outcome::NoCandidates) {
     return Fail(
         QStringLiteral("Es sind keine Wörter mit solchen Merkmalen vorhanden; es wurde kein "
                        "Arbeitsblatt geschrieben."));
@@ -90,7 +93,7 @@ std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
 
   Worksheet sheet;
   sheet.date = QDate::currentDate();
-  for (const ListLine& line : build.lines) sheet.lines.append(LineSyllables(line));
+  for (const ListLine& line : series.sheet()) sheet.lines.append(LineSyllables(line));
   const WorksheetWrite written = WriteWorksheetPdf(path, sheet, style);
   if (!written.error.isEmpty()) return Fail(written.error);
   Print(QStringLiteral("%1: %2 lines, %3 pages\n")

@@ -38,7 +38,9 @@ struct Fixture {
     Program& p = h.Build();
     ProgramData& d = p.data();
     LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
-    ParseFirstSequence(d.sequences, &d.elements);
+    QStringList elements;
+    ParseFirstSequence(d.sequences, &elements);
+    d.series.SetElements(elements);
     LoadWordList(QString::fromLatin1(kWordListFile), &d.words);
     window = p.wordListWindow();
     window->SelectSequence(0);

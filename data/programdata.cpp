@@ -7,8 +7,8 @@ namespace tbx {
 
 void ChooseSequence(ProgramData* data, int i) {
   if (i < 0 || i >= data->sequences.size()) return;
-  data->elements = ParseStoredSequence(data->sequences.strings.at(i));
-  DeriveLearningWords(data->elements, &data->learning);
+  data->series.SetElements(ParseStoredSequence(data->sequences.strings.at(i)));
+  DeriveLearningWords(data->series.elements(), &data->learning);
   data->state.SetSelectedSequence(i);
 }
 

@@ -6,12 +6,12 @@
 
 #include "data/preferences/preferences.h"
 #include "data/random.h"
+#include "data/series/seriesstore.h"
 #include "data/settings.h"
 #include "data/sharedstate.h"
 #include "data/stores.h"
 #include "data/syllableengine.h"
 #include "data/wordlist.h"
-#include "data/worksheet/serieswords.h"
 
 namespace tbx {
 
@@ -24,9 +24,10 @@ struct ProgramData {
   WordList& words = wordStore.heldList();                // Liste3 of Form2, held by wordStore
   LearningWords learning{&words};                        // Liste4 of Form2
   Sequences& sequences = sequenceStore.heldSequences();  // Liste1 and Liste5 of Form2
-  QStringList elements;                                  // Liste2 of Form2, sorted
-  Pools pools;                                           // Liste2 and Liste3 of Form1
   Random random;
+  // Elements (Liste2 of Form2), pools (Liste2 and Liste3 of Form1), options, mode, the series on
+  // display and the syllable sheet.
+  SeriesStore series{learning, random};
   SharedState state;  // what several windows show of one thing
   // Set at start-up when TBXSILBE.INI exists but could not be read: rewriting it from the
   // (incomplete) lists would destroy what is stored.
@@ -39,8 +40,6 @@ struct ProgramData {
 
   // The teacher's choices in tamborix.conf beside the data files.
   Preferences preferences;
-  // The learning word behind each word series shown, so that sheets can mark its syllables.
-  SeriesWords seriesWords;
 };
 
 // Sequence i becomes the chosen one: its stored text gives the elements, and they the learning

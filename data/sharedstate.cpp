@@ -16,23 +16,6 @@ void SharedState::SetPrinterLocked(bool locked) {
   emit printerLockChanged(locked);
 }
 
-void SharedState::SetSheetLength(int lines) {
-  if (lines == sheetLength_) return;
-  sheetLength_ = lines;
-  emit sheetLengthChanged(lines);
-}
-
-void SharedState::SetSyllableLines(const QStringList& lines) {
-  syllableLines_ = lines;
-  emit syllableLinesChanged(0);
-}
-
-void SharedState::AppendSyllableLines(const QStringList& lines) {
-  if (lines.isEmpty()) return;
-  syllableLines_ << lines;
-  emit syllableLinesChanged(int(lines.size()));
-}
-
 void SharedState::SetSyllableFont(const QString& family) {
   if (family == syllableFont_) return;
   syllableFont_ = family;

@@ -1,6 +1,7 @@
-// What several windows show of one thing: the user's name, the printer lock, the chosen sequence,
-// the syllable sheet and the chosen syllable font. Windows show it and write it here;
-// every change is announced so that the other windows follow without asking each other.
+// What several windows show of one thing: the user's name, the printer lock, the chosen sequence
+// and the chosen syllable font (the series and its sheet live in the series store). Windows show it
+// and write it here; every change is announced so that the other windows follow without asking each
+// other.
 #pragma once
 
 #include <QObject>
@@ -22,17 +23,6 @@ class SharedState : public QObject {
   bool printerLocked() const { return printerLocked_; }
   void SetPrinterLocked(bool locked);
 
-  // How many lines a new syllable sheet gets, 1 to 50.
-  int sheetLength() const { return sheetLength_; }
-  void SetSheetLength(int lines);
-
-  // The lines of the syllable sheet, in their order.
-  const QStringList& syllableLines() const { return syllableLines_; }
-  int syllableLineCount() const { return int(syllableLines_.size()); }
-  void SetSyllableLines(const QStringList& lines);
-  void AppendSyllableLines(const QStringList& lines);
-  void ClearSyllableLines() { SetSyllableLines({}); }
-
   // The sequence chosen in the word list window, -1 for none. Announced on every choice, also
   // of the same sequence again: choosing it again reads its stored text again.
   int selectedSequence() const { return selectedSequence_; }
@@ -45,19 +35,14 @@ class SharedState : public QObject {
  signals:
   void userNameChanged(const QString& name);
   void printerLockChanged(bool locked);
-  // `appended` lines were added at the end; 0 when the sheet was replaced or cleared.
-  void syllableLinesChanged(int appended);
   void syllableFontChanged(const QString& family);
   void sequenceSelected(int i);
-  void sheetLengthChanged(int lines);
 
  private:
   QString userName_ = QStringLiteral("Freund und Gast");
   bool printerLocked_ = true;
-  QStringList syllableLines_;
   QString syllableFont_;
   int selectedSequence_ = -1;
-  int sheetLength_ = 20;
 };
 
 }  // namespace tbx

@@ -26,15 +26,25 @@ void FillPoolsRandom(Random& random, Pools* pools);
 enum class TextCase { Capital = 1, Small = 2, Mixed = 3 };      // "Textanfang"
 enum class StartClass { Consonant = 1, Vowel = 2, Mixed = 3 };  // "Erstbuchstabe"
 enum class Shape { Standard, Growing, Shrinking };              // "Textreihe"
+enum class PoolSource { AllLetters, Sequence, Random };         // "ABC"
 
-// The six option frames and the capitals box of the main window, read for each series.
+// Every choice that shapes a series and a syllable sheet: the six option frames, the capitals
+// box and the two settings of the sheet. A plain value: whoever shows or stores the choices
+// copies it, changes a field and hands it back (SeriesStore::SetOptions).
 struct SeriesOptions {
   TextCase textCase = TextCase::Capital;
   StartClass start = StartClass::Consonant;
   int sounds = 2;  // "Laute", 2..7
   int groups = 1;  // "Gruppen", 1..6
+  // "ABC": how the pools were filled last. Only filling them changes the pools; the series reads
+  // the pools, not this field.
+  PoolSource pools = PoolSource::AllLetters;
   Shape shape = Shape::Standard;
-  bool capitals = false;  // " Großtext"
+  bool capitals = false;   // " Großtext"
+  bool numbering = false;  // " Nummerierung bei Wortliste": sheet lines get their number
+  int sheetLines = 20;     // "Listeneinträge": lines of a sheet built in one go, 1..50
+
+  bool operator==(const SeriesOptions&) const = default;
 };
 
 // One syllable series. A draw from an empty pool adds nothing, so a series always builds.

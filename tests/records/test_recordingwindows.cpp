@@ -43,7 +43,7 @@ struct Fixture {
     h.Start();
     h.dialogs.Clear();
     h.dialogs.autoOk = false;
-    FillPoolsAllLetters(&h.program->data().pools);
+    h.program->data().series.FillPools(PoolSource::AllLetters);
     h.program->data().state.SetUserName(QStringLiteral("Mia"));
   }
   Program& p() { return *h.program; }
@@ -325,7 +325,7 @@ void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn() {
   }
   h.dialogs.autoOk = true;
   h.Start();
-  FillPoolsAllLetters(&h.program->data().pools);
+  h.program->data().series.FillPools(PoolSource::AllLetters);
   GlanceTraining* w = h.program->glanceTraining();
   h.program->OpenSecondaryWindow(w);
   QTest::mouseClick(test::Find<QWidget>(w, "Bild2"), Qt::LeftButton);

@@ -18,12 +18,13 @@
 
 #include "data/files.h"
 #include "data/fontlist.h"
+#include "data/series/startup.h"
 #include "data/settings.h"
-#include "data/wordcandidates.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
 #include "ui/kit/platform/dialogs.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/listmodel.h"
 #include "ui/kit/widgets/palette.h"
 #include "ui/kit/widgets/settingsentry.h"
@@ -59,6 +60,65 @@ QString Css(const QColor& c) {
 
 }  // namespace
 
+int MainWindow::ValueOf(const SeriesOptions& o, OptionGroup group) {
+  switch (group) {
+    case OptionGroup::Case: return int(o.textCase);
+    case OptionGroup::Start: return int(o.start);
+    case OptionGroup::Sounds: return o.sounds;
+    case OptionGroup::Groups: return o.groups;
+    case OptionGroup::Pools: return int(o.pools);
+    case OptionGroup::Shape: return int(o.shape);
+  }
+  return 0;
+}
+
+void MainWindow::SetValue(SeriesOptions* o, OptionChoice choice) {
+  switch (choice.group) {
+    case OptionGroup::Case: o->textCase = TextCase(choice.value); break;
+    case OptionGroup::Start: o->start = StartClass(choice.value); break;
+    case OptionGroup::Sounds: o->sounds = choice.value; break;
+    case OptionGroup::Groups: o->groups = choice.value; break;
+    case OptionGroup::Pools: o->pools = PoolSource(choice.value); break;
+    case OptionGroup::Shape: o->shape = Shape(choice.value); break;
+  }
+}
+
+struct MainWindow::MainTileRow {
+  Tile* MainWindow::*member;
+  widgets::TileRow row;
+  CaptionPlacement placement;
+  void (MainWindow::*click)();  // null: the tile opens `opens`
+  WindowId opens = WindowId::Main;
+};
+
+struct MainWindow::ButtonRow {
+  QPushButton* MainWindow::*member;
+  const char* name;
+  const char* caption;  // UTF-8
+  int left;
+  int width;
+  void (*click)(MainWindow*);
+};
+
+struct MainWindow::FrameRow {
+  QGroupBox* MainWindow::*member;
+  const char* name;
+  const char* caption;  // UTF-8
+  int left;
+  int width;
+};
+
+struct MainWindow::OptionRow {
+  QRadioButton* MainWindow::*member;
+  QGroupBox* MainWindow::*frame;
+  const char* name;
+  const char* caption;  // UTF-8
+  int left;
+  int row;  // 0 to 2 from the top of the frame
+  int width;
+  OptionChoice choice;
+};
+
 MainWindow::MainWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("Form1"), QStringLiteral("Tamborix"), 9375, 7695) {
   // The pointer over the bare window hides the tile caption.
@@ -71,6 +131,7 @@ MainWindow::MainWindow(WindowHost& host)
   BuildTiles();
   BuildFontPanel();
   Bezeichnung9->raise();
+  FollowSeries();
 
   // Windows added later open from the window's context menu, so that every control teachers
   // know keeps its place.
@@ -86,57 +147,47 @@ void MainWindow::BuildTiles() {
   PlaceTw(Figur6, 0, 0, 9375, 855);
   Figur6->lower();
 
-  const auto tile = [this](const char* name, int left, const QString& caption,
-                           CaptionPlacement placement, const char* icon) {
-    auto* t = new Tile(this, QString::fromLatin1(name), caption,
-                       QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)));
+  using P = CaptionPlacement;
+  using W = MainWindow;
+  // A tile either runs one of the window's routines or opens a window, built when first opened.
+  // clang-format off
+  static const MainTileRow kTiles[] = {
+      {&W::Bild1, {"Bild1", 120, kTileTop, ":/icons/quit.svg", "Beenden"}, P::Left, &W::ConfirmQuit},
+      {&W::Bild18, {"Bild18", 840, kTileTop, ":/icons/carpet.svg", "Silbenteppich"}, P::Left, nullptr, WindowId::Carpet},
+      {&W::Bild17, {"Bild17", 1320, kTileTop, ":/icons/memory.svg", "Silbenmemory"}, P::Left, nullptr, WindowId::Memory},
+      {&W::Bild11, {"Bild11", 1800, kTileTop, ":/icons/glance.svg", "Silbenblick"}, P::Left, nullptr, WindowId::Glance},
+      {&W::Bild12, {"Bild12", 2280, kTileTop, ":/icons/search.svg", "Silbensuche"}, P::Left, nullptr, WindowId::Search},
+      {&W::Bild15, {"Bild15", 2760, kTileTop, ":/icons/separation.svg", "Silbentrennung"}, P::Left, nullptr, WindowId::Separation},
+      {&W::Bild7, {"Bild7", 3480, kTileTop, ":/icons/wordlist.svg", "Silbenwahl"}, P::Left, &W::OpenWordListWindow},
+      {&W::Bild10, {"Bild10", 3960, kTileTop, ":/icons/fonts.svg", "Silbenschriften"}, P::Left, &W::ToggleFontPanel},
+      {&W::Bild9, {"Bild9", 4440, kTileTop, ":/icons/save.svg", "Silben speichern"}, P::Left, &W::SaveSyllableList},
+      {&W::Bild8, {"Bild8", 4920, kTileTop, ":/icons/print.svg", "Silben drucken"}, P::Left, &W::PrintSyllableList},
+      {&W::Bild6, {"Bild6", 5640, kTileTop, ":/icons/collect.svg", "Silbensammlung"}, P::Left, &W::CollectSeries},
+      {&W::Bild2, {"Bild2", 6120, kTileTop, ":/icons/list.svg", "Silbenliste"}, P::Left, &W::BuildSyllableList},
+      {&W::Bild4, {"Bild4", 6600, kTileTop, ":/icons/clipboard.svg", "Silbenablage"}, P::Left, &W::CopyListToClipboard},
+      {&W::Bild3, {"Bild3", 7080, kTileTop, ":/icons/clear.svg", "Silbenliste löschen"}, P::Left, &W::ClearSyllableList},
+      {&W::Bild13, {"Bild13", 7800, kTileTop, ":/icons/username.svg", "Benutzernamen"}, P::Right, &W::AskUserName},
+      {&W::Bild5, {"Bild5", 8280, kTileTop, ":/icons/info.svg", "Programm-Info"}, P::Right, nullptr, WindowId::Info},
+      {&W::Bild14, {"Bild14", 8760, kTileTop, ":/icons/statistics.svg", "Wortlisten-Info"}, P::Right, &W::ShowLearningWordStatistics},
+  };
+  // clang-format on
+  for (const MainTileRow& r : kTiles) {
+    Tile* t = widgets::MakeTile(this, r.row);
+    this->*r.member = t;
+    // The main window's tiles keep the arrow the teachers know.
+    t->unsetCursor();
     t->SetColours(Qt::black, palette::kTileGrey);
     // The yellow caption below the band says what a tile does; a tooltip would say it twice.
     t->setToolTip(QString());
-    PlaceTw(t, left, kTileTop, kTileSize, kTileSize);
+    const CaptionPlacement placement = r.placement;
     connect(t, &Tile::hovered, this, [this, t, placement] { ShowTileCaption(t, placement); });
-    return t;
-  };
-  using P = CaptionPlacement;
-  Bild1 = tile("Bild1", 120, QStringLiteral("Beenden"), P::Left, "quit");
-  Bild18 = tile("Bild18", 840, QStringLiteral("Silbenteppich"), P::Left, "carpet");
-  Bild17 = tile("Bild17", 1320, QStringLiteral("Silbenmemory"), P::Left, "memory");
-  Bild11 = tile("Bild11", 1800, QStringLiteral("Silbenblick"), P::Left, "glance");
-  Bild12 = tile("Bild12", 2280, QStringLiteral("Silbensuche"), P::Left, "search");
-  Bild15 = tile("Bild15", 2760, QStringLiteral("Silbentrennung"), P::Left, "separation");
-  Bild7 = tile("Bild7", 3480, QStringLiteral("Silbenwahl"), P::Left, "wordlist");
-  Bild10 = tile("Bild10", 3960, QStringLiteral("Silbenschriften"), P::Left, "fonts");
-  Bild9 = tile("Bild9", 4440, QStringLiteral("Silben speichern"), P::Left, "save");
-  Bild8 = tile("Bild8", 4920, QStringLiteral("Silben drucken"), P::Left, "print");
-  Bild6 = tile("Bild6", 5640, QStringLiteral("Silbensammlung"), P::Left, "collect");
-  Bild2 = tile("Bild2", 6120, QStringLiteral("Silbenliste"), P::Left, "list");
-  Bild4 = tile("Bild4", 6600, QStringLiteral("Silbenablage"), P::Left, "clipboard");
-  Bild3 = tile("Bild3", 7080, QStringLiteral("Silbenliste löschen"), P::Left, "clear");
-  Bild13 = tile("Bild13", 7800, QStringLiteral("Benutzernamen"), P::Right, "username");
-  Bild5 = tile("Bild5", 8280, QStringLiteral("Programm-Info"), P::Right, "info");
-  Bild14 = tile("Bild14", 8760, QStringLiteral("Wortlisten-Info"), P::Right, "statistics");
-
-  // The window is built only when its tile is clicked.
-  const auto open = [this](Tile* t, WindowId id) {
-    connect(t, &Tile::clicked, this, [this, id] { host().Open(id); });
-  };
-  connect(Bild1, &Tile::clicked, this, &MainWindow::ConfirmQuit);
-  open(Bild18, WindowId::Carpet);
-  open(Bild17, WindowId::Memory);
-  open(Bild11, WindowId::Glance);
-  open(Bild12, WindowId::Search);
-  open(Bild15, WindowId::Separation);
-  connect(Bild7, &Tile::clicked, this, &MainWindow::OpenWordListWindow);
-  connect(Bild10, &Tile::clicked, this, &MainWindow::ToggleFontPanel);
-  connect(Bild9, &Tile::clicked, this, &MainWindow::SaveSyllableList);
-  connect(Bild8, &Tile::clicked, this, &MainWindow::PrintSyllableList);
-  connect(Bild6, &Tile::clicked, this, &MainWindow::CollectSeries);
-  connect(Bild2, &Tile::clicked, this, &MainWindow::BuildSyllableList);
-  connect(Bild4, &Tile::clicked, this, &MainWindow::CopyListToClipboard);
-  connect(Bild3, &Tile::clicked, this, &MainWindow::ClearSyllableList);
-  connect(Bild13, &Tile::clicked, this, &MainWindow::AskUserName);
-  open(Bild5, WindowId::Info);
-  connect(Bild14, &Tile::clicked, this, &MainWindow::ShowLearningWordStatistics);
+    if (r.click) {
+      connect(t, &Tile::clicked, this, r.click);
+    } else {
+      const WindowId id = r.opens;
+      connect(t, &Tile::clicked, this, [this, id] { host().Open(id); });
+    }
+  }
 
   Bezeichnung9 = new QLabel(QStringLiteral("       "), this);
   Bezeichnung9->setObjectName(QStringLiteral("Bezeichnung9"));
@@ -186,124 +237,124 @@ void MainWindow::BuildSeriesArea() {
   // Read aloud on a click or the space bar, when the teacher turned it on. A word series knows
   // the learning word it was built from; the whole list is searched only for one it does not.
   new SeriesReader(this, Bezeichnung1, host().speech(), [this] {
-    SeriesReader::Series series{Bezeichnung1->text(), IsWordMode(), {}};
-    if (series.wordMode) {
-      const QString word = host().data().seriesWords.WordOf(series.display);
-      series.learningWords =
-          word.isEmpty() ? host().data().learning.ToStringList() : QStringList{word};
+    const ListLine& shown = series().current();
+    SeriesReader::Series said{shown.series, IsWordMode(), {}};
+    if (said.wordMode) {
+      said.learningWords =
+          shown.word.isEmpty() ? host().data().learning.ToStringList() : QStringList{shown.word};
     }
-    return series;
+    return said;
   });
 
   // Free space between the mode label and the user name; the list panel covers it when shown.
   Einstellungen = AddSettingsEntry(this, TwRect(2520, 960, 345, 345),
                                    [this] { host().Open(WindowId::Settings); });
 
-  const QFont buttonFont = SizedFont(font(), 12);
-  const auto button = [this, &buttonFont](const char* name, const QString& caption, int left,
-                                          int width) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(buttonFont);
-    PlaceTw(b, left, 4680, width, 495);
-    return b;
+  // The mode buttons and the next-series button.
+  using W = MainWindow;
+  static const ButtonRow kButtons[] = {
+      {&W::Befehl2, "Befehl2", "Silben", 120, 1575, [](W* w) { w->SwitchToSyllableMode(); }},
+      {&W::Befehl1, "Befehl1", "Weiter zur nächsten Silbenfolge . . .", 1680, 6015,
+       [](W* w) { w->GenerateSeries(); }},
+      {&W::Befehl3, "Befehl3", "Wörter", 7680, 1575, [](W* w) { w->SwitchToWordMode(); }},
   };
-  Befehl2 = button("Befehl2", QStringLiteral("Silben"), 120, 1575);
-  Befehl1 = button("Befehl1", kSyllableModeCaption, 1680, 6015);
-  Befehl3 = button("Befehl3", QStringLiteral("Wörter"), 7680, 1575);
-  connect(Befehl2, &QPushButton::clicked, this, &MainWindow::SwitchToSyllableMode);
-  connect(Befehl1, &QPushButton::clicked, this, &MainWindow::GenerateSeries);
-  connect(Befehl3, &QPushButton::clicked, this, &MainWindow::SwitchToWordMode);
-}
-
-QRadioButton* MainWindow::AddOption(QGroupBox* frame, const char* name, const QString& caption,
-                                    int left, int top, int width) {
-  auto* o = new QRadioButton(caption, frame);
-  o->setObjectName(QString::fromLatin1(name));
-  PlaceTw(o, left, top, width, 300);
-  return o;
+  const QFont buttonFont = SizedFont(font(), 12);
+  for (const ButtonRow& r : kButtons) {
+    auto* b = new QPushButton(QString::fromUtf8(r.caption), this);
+    b->setObjectName(QString::fromLatin1(r.name));
+    b->setFont(buttonFont);
+    PlaceTw(b, r.left, 4680, r.width, 495);
+    this->*r.member = b;
+    const auto click = r.click;
+    connect(b, &QPushButton::clicked, this, [this, click] { click(this); });
+  }
 }
 
 void MainWindow::BuildOptionFrames() {
-  const auto frame = [this](const char* name, const QString& caption, int left, int width) {
-    auto* f = new QGroupBox(caption, this);
-    f->setObjectName(QString::fromLatin1(name));
-    PlaceTw(f, left, kOptionTop, width, 1575);
-    return f;
+  using W = MainWindow;
+  using G = OptionGroup;
+  static const FrameRow kFrames[] = {
+      {&W::Rahmen1, "Rahmen1", "Textanfang", 120, 1455},
+      {&W::Rahmen2, "Rahmen2", "Erstbuchstabe", 1680, 1815},
+      {&W::Rahmen3, "Rahmen3", "Laute", 3600, 1335},
+      {&W::Rahmen4, "Rahmen4", "Gruppen", 5040, 1335},
+      {&W::Rahmen5, "Rahmen5", "ABC", 6480, 1215},
+      {&W::Rahmen6, "Rahmen6", "Textreihe", 7800, 1455},
   };
-  // Three options one below the other, or six in two columns.
-  constexpr int rows[] = {330, 720, 1110};
-
-  Rahmen1 = frame("Rahmen1", QStringLiteral("Textanfang"), 120, 1455);
-  Option1 = AddOption(Rahmen1, "Option1", QStringLiteral("groß"), 120, rows[0], 1215);
-  Option2 = AddOption(Rahmen1, "Option2", QStringLiteral("klein"), 120, rows[1], 1215);
-  Option20 = AddOption(Rahmen1, "Option20", QStringLiteral("gemischt"), 120, rows[2], 1215);
-
-  Rahmen2 = frame("Rahmen2", QStringLiteral("Erstbuchstabe"), 1680, 1815);
-  Option3 = AddOption(Rahmen2, "Option3", QStringLiteral("Mitlaut"), 120, rows[0], 1575);
-  Option4 = AddOption(Rahmen2, "Option4", QStringLiteral("Selbstlaut"), 120, rows[1], 1575);
-  Option21 = AddOption(Rahmen2, "Option21", QStringLiteral("gemischt"), 120, rows[2], 1575);
-
-  Rahmen3 = frame("Rahmen3", QStringLiteral("Laute"), 3600, 1335);
-  Option5 = AddOption(Rahmen3, "Option5", QStringLiteral("2"), 120, rows[0], 540);
-  Option6 = AddOption(Rahmen3, "Option6", QStringLiteral("3"), 120, rows[1], 540);
-  Option7 = AddOption(Rahmen3, "Option7", QStringLiteral("4"), 120, rows[2], 540);
-  Option8 = AddOption(Rahmen3, "Option8", QStringLiteral("5"), 720, rows[0], 540);
-  Option9 = AddOption(Rahmen3, "Option9", QStringLiteral("6"), 720, rows[1], 540);
-  Option10 = AddOption(Rahmen3, "Option10", QStringLiteral("7"), 720, rows[2], 540);
-
-  Rahmen4 = frame("Rahmen4", QStringLiteral("Gruppen"), 5040, 1335);
-  Option11 = AddOption(Rahmen4, "Option11", QStringLiteral("1"), 120, rows[0], 540);
-  Option12 = AddOption(Rahmen4, "Option12", QStringLiteral("2"), 120, rows[1], 540);
-  Option13 = AddOption(Rahmen4, "Option13", QStringLiteral("3"), 120, rows[2], 540);
-  Option14 = AddOption(Rahmen4, "Option14", QStringLiteral("4"), 720, rows[0], 540);
-  Option22 = AddOption(Rahmen4, "Option22", QStringLiteral("5"), 720, rows[1], 540);
-  Option23 = AddOption(Rahmen4, "Option23", QStringLiteral("6"), 720, rows[2], 540);
-
-  Rahmen5 = frame("Rahmen5", QStringLiteral("ABC"), 6480, 1215);
-  Option15 = AddOption(Rahmen5, "Option15", QStringLiteral("A l l e"), 120, rows[0], 1020);
-  Option16 = AddOption(Rahmen5, "Option16", QStringLiteral("Reihe"), 120, rows[1], 1020);
-  Option24 = AddOption(Rahmen5, "Option24", QStringLiteral("Zufall"), 120, rows[2], 1020);
-
-  Rahmen6 = frame("Rahmen6", QStringLiteral("Textreihe"), 7800, 1455);
-  Option17 = AddOption(Rahmen6, "Option17", QStringLiteral("Standard"), 120, rows[0], 1215);
-  Option18 = AddOption(Rahmen6, "Option18", QStringLiteral("aufbauen"), 120, rows[1], 1215);
-  Option19 = AddOption(Rahmen6, "Option19", QStringLiteral("abbauen"), 120, rows[2], 1215);
-
-  for (QRadioButton* o : {Option1, Option3, Option5, Option11, Option15, Option17})
-    o->setChecked(true);
-  for (QRadioButton* o : {Option1,  Option2,  Option20, Option3,  Option4,  Option21, Option5,
-                          Option6,  Option7,  Option8,  Option9,  Option10, Option11, Option12,
-                          Option13, Option14, Option22, Option23, Option17, Option18, Option19}) {
-    connect(o, &QRadioButton::clicked, this, &MainWindow::GenerateSeries);
+  for (const FrameRow& r : kFrames) {
+    auto* f = new QGroupBox(QString::fromUtf8(r.caption), this);
+    f->setObjectName(QString::fromLatin1(r.name));
+    PlaceTw(f, r.left, kOptionTop, r.width, 1575);
+    this->*r.member = f;
   }
-  connect(Option15, &QRadioButton::clicked, this,
-          [this] { FillPoolsAndGenerate(&MainWindow::FillAllLetters); });
-  connect(Option16, &QRadioButton::clicked, this,
-          [this] { FillPoolsAndGenerate(&MainWindow::FillFromSequence); });
-  connect(Option24, &QRadioButton::clicked, this,
-          [this] { FillPoolsAndGenerate(&MainWindow::FillRandom); });
+
+  // Three options one below the other, or six in two columns; `row` counts down each column.
+  constexpr int rows[] = {330, 720, 1110};
+  constexpr int kLeft = 120;
+  constexpr int kRight = 720;
+  // clang-format off
+  static const OptionRow kOptions[] = {
+      {&W::Option1, &W::Rahmen1, "Option1", "groß", kLeft, 0, 1215, {G::Case, int(TextCase::Capital)}},
+      {&W::Option2, &W::Rahmen1, "Option2", "klein", kLeft, 1, 1215, {G::Case, int(TextCase::Small)}},
+      {&W::Option20, &W::Rahmen1, "Option20", "gemischt", kLeft, 2, 1215, {G::Case, int(TextCase::Mixed)}},
+      {&W::Option3, &W::Rahmen2, "Option3", "Mitlaut", kLeft, 0, 1575, {G::Start, int(StartClass::Consonant)}},
+      {&W::Option4, &W::Rahmen2, "Option4", "Selbstlaut", kLeft, 1, 1575, {G::Start, int(StartClass::Vowel)}},
+      {&W::Option21, &W::Rahmen2, "Option21", "gemischt", kLeft, 2, 1575, {G::Start, int(StartClass::Mixed)}},
+      {&W::Option5, &W::Rahmen3, "Option5", "2", kLeft, 0, 540, {G::Sounds, 2}},
+      {&W::Option6, &W::Rahmen3, "Option6", "3", kLeft, 1, 540, {G::Sounds, 3}},
+      {&W::Option7, &W::Rahmen3, "Option7", "4", kLeft, 2, 540, {G::Sounds, 4}},
+      {&W::Option8, &W::Rahmen3, "Option8", "5", kRight, 0, 540, {G::Sounds, 5}},
+      {&W::Option9, &W::Rahmen3, "Option9", "6", kRight, 1, 540, {G::Sounds, 6}},
+      {&W::Option10, &W::Rahmen3, "Option10", "7", kRight, 2, 540, {G::Sounds, 7}},
+      {&W::Option11, &W::Rahmen4, "Option11", "1", kLeft, 0, 540, {G::Groups, 1}},
+      {&W::Option12, &W::Rahmen4, "Option12", "2", kLeft, 1, 540, {G::Groups, 2}},
+      {&W::Option13, &W::Rahmen4, "Option13", "3", kLeft, 2, 540, {G::Groups, 3}},
+      {&W::Option14, &W::Rahmen4, "Option14", "4", kRight, 0, 540, {G::Groups, 4}},
+      {&W::Option22, &W::Rahmen4, "Option22", "5", kRight, 1, 540, {G::Groups, 5}},
+      {&W::Option23, &W::Rahmen4, "Option23", "6", kRight, 2, 540, {G::Groups, 6}},
+      {&W::Option15, &W::Rahmen5, "Option15", "A l l e", kLeft, 0, 1020, {G::Pools, int(PoolSource::AllLetters)}},
+      {&W::Option16, &W::Rahmen5, "Option16", "Reihe", kLeft, 1, 1020, {G::Pools, int(PoolSource::Sequence)}},
+      {&W::Option24, &W::Rahmen5, "Option24", "Zufall", kLeft, 2, 1020, {G::Pools, int(PoolSource::Random)}},
+      {&W::Option17, &W::Rahmen6, "Option17", "Standard", kLeft, 0, 1215, {G::Shape, int(Shape::Standard)}},
+      {&W::Option18, &W::Rahmen6, "Option18", "aufbauen", kLeft, 1, 1215, {G::Shape, int(Shape::Growing)}},
+      {&W::Option19, &W::Rahmen6, "Option19", "abbauen", kLeft, 2, 1215, {G::Shape, int(Shape::Shrinking)}},
+  };
+  // clang-format on
+  optionChoices_.reserve(std::size(kOptions));
+  for (const OptionRow& r : kOptions) {
+    auto* o = new QRadioButton(QString::fromUtf8(r.caption), this->*r.frame);
+    o->setObjectName(QString::fromLatin1(r.name));
+    PlaceTw(o, r.left, rows[r.row], r.width, 300);
+    this->*r.member = o;
+    optionChoices_.emplace_back(o, r.choice);
+    const OptionChoice choice = r.choice;
+    connect(o, &QRadioButton::clicked, this, [this, choice] { ChooseOption(choice); });
+  }
 
   // Opaque, so that in word mode the letter-count options underneath can be neither seen nor
   // clicked; their choice stays as it was.
-  Rahmen7 = frame("Rahmen7", QStringLiteral("Laute"), kParkedLeft, 1335);
+  Rahmen7 = new QGroupBox(QStringLiteral("Laute"), this);
+  Rahmen7->setObjectName(QStringLiteral("Rahmen7"));
+  PlaceTw(Rahmen7, kParkedLeft, kOptionTop, 1335, 1575);
   Rahmen7->setAutoFillBackground(true);
   Rahmen7->raise();
 
   // The bottom strip with the options of the syllable list.
   const QColor& darkGrey = palette::kFrameGrey;
-  Figur2 = new Figure(this, QStringLiteral("Figur2"), darkGrey);
-  PlaceTw(Figur2, 120, 7080, 3375, 495);
+  const widgets::ShapeAt<MainWindow> shapes[] = {
+      {&W::Figur2, {"Figur2", 120, 7080, 3375, 495, darkGrey}},
+      {&W::Figur4, {"Figur4", 3600, 7080, 4095, 495, darkGrey}},
+      {&W::Figur5, {"Figur5", 7800, 7080, 1455, 495, darkGrey}},
+  };
+  widgets::MakeShapes(this, shapes);
   Kontroll1 = new QCheckBox(QStringLiteral(" Nummerierung bei Wortliste"), this);
   Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
   PlaceTw(Kontroll1, 240, 7200, 3135, 255);
 
-  Figur4 = new Figure(this, QStringLiteral("Figur4"), darkGrey);
-  PlaceTw(Figur4, 3600, 7080, 4095, 495);
   Bezeichnung7 = new QLabel(QStringLiteral("Listeneinträge:"), this);
   Bezeichnung7->setObjectName(QStringLiteral("Bezeichnung7"));
   PlaceTw(Bezeichnung7, 3720, 7200, 1575, 255);
-  Bezeichnung8 = new QLabel(QString::number(host().state().sheetLength()), this);
+  Bezeichnung8 = new QLabel(this);
   Bezeichnung8->setObjectName(QStringLiteral("Bezeichnung8"));
   Bezeichnung8->setTextFormat(Qt::PlainText);
   Bezeichnung8->setAlignment(Qt::AlignCenter);
@@ -313,19 +364,32 @@ void MainWindow::BuildOptionFrames() {
   HBildlauf1 = new QScrollBar(Qt::Horizontal, this);
   HBildlauf1->setObjectName(QStringLiteral("HBildlauf1"));
   HBildlauf1->setRange(1, 50);
-  HBildlauf1->setValue(host().state().sheetLength());
+  HBildlauf1->setValue(series().options().sheetLines);
   HBildlauf1->setTracking(true);
   PlaceTw(HBildlauf1, 5895, 7200, 1695, 255);
-  connect(HBildlauf1, &QScrollBar::valueChanged, &host().state(), &SharedState::SetSheetLength);
-  connect(&host().state(), &SharedState::sheetLengthChanged, this, &MainWindow::ShowLineCount);
 
-  Figur5 = new Figure(this, QStringLiteral("Figur5"), darkGrey);
-  PlaceTw(Figur5, 7800, 7080, 1455, 495);
   Kontroll2 = new QCheckBox(QStringLiteral(" Großtext"), this);
   Kontroll2->setObjectName(QStringLiteral("Kontroll2"));
   PlaceTw(Kontroll2, 7920, 7200, 1215, 255);
-  connect(Kontroll1, &QCheckBox::clicked, this, &MainWindow::GenerateSeries);
-  connect(Kontroll2, &QCheckBox::clicked, this, &MainWindow::GenerateSeries);
+
+  // The three write their value into the store; the store's options put it back on show.
+  connect(HBildlauf1, &QScrollBar::valueChanged, this, [this](int lines) {
+    SeriesOptions o = series().options();
+    o.sheetLines = lines;
+    series().SetOptions(o);
+  });
+  connect(Kontroll1, &QCheckBox::clicked, this, [this](bool ticked) {
+    SeriesOptions o = series().options();
+    o.numbering = ticked;
+    series().SetOptions(o);
+    GenerateSeries();
+  });
+  connect(Kontroll2, &QCheckBox::clicked, this, [this](bool ticked) {
+    SeriesOptions o = series().options();
+    o.capitals = ticked;
+    series().SetOptions(o);
+    GenerateSeries();
+  });
 }
 
 void MainWindow::BuildFontPanel() {
@@ -390,30 +454,59 @@ void MainWindow::BuildFontPanel() {
 }
 
 void MainWindow::BuildDataLists() {
-  ProgramData& d = host().data();
-  const auto view = [this](const char* name, int left, QAbstractItemModel* model) {
-    auto* v = new QListView(this);
-    v->setObjectName(QString::fromLatin1(name));
-    v->setUniformItemSizes(true);
-    v->setModel(model);
-    PlaceTw(v, left, 8040, 1215, 1215);
-    v->hide();
-    return v;
-  };
-  vowelModel_ = new widgets::ListModel(&d.pools.vowels, this);
-  consonantModel_ = new widgets::ListModel(&d.pools.consonants, this);
-  candidateModel_ = new widgets::ListModel([this] { return int(candidateRows_->size()); },
+  const SeriesStore& store = series();
+  vowelModel_ = new widgets::ListModel(&store.pools().vowels, this);
+  consonantModel_ = new widgets::ListModel(&store.pools().consonants, this);
+  candidateModel_ = new widgets::ListModel([this] { return int(series().candidateRows()->size()); },
                                            [this](int r) {
                                              const LearningWords& l = host().data().learning;
-                                             // Learning words that shrank since the
-                                             // last series leave empty rows until the next.
-                                             const int row = (*candidateRows_)[size_t(r)];
+                                             // Learning words that shrank since the last series
+                                             // leave empty rows until the next.
+                                             const int row = (*series().candidateRows())[size_t(r)];
                                              return row < l.size() ? l.at(row) : QString();
                                            },
                                            this);
-  Liste2 = view("Liste2", 120, vowelModel_);
-  Liste3 = view("Liste3", 1440, consonantModel_);
-  Liste5 = view("Liste5", 2760, candidateModel_);
+  using W = MainWindow;
+  const struct {
+    QListView* MainWindow::*member;
+    const char* name;
+    int left;
+    QAbstractItemModel* model;
+  } views[] = {
+      {&W::Liste2, "Liste2", 120, vowelModel_},
+      {&W::Liste3, "Liste3", 1440, consonantModel_},
+      {&W::Liste5, "Liste5", 2760, candidateModel_},
+  };
+  for (const auto& r : views) {
+    auto* v = new QListView(this);
+    v->setObjectName(QString::fromLatin1(r.name));
+    v->setUniformItemSizes(true);
+    v->setModel(r.model);
+    PlaceTw(v, r.left, 8040, 1215, 1215);
+    v->hide();
+    this->*r.member = v;
+  }
+}
+
+SeriesStore& MainWindow::series() { return host().data().series; }
+
+void MainWindow::FollowSeries() {
+  SeriesStore& store = series();
+  connect(&store, &SeriesStore::optionsChanged, this, &MainWindow::ShowOptions);
+  connect(&store, &SeriesStore::modeChanged, this, &MainWindow::ShowMode);
+  connect(&store, &SeriesStore::modeLabelChanged, Bezeichnung11, &QLabel::setText);
+  connect(&store, &SeriesStore::seriesChanged, this, &MainWindow::ShowSeries);
+  connect(&store, &SeriesStore::poolsChanged, this, [this] {
+    vowelModel_->Reset();
+    consonantModel_->Reset();
+  });
+  connect(&store, &SeriesStore::candidatesChanged, this, [this] { candidateModel_->Reset(); });
+  connect(&store, &SeriesStore::sheetChanged, this, &MainWindow::ShowSheet);
+  ShowOptions(store.options());
+  ShowMode(store.mode());
+  Bezeichnung11->setText(store.modeLabel());
+  if (!store.current().series.isEmpty()) ShowSeries(store.current());
+  if (store.sheetSize() > 0) ShowSheet(0);
 }
 
 // ---- start-up and activation ----
@@ -423,7 +516,9 @@ void MainWindow::Loaded() {
   ProgramData& d = host().data();
   Dialogs& dialogs = host().dialogs();
 
-  const SettingsLoad settings = d.sequenceStore.Load();
+  // Both files are read before the first box; the boxes keep their order.
+  const StartupLoad load = LoadForStart(d);
+  const SettingsLoad& settings = load.settings;
   switch (settings.status) {
     case SettingsLoad::Status::Created:
       if (settings.reason.isEmpty()) {
@@ -447,16 +542,7 @@ void MainWindow::Loaded() {
       break;
   }
 
-  FillPoolsAllLetters(&d.pools);
-  RefreshPools();
-  ParseFirstSequence(d.sequences, &d.elements);
-
-  const WordListLoad words = d.wordStore.Load();
-  if (!words.ok) {
-    dialogs.Message(WordListRepairMessage(), QStringLiteral("Wörterliste"));
-  } else if (d.sequences.size() > 0) {
-    ChooseSequence(&d, 0);
-  }
+  if (!load.words.ok) dialogs.Message(WordListRepairMessage(), QStringLiteral("Wörterliste"));
 
   LoadFontList();
   RestoreLastFont();
@@ -465,8 +551,6 @@ void MainWindow::Loaded() {
 }
 
 void MainWindow::Activated() {
-  // The word list window may have refilled the pools.
-  RefreshPools();
   GenerateSeries();
   // The font list is read again on every return: the file may have been changed outside.
   LoadFontList();
@@ -495,101 +579,62 @@ void MainWindow::LoadFontList() {
 
 // ---- series and modes ----
 
-SeriesOptions MainWindow::ReadOptions() const {
-  SeriesOptions o;
-  o.textCase = Option1->isChecked()   ? TextCase::Capital
-               : Option2->isChecked() ? TextCase::Small
-                                      : TextCase::Mixed;
-  o.start = Option3->isChecked()   ? StartClass::Consonant
-            : Option4->isChecked() ? StartClass::Vowel
-                                   : StartClass::Mixed;
-  const QRadioButton* sounds[] = {Option5, Option6, Option7, Option8, Option9, Option10};
-  for (int i = 0; i < 6; ++i)
-    if (sounds[i]->isChecked()) o.sounds = i + 2;
-  const QRadioButton* groups[] = {Option11, Option12, Option13, Option14, Option22, Option23};
-  for (int i = 0; i < 6; ++i)
-    if (groups[i]->isChecked()) o.groups = i + 1;
-  o.shape = Option18->isChecked()   ? Shape::Growing
-            : Option19->isChecked() ? Shape::Shrinking
-                                    : Shape::Standard;
-  o.capitals = Kontroll2->isChecked();
-  return o;
-}
-
-bool MainWindow::IsWordMode() const { return Befehl1->text() == kWordModeCaption; }
+bool MainWindow::IsWordMode() const { return host().data().series.mode() == SeriesMode::Words; }
 
 bool MainWindow::GenerateSeries() {
-  ProgramData& d = host().data();
-  const SeriesOptions options = ReadOptions();
-  if (IsWordMode()) {
-    RefreshCandidates(options);
-    const WordSeriesResult r = BuildWordSeries(options, d.learning, d.random);
-    switch (r.status) {
-      case WordSeriesResult::Status::NoLearningWords: SwitchToSyllableMode(); return true;
-      case WordSeriesResult::Status::NoCandidates:
-        Bezeichnung11->setText(r.modeLabel);
-        host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
-        return false;
-      case WordSeriesResult::Status::Built:
-        Bezeichnung11->setText(r.modeLabel);
-        d.seriesWords.Note(r.text, r.word);
-        Bezeichnung1->SetSyllables(SyllableText::FromWordSeries(r.text, r.word));
-        return true;
-    }
+  if (series().Generate() == SeriesStore::Outcome::Built) return true;
+  host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
+  return false;
+}
+
+void MainWindow::ChooseOption(OptionChoice choice) {
+  SeriesOptions o = series().options();
+  SetValue(&o, choice);
+  series().SetOptions(o);
+  if (choice.group != OptionGroup::Pools) {
+    GenerateSeries();
+    return;
   }
-  Bezeichnung1->SetSyllables(
-      SyllableText::FromGroups(BuildSyllableSeries(options, d.pools, d.random)));
-  return true;
-}
-
-void MainWindow::SwitchToSyllableMode() {
-  Befehl1->setText(kSyllableModeCaption);
-  Bezeichnung11->setText(QStringLiteral("Silben"));
-  MoveTw(Rahmen7, kParkedLeft, kOptionTop);
-  Rahmen3->setEnabled(true);
-  GenerateSeries();
-}
-
-void MainWindow::SwitchToWordMode() {
-  Befehl1->setText(kWordModeCaption);
-  // Stacked over the option frames but under the syllable list, which may be shown.
-  MoveTw(Rahmen7, kCoverLeft, kOptionTop);
-  // Covered options must not be reachable from the keyboard either.
-  Rahmen3->setEnabled(false);
-  GenerateSeries();
-}
-
-void MainWindow::RefreshPools() {
-  vowelModel_->Reset();
-  consonantModel_->Reset();
-}
-
-void MainWindow::RefreshCandidates(const SeriesOptions& options) {
-  auto rows = SharedWordCandidateRows(options, host().data().learning);
-  // The same rows of the same learning words: the list shows them already.
-  if (rows == candidateRows_) return;
-  candidateRows_ = std::move(rows);
-  candidateModel_->Reset();
-}
-
-void MainWindow::FillPoolsAndGenerate(void (MainWindow::*fill)()) {
-  (this->*fill)();
-  RefreshPools();
+  series().FillPools(o.pools);
   GenerateSeries();
   // The font list is read again on every return: the file may have been changed outside.
   LoadFontList();
 }
 
-void MainWindow::FillAllLetters() { FillPoolsAllLetters(&host().data().pools); }
-
-void MainWindow::FillFromSequence() {
-  ProgramData& d = host().data();
-  FillPoolsFromSequence(d.elements, &d.pools);
+void MainWindow::ShowOptions(const SeriesOptions& options) {
+  // Checking the chosen button of a frame clears the others.
+  for (const auto& [button, choice] : optionChoices_) {
+    if (ValueOf(options, choice.group) == choice.value) button->setChecked(true);
+  }
+  Kontroll1->setChecked(options.numbering);
+  Kontroll2->setChecked(options.capitals);
+  HBildlauf1->setValue(options.sheetLines);
+  ShowLineCount(options.sheetLines);
 }
 
-void MainWindow::FillRandom() {
-  ProgramData& d = host().data();
-  FillPoolsRandom(d.random, &d.pools);
+void MainWindow::ShowMode(SeriesMode mode) {
+  const bool words = mode == SeriesMode::Words;
+  Befehl1->setText(words ? kWordModeCaption : kSyllableModeCaption);
+  // Stacked over the option frames but under the syllable list, which may be shown.
+  MoveTw(Rahmen7, words ? kCoverLeft : kParkedLeft, kOptionTop);
+  // Covered options must not be reachable from the keyboard either.
+  Rahmen3->setEnabled(!words);
+}
+
+void MainWindow::ShowSeries(const ListLine& line) {
+  Bezeichnung1->SetSyllables(line.word.isEmpty()
+                                 ? SyllableText::FromGroups(line.series)
+                                 : SyllableText::FromWordSeries(line.series, line.word));
+}
+
+void MainWindow::SwitchToSyllableMode() {
+  series().SetMode(SeriesMode::Syllables);
+  GenerateSeries();
+}
+
+void MainWindow::SwitchToWordMode() {
+  series().SetMode(SeriesMode::Words);
+  GenerateSeries();
 }
 
 // ---- fonts panel ----
@@ -714,8 +759,9 @@ void MainWindow::ShowLearningWordStatistics() {
 
 void MainWindow::OpenWordListWindow() {
   // The word list window shows the first sequence's elements.
-  ProgramData& d = host().data();
-  ParseFirstSequence(d.sequences, &d.elements);
+  QStringList elements;
+  ParseFirstSequence(host().data().sequences, &elements);
+  series().SetElements(elements);
   host().Open(WindowId::WordList);
 }
 

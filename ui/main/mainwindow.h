@@ -4,9 +4,10 @@
 
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include "data/syllableengine.h"
+#include "data/series/seriesstore.h"
 #include "ui/kit/programwindow.h"
 #include "ui/kit/widgets/syllabletext.h"
 #include "ui/kit/worksheet/worksheetactions.h"
@@ -49,8 +50,8 @@ class MainWindow : public ProgramWindow {
   // The caption of Bezeichnung10.
   QString UserName() const;
 
-  // Builds a new series in the current mode and shows it in Bezeichnung1. False when word mode
-  // had no candidate (the message was shown and the display keeps its text).
+  // Has the series store build a new series in the current mode; Bezeichnung1 follows. False when
+  // word mode had no candidate (the message was shown and the display keeps its text).
   bool GenerateSeries();
   bool IsWordMode() const;
   void SwitchToSyllableMode();
@@ -88,21 +89,35 @@ class MainWindow : public ProgramWindow {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // One option button's choice: which of the option groups, and the value it stands for there.
+  enum class OptionGroup { Case, Start, Sounds, Groups, Pools, Shape };
+  struct OptionChoice {
+    OptionGroup group;
+    int value;
+  };
+  static int ValueOf(const SeriesOptions& options, OptionGroup group);
+  static void SetValue(SeriesOptions* options, OptionChoice choice);
+  // Rows of the window's control tables (mainwindow.cpp).
+  struct MainTileRow;
+  struct ButtonRow;
+  struct FrameRow;
+  struct OptionRow;
+
+  SeriesStore& series();
   void BuildTiles();
   void BuildSeriesArea();
   void BuildOptionFrames();
   void BuildFontPanel();
   void BuildListPanel();
   void BuildDataLists();
-  QRadioButton* AddOption(QGroupBox* frame, const char* name, const QString& caption, int left,
-                          int top, int width);
-  SeriesOptions ReadOptions() const;
-  void RefreshPools();
-  void RefreshCandidates(const SeriesOptions& options);
-  void FillPoolsAndGenerate(void (MainWindow::*fill)());
-  void FillAllLetters();
-  void FillFromSequence();
-  void FillRandom();
+  // Follows the series store from now on, starting with what it holds.
+  void FollowSeries();
+  // An option button was clicked: its choice goes into the store, then a new series follows.
+  void ChooseOption(OptionChoice choice);
+  void ShowOptions(const SeriesOptions& options);
+  void ShowMode(SeriesMode mode);
+  void ShowSeries(const ListLine& series);
+  void ShowSheet(int appended);
   // Steps 2 to 9 of building a list; false when a series could not be built (the list is kept).
   bool FillSyllableList();
   void SetProgressText(const QString& text);
@@ -133,9 +148,9 @@ class MainWindow : public ProgramWindow {
   // Display and mode.
   QLabel* Bezeichnung11;        // mode label: "Silben" or the number of candidate words
   QLabel* Bezeichnung10;        // user name
-  SyllableLabel* Bezeichnung1;  // series display, written only by GenerateSeries
+  SyllableLabel* Bezeichnung1;  // series display: the store's current series
   QPushButton* Befehl2;         // "Silben": syllable mode
-  QPushButton* Befehl1;         // next series; its caption is the mode flag
+  QPushButton* Befehl1;         // next series; its caption shows the mode
   QPushButton* Befehl3;         // "Wörter": word mode
 
   // Option frames of the generator.
@@ -169,6 +184,8 @@ class MainWindow : public ProgramWindow {
   QRadioButton* Option17;
   QRadioButton* Option18;
   QRadioButton* Option19;
+  // Every option button with the choice it stands for, in the order of the frames.
+  std::vector<std::pair<QRadioButton*, OptionChoice>> optionChoices_;
   QGroupBox* Rahmen7;  // cover over the "Laute" options in word mode; parked in syllable mode
 
   // Bottom strip: options of the syllable list.
@@ -201,11 +218,7 @@ class MainWindow : public ProgramWindow {
   QListView* Liste5;  // candidate words of the last word series
   widgets::ListModel* vowelModel_;
   widgets::ListModel* consonantModel_;
-  widgets::ListModel* candidateModel_;
-  // Positions of the candidates in the learning words: with a million candidates per series a
-  // copy of their texts would cost 100 MB and most of the time of each word series. Shared with
-  // the series and kept while learning words and filters stay the same.
-  std::shared_ptr<const std::vector<int>> candidateRows_ = std::make_shared<std::vector<int>>();
+  widgets::ListModel* candidateModel_;  // over the store's candidate rows
 
   // The way to the settings: a cog between the mode label and the user name.
   QToolButton* Einstellungen;

@@ -13,6 +13,7 @@
 #include "data/collation.h"
 #include "data/files.h"
 #include "data/textfile.h"
+#include "data/wordseries.h"
 #include "ui/kit/platform/dialogs.h"
 #include "ui/kit/platform/printer.h"
 #include "ui/kit/twips.h"
@@ -53,16 +54,6 @@ void MainWindow::BuildListPanel() {
   preview->setObjectName(QStringLiteral("Druckvorschau"));
   connect(preview, &QAction::triggered, this, [this] { worksheets_->Preview(); });
   SetContextMenu(Liste1, {savePdf, preview});
-  // The list shows the sheet of the shared state; every change of the sheet goes there.
-  connect(&host().state(), &SharedState::syllableLinesChanged, this, [this](int appended) {
-    const QStringList& lines = host().state().syllableLines();
-    if (appended > 0) {
-      Liste1->addItems(lines.mid(lines.size() - appended));
-      return;
-    }
-    Liste1->clear();
-    Liste1->addItems(lines);
-  });
 
   Bild19 = new QLabel(this);
   Bild19->setObjectName(QStringLiteral("Bild19"));
@@ -79,7 +70,18 @@ void MainWindow::BuildListPanel() {
 
 bool MainWindow::IsSyllableListShown() const { return LeftTw(Liste1) == kListLeft; }
 
-QStringList MainWindow::SyllableListLines() const { return host().state().syllableLines(); }
+QStringList MainWindow::SyllableListLines() const { return host().data().series.SheetTexts(); }
+
+void MainWindow::ShowSheet(int appended) {
+  const QList<ListLine>& sheet = series().sheet();
+  if (appended > 0) {
+    for (qsizetype i = sheet.size() - appended; i < sheet.size(); ++i)
+      Liste1->addItem(sheet.at(i).text());
+    return;
+  }
+  Liste1->clear();
+  Liste1->addItems(SyllableListLines());
+}
 
 void MainWindow::ShowListPanel() {
   MoveTw(Liste1, kListLeft, kListTop);
@@ -102,30 +104,20 @@ void MainWindow::SetProgressText(const QString& text) {
 void MainWindow::ShowLineCount(int value) { Bezeichnung8->setText(QString::number(value)); }
 
 bool MainWindow::FillSyllableList() {
-  const int n = host().state().sheetLength();
-  QStringList lines;
-  lines.reserve(n);
   SetProgressText(QString());
   MoveTw(Bild19, kProgressLeft, kProgressTop);
   Bild19->raise();
-  for (int i = 1; i <= n; ++i) {
-    SetProgressText(QStringLiteral("\r Geduld, die Liste wird jetzt erstellt: Zeile %1").arg(i));
-    // Word mode without a matching word: its message was shown once; the list stays as it was
-    // instead of filling up with copies of the old display.
-    if (!GenerateSeries()) {
-      MoveTw(Bild19, kParkedLeft, kProgressTop);
-      return false;
-    }
-    lines << Bezeichnung1->text();
+  const SeriesStore::Outcome built = series().BuildSheet([this](int line) {
+    SetProgressText(QStringLiteral("\r Geduld, die Liste wird jetzt erstellt: Zeile %1").arg(line));
+  });
+  // Word mode without a matching word: the message is shown once, and the list stays as it was
+  // instead of filling up with copies of the old display.
+  if (built == SeriesStore::Outcome::NoCandidates) {
+    host().dialogs().Message(NoCandidatesMessage(), QStringLiteral("Wörterliste"));
+    MoveTw(Bild19, kParkedLeft, kProgressTop);
+    return false;
   }
   MoveTw(Bild19, kParkedLeft, kProgressTop);
-  if (Kontroll1->isChecked()) {
-    for (int k = 1; k <= lines.size(); ++k) lines[k - 1].prepend(LineNumberPrefix(k));
-  }
-  if (Kontroll2->isChecked()) {
-    for (QString& line : lines) line = ToUpperSimple(line);
-  }
-  host().state().SetSyllableLines(lines);
   ShowListPanel();
   if (Liste1->count() > 0) {
     Liste1->setCurrentRow(Liste1->count() - 1);
@@ -148,24 +140,21 @@ void MainWindow::CollectSeries() {
     return;
   }
   ShowListPanel();
-  SharedState& state = host().state();
-  const QString prefix =
-      Kontroll1->isChecked() ? LineNumberPrefix(state.syllableLineCount() + 1) : QString();
-  state.AppendSyllableLines({prefix + Bezeichnung1->text()});
+  series().CollectCurrent();
   Liste1->scrollToBottom();
   GenerateSeries();
 }
 
 void MainWindow::ClearSyllableList() {
   Dialogs& dialogs = host().dialogs();
-  if (host().state().syllableLineCount() == 0) {
+  if (series().sheetSize() == 0) {
     dialogs.Message(QStringLiteral("Die Liste ist leer."), QStringLiteral("Liste löschen"));
     return;
   }
   if (dialogs.Message(QStringLiteral("Liste mit Silben löschen?"),
                       QStringLiteral("Tamborix: Löschen"), Buttons::YesNo, Icon::Question,
                       Answer::No) == Answer::Yes) {
-    host().state().ClearSyllableLines();
+    series().ClearSheet();
   }
 }
 
@@ -185,7 +174,7 @@ void MainWindow::CopyListToClipboard() {
 
 void MainWindow::PrintSyllableList() {
   if (host().PrinterLockCheck()) return;
-  if (host().state().syllableLineCount() == 0 && !FillSyllableList()) return;
+  if (series().sheetSize() == 0 && !FillSyllableList()) return;
   Dialogs& dialogs = host().dialogs();
   if (dialogs.Message(
           QStringLiteral("Liste mit Silben ausdrucken?\r(  Pro Zeile 32 Textzeichen  )\r"),
@@ -223,7 +212,7 @@ void MainWindow::PrintSyllableList() {
 void MainWindow::SaveSyllableList() {
   Dialogs& dialogs = host().dialogs();
   const QString title = QStringLiteral("Liste speichern");
-  if (host().state().syllableLineCount() == 0) {
+  if (series().sheetSize() == 0) {
     dialogs.Message(QStringLiteral("Die Liste ist leer."), title);
     return;
   }

@@ -314,7 +314,9 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WordListWindow::OpenFromMainWindow() {
-  ParseFirstSequence(host().data().sequences, &host().data().elements);
+  QStringList elements;
+  ParseFirstSequence(host().data().sequences, &elements);
+  host().data().series.SetElements(elements);
   RefreshElementList();
   host().Open(WindowId::WordList);
 }
@@ -332,7 +334,9 @@ void WordListWindow::Activated() {
 void WordListWindow::CloseRequested() { CloseWordListWindow(); }
 
 void WordListWindow::CloseWordListWindow() {
-  FillPoolsByWholeEntry(host().data().elements, &host().data().pools);
+  Pools pools;
+  FillPoolsByWholeEntry(host().data().series.elements(), &pools);
+  host().data().series.SetPools(pools);
   host().Return(this);
 }
 
@@ -356,7 +360,7 @@ void WordListWindow::RefreshSequenceLists() {
 
 void WordListWindow::RefreshElementList() {
   Liste2->clear();
-  Liste2->addItems(host().data().elements);
+  Liste2->addItems(host().data().series.elements());
 }
 
 void WordListWindow::DeriveLearningWords() {
@@ -364,10 +368,11 @@ void WordListWindow::DeriveLearningWords() {
   // Every opening asks again, as the main window may have parsed the first sequence anew; with
   // millions of words, deriving the same learning words again was a good part of the opening.
   // The list is refilled all the same: it starts at the top as it always did.
-  if (derived_.elements != d.elements || derived_.words != d.words.generation() ||
+  const QStringList& elements = d.series.elements();
+  if (derived_.elements != elements || derived_.words != d.words.generation() ||
       derived_.learning != d.learning.generation()) {
-    tbx::DeriveLearningWords(d.elements, &d.learning);
-    derived_ = {d.elements, d.words.generation(), d.learning.generation()};
+    tbx::DeriveLearningWords(elements, &d.learning);
+    derived_ = {elements, d.words.generation(), d.learning.generation()};
   }
   learningModel_->Reset();
 }
@@ -405,12 +410,14 @@ void WordListWindow::ShowChosenSequence(int i) {
 }
 
 void WordListWindow::ParseStoredSequence(const QString& text) {
-  host().data().elements = tbx::ParseStoredSequence(text);
+  host().data().series.SetElements(tbx::ParseStoredSequence(text));
   RefreshElementList();
 }
 
 void WordListWindow::ParseTypedSequence() {
-  if (!tbx::ParseTypedSequence(Text1->text(), &host().data().elements)) return;
+  QStringList elements;
+  if (!tbx::ParseTypedSequence(Text1->text(), &elements)) return;
+  host().data().series.SetElements(elements);
   RefreshElementList();
   DeriveLearningWords();
   RefreshStatisticsLabel();
@@ -419,7 +426,7 @@ void WordListWindow::ParseTypedSequence() {
 void WordListWindow::PutElementsIntoText() {
   // The elements as a sequence the user can go on editing; the element list itself stays.
   const QSignalBlocker block(Text1);
-  Text1->setText(SequenceTextOf(host().data().elements));
+  Text1->setText(SequenceTextOf(host().data().series.elements()));
 }
 
 int WordListWindow::SelectedWord() const {

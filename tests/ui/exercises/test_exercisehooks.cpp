@@ -20,7 +20,7 @@ struct Fixture {
     h.dialogs.autoOk = true;
     h.Start();
     h.dialogs.Clear();
-    FillPoolsAllLetters(&h.program->data().pools);
+    h.program->data().series.FillPools(PoolSource::AllLetters);
   }
   Program& p() { return *h.program; }
   static void Click(QWidget* w, const char* name) {

@@ -27,7 +27,7 @@ struct Fixture {
     h.Start();
     h.dialogs.Clear();
     h.dialogs.autoOk = false;
-    FillPoolsAllLetters(&h.program->data().pools);
+    h.program->data().series.FillPools(PoolSource::AllLetters);
     w = h.program->glanceTraining();
     h.program->OpenSecondaryWindow(w);
   }

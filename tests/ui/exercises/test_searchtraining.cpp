@@ -28,7 +28,7 @@ struct Fixture {
     h.Start();
     h.dialogs.Clear();
     // What start-up puts into the pools, also before the main window does it.
-    FillPoolsAllLetters(&h.program->data().pools);
+    h.program->data().series.FillPools(PoolSource::AllLetters);
     w = h.program->searchTraining();
     h.program->OpenSecondaryWindow(w);
   }
@@ -295,7 +295,7 @@ void SearchTrainingTest::answersAreScored() {
 
 void SearchTrainingTest::duplicatesCountAsRight() {
   Fixture f;
-  f.p().data().pools = Pools{{"o"}, {"m"}};
+  f.p().data().series.SetPools(Pools{{"o"}, {"m"}});
   f.h.dialogs.autoOk = true;
   f.Click("Bild3");
   QCOMPARE(f.Fields(), QStringList(10, QStringLiteral("om")));

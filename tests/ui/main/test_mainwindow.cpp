@@ -1,6 +1,7 @@
 // The main window: start-up boxes and order, options and modes, the cover frame, the fonts panel,
 // the tile captions, the user name, navigation and quitting, driven through the control names.
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -61,6 +62,7 @@ class MainWindowTest : public QObject {
   void layoutStandsWhereTheTablesPutIt();
   void optionsStartSelectedAndShapeTheSeries();
   void abcOptionsFillThePools();
+  void choicesMadeInTheStoreShowAndShapeTheNextSeries();
   void wordModeCoversAndUncoversTheSoundOptions();
   void wordModeWithoutLearningWordsFallsBackSilently();
   void wordModeWithoutCandidatesKeepsTheDisplay();
@@ -129,7 +131,7 @@ void MainWindowTest::firstStartInEmptyDirectoryShowsTwoBoxesInOrder() {
   QCOMPARE(Rows(Control<QAbstractItemView>(h, "Liste3")).size(), 22);
   // After a failed word list load the learning words wait for the word list window.
   QVERIFY(h.program->data().learning.isEmpty());
-  QCOMPARE(h.program->data().elements.size(), 30);
+  QCOMPARE(h.program->data().series.elements().size(), 30);
 }
 
 void MainWindowTest::startWithFilesShowsNoBoxAndDerivesLearningWords() {
@@ -137,7 +139,7 @@ void MainWindowTest::startWithFilesShowsNoBoxAndDerivesLearningWords() {
   test::WriteQuietFiles(h, {"a-ber", "Ba-by", "al-le"}, {"L", "a-b-e-l-", "V", "a-e-i-o-u-"});
   h.Start();
   QVERIFY(h.dialogs.records.isEmpty());
-  QCOMPARE(h.program->data().elements, QStringList({"a", "b", "e", "l"}));
+  QCOMPARE(h.program->data().series.elements(), QStringList({"a", "b", "e", "l"}));
   QCOMPARE(h.program->data().learning.ToStringList(), QStringList({"al-le"}));
   QVERIFY(!h.program->data().settingsUnreadable);
   QVERIFY(!h.program->data().wordListUnreadable);
@@ -285,7 +287,7 @@ void MainWindowTest::abcOptionsFillThePools() {
   test::Harness h;
   test::WriteQuietFiles(h, {"Au-to"}, {"V", "a-e-b-sch-", "W", "o-"});
   h.Start();
-  const Pools& pools = h.program->data().pools;
+  const Pools& pools = h.program->data().series.pools();
   auto* vowels = Control<QAbstractItemView>(h, "Liste2");
   auto* consonants = Control<QAbstractItemView>(h, "Liste3");
 
@@ -305,6 +307,43 @@ void MainWindowTest::abcOptionsFillThePools() {
   Click(h, "Option15");  // "A l l e"
   QCOMPARE(Rows(vowels).join(QString()), QStringLiteral("aeiouäöü"));
   QCOMPARE(Rows(consonants).join(QString()), QStringLiteral("bcdfghjklmnpqrsßtvwxyz"));
+}
+
+void MainWindowTest::choicesMadeInTheStoreShowAndShapeTheNextSeries() {
+  test::Harness h;
+  test::WriteQuietFiles(h, {"Au-to", "ba-den"});
+  h.Start();
+  SeriesStore& series = h.program->data().series;
+  // Another window choosing: the buttons follow, and the next series is built from the choice.
+  SeriesOptions o = series.options();
+  o.textCase = TextCase::Small;
+  o.groups = 3;
+  o.capitals = true;
+  o.numbering = true;
+  o.sheetLines = 7;
+  series.SetOptions(o);
+  QVERIFY(Checked(h, "Option2") && !Checked(h, "Option1"));
+  QVERIFY(Checked(h, "Option13") && !Checked(h, "Option11"));
+  QVERIFY(Control<QCheckBox>(h, "Kontroll1")->isChecked());
+  QVERIFY(Control<QCheckBox>(h, "Kontroll2")->isChecked());
+  QCOMPARE(Control<QScrollBar>(h, "HBildlauf1")->value(), 7);
+  QCOMPARE(Control<QLabel>(h, "Bezeichnung8")->text(), QStringLiteral("7"));
+  Click(h, "Befehl1");
+  QCOMPARE(SeriesText(h).count(u' '), 3);
+  QCOMPARE(SeriesText(h), ToUpperSimple(SeriesText(h)));
+
+  // The mode as well; the display and the mode label show the store's series.
+  series.SetMode(SeriesMode::Words);
+  QCOMPARE(Control<QPushButton>(h, "Befehl1")->text(), kWordCaption);
+  QCOMPARE(LeftTw(Control<QGroupBox>(h, "Rahmen7")), 3600);
+  Click(h, "Befehl1");
+  QCOMPARE(series.current().word, QStringLiteral("ba-den"));
+  QCOMPARE(SeriesText(h), series.current().series);
+  QCOMPARE(Control<QLabel>(h, "Bezeichnung11")->text(), QStringLiteral(" 1 Wort"));
+
+  // The slider writes into the store.
+  Control<QScrollBar>(h, "HBildlauf1")->setValue(12);
+  QCOMPARE(series.options().sheetLines, 12);
 }
 
 void MainWindowTest::wordModeCoversAndUncoversTheSoundOptions() {
@@ -677,9 +716,9 @@ void MainWindowTest::wordListTileParsesTheFirstSequence() {
   test::WriteQuietFiles(h, {"Au-to"}, {"Erste", "a-b-c-", "Zweite", "o-u-"});
   h.dialogs.autoOk = true;
   h.Start();
-  h.program->data().elements = QStringList({"o", "u"});
+  h.program->data().series.SetElements(QStringList({"o", "u"}));
   Click(h, "Bild7");
-  QCOMPARE(h.program->data().elements, QStringList({"a", "b", "c"}));
+  QCOMPARE(h.program->data().series.elements(), QStringList({"a", "b", "c"}));
   auto* shown = Find<QAbstractItemView>(h.program->wordListWindow(), "Liste2");
   QVERIFY(shown);
   QCOMPARE(Rows(shown), QStringList({"a", "b", "c"}));

@@ -25,9 +25,11 @@ QListWidget* List(test::Harness& h) { return Control<QListWidget>(h, "Liste1"); 
 QStringList Lines(test::Harness& h) { return h.program->mainWindow()->SyllableListLines(); }
 int ListLeft(test::Harness& h) { return LeftTw(List(h)); }
 
-// The sheet is shared state; Liste1 shows it.
+// The sheet lives in the series store; Liste1 shows it.
 void SetLines(test::Harness& h, const QStringList& lines) {
-  h.program->state().SetSyllableLines(lines);
+  QList<ListLine> sheet;
+  for (const QString& text : lines) sheet.append(ListLine{QString(), text, QString()});
+  h.program->data().series.SetSheet(sheet);
   QCOMPARE(List(h)->count(), lines.size());
 }
 

@@ -36,7 +36,7 @@ struct Fixture {
     for (const auto& [key, on] : choices) h.program->preferences().SetValue(key, on);
     h.Start();
     h.dialogs.Clear();
-    FillPoolsAllLetters(&h.program->data().pools);
+    h.program->data().series.FillPools(PoolSource::AllLetters);
   }
   Program& p() { return *h.program; }
 };
@@ -79,7 +79,7 @@ class SpeechWindowsTest : public QObject {
     QTest::mouseClick(test::Find<QPushButton>(w, "Befehl3"), Qt::LeftButton);
     f.h.dialogs.Clear();
     QLabel* display = Label(w, "Bezeichnung1");
-    const QString word = f.p().data().seriesWords.WordOf(display->text());
+    const QString word = f.p().data().series.current().word;
     QVERIFY2(!word.isEmpty(), qPrintable(display->text()));
     QTest::mouseClick(display, Qt::LeftButton);
     QTRY_COMPARE(f.output.played.size(), 1);

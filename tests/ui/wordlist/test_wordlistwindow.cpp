@@ -92,7 +92,9 @@ struct Form {
     // The lists as the start-up leaves them.
     ProgramData& d = p.data();
     LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
-    ParseFirstSequence(d.sequences, &d.elements);
+    QStringList first;
+    ParseFirstSequence(d.sequences, &first);
+    d.series.SetElements(first);
     d.wordListUnreadable = !LoadWordList(QString::fromLatin1(kWordListFile), &d.words).ok &&
                            QFileInfo::exists(QString::fromLatin1(kWordListFile));
     w = p.wordListWindow();
@@ -294,7 +296,7 @@ void WordListWindowTest::clickingANameParsesTheStoredText() {
   QCOMPARE(f.names->currentRow(), row);
   QCOMPARE(f.text->text(), kSequences.at(row).second);
   QCOMPARE(Items(f.elements), elements);
-  QCOMPARE(f.data().elements, elements);
+  QCOMPARE(f.data().series.elements(), elements);
   QCOMPARE(Rows(f.learning), learning);
   QVERIFY(f.statistics->text().startsWith(
       QStringLiteral(" %1 Wörter insgesamt:").arg(learning.size())));
@@ -386,7 +388,9 @@ void WordListWindowTest::activationDerivesFromTheFirstSequence() {
   // The same when the main window parses and navigates by itself.
   ClickItem(f.names, 1);
   f.w->CloseWordListWindow();
-  ParseFirstSequence(f.data().sequences, &f.data().elements);
+  QStringList first;
+  ParseFirstSequence(f.data().sequences, &first);
+  f.data().series.SetElements(first);
   f.h.program->OpenSecondaryWindow(f.w);
   QCOMPARE(Items(f.elements), (QStringList{"a", "b", "e", "l"}));
   QCOMPARE(Rows(f.learning), QStringList{"al-le"});
@@ -475,7 +479,7 @@ void WordListWindowTest::addWord() {
   QCOMPARE(SelectedRow(f.words), selected);
   // The learning words follow the word list.
   LearningWords derived(&f.data().words);
-  DeriveLearningWords(f.data().elements, &derived);
+  DeriveLearningWords(f.data().series.elements(), &derived);
   QCOMPARE(Rows(f.learning), derived.ToStringList());
   QVERIFY(f.statistics->text().startsWith(QStringLiteral(" %1 Wörter").arg(derived.size())));
 }
@@ -706,8 +710,8 @@ void WordListWindowTest::closingRefillsPoolsByWholeEntry() {
   QVERIFY(!f.w->isVisible());
   QVERIFY(f.h.program->mainWindow()->isVisible());
   QCOMPARE(f.h.program->activeWindow(), f.h.program->mainWindow());
-  QCOMPARE(f.data().pools.vowels, (QStringList{"a", "ei"}));
-  QCOMPARE(f.data().pools.consonants, (QStringList{"au", "sch"}));
+  QCOMPARE(f.data().series.pools().vowels, (QStringList{"a", "ei"}));
+  QCOMPARE(f.data().series.pools().consonants, (QStringList{"au", "sch"}));
 }
 
 void WordListWindowTest::printing_data() {

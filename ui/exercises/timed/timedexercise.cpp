@@ -83,8 +83,8 @@ void TimedExercise::CloseRequested() {
 CandidateResult::Status TimedExercise::BuildTurnFromData() {
   ProgramData& data = host().data();
   data.random.SeedFromClock();
-  const auto status =
-      session_.BuildTurn(controls_.soundSlider->value(), data.pools, data.learning, data.random);
+  const auto status = session_.BuildTurn(controls_.soundSlider->value(), data.series.pools(),
+                                         data.learning, data.random);
   if (status == CandidateResult::Status::Built) {
     ShowFields();
     NoteTurnShown();

@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 
@@ -165,19 +164,7 @@ Worksheet CurrentWorksheet(const ProgramData& data) {
   Worksheet sheet;
   sheet.childName = data.state.userName();
   sheet.date = QDate::currentDate();
-  static const QRegularExpression kNumber(QStringLiteral("^\\d\\d "));
-  for (const QString& text : data.state.syllableLines()) {
-    // A series never holds digits, so two of them and a blank are the line's number.
-    ListLine line;
-    if (kNumber.match(text).hasMatch()) {
-      line.prefix = text.left(3);
-      line.series = text.mid(3);
-    } else {
-      line.series = text;
-    }
-    line.word = data.seriesWords.WordOf(line.series);
-    sheet.lines.append(LineSyllables(line));
-  }
+  for (const ListLine& line : data.series.sheet()) sheet.lines.append(LineSyllables(line));
   return sheet;
 }
 

@@ -8,7 +8,7 @@
 
 #include "data/preferences/preferences.h"
 #include "data/programdata.h"
-#include "data/worksheet/listlines.h"
+#include "data/series/seriesstore.h"
 #include "ui/kit/widgets/syllabletext.h"
 
 class QPagedPaintDevice;
@@ -32,11 +32,11 @@ struct WorksheetStyle {
 // The syllables of a list line: each group of a pseudo-word series, the learning word's breaks
 // in a word series; the line number is not marked.
 SyllableText LineSyllables(const ListLine& line);
-// Lines whose makeup is unknown (collected from the display): groups count as syllables.
+// A line known only as text: groups count as syllables.
 SyllableText LineSyllables(const QString& line);
 
-// The syllable list as the main window holds it, for the child named there, dated today. Word
-// series get the breaks of the learning word they were built from.
+// The syllable sheet of the series store, for the child named in the main window, dated today.
+// Word series get the breaks of the learning word they were built from.
 Worksheet CurrentWorksheet(const ProgramData& data);
 
 // The font of the children's sheet, made for beginning readers (I, l and 1 look different).
