@@ -99,11 +99,18 @@ void MainWindow::BuildTiles() {
   };
   using P = CaptionPlacement;
   Bild1 = tile("Bild1", 120, QStringLiteral("Beenden"), P::Left, "quit");
-  Bild18 = tile("Bild18", 840, QStringLiteral("Silbenteppich"), P::Left, "carpet");
-  Bild17 = tile("Bild17", 1320, QStringLiteral("Silbenmemory"), P::Left, "memory");
-  Bild11 = tile("Bild11", 1800, QStringLiteral("Silbenblick"), P::Left, "glance");
-  Bild12 = tile("Bild12", 2280, QStringLiteral("Silbensuche"), P::Left, "search");
-  Bild15 = tile("Bild15", 2760, QStringLiteral("Silbentrennung"), P::Left, "separation");
+  // The exercises' tiles take caption, picture and window from the table of exercises.
+  const auto exercise = [this, &tile](const char* name, int left, ExerciseId id) {
+    const ExerciseInfo& e = Exercise(id);
+    Tile* t = tile(name, left, QString::fromUtf8(e.tileCaption), P::Left, e.iconFolder);
+    connect(t, &Tile::clicked, this, [this, id] { host().Open(ExerciseWindowId(id)); });
+    return t;
+  };
+  Bild18 = exercise("Bild18", 840, ExerciseId::Carpet);
+  Bild17 = exercise("Bild17", 1320, ExerciseId::Memory);
+  Bild11 = exercise("Bild11", 1800, ExerciseId::Glance);
+  Bild12 = exercise("Bild12", 2280, ExerciseId::Search);
+  Bild15 = exercise("Bild15", 2760, ExerciseId::Separation);
   Bild7 = tile("Bild7", 3480, QStringLiteral("Silbenwahl"), P::Left, "wordlist");
   Bild10 = tile("Bild10", 3960, QStringLiteral("Silbenschriften"), P::Left, "fonts");
   Bild9 = tile("Bild9", 4440, QStringLiteral("Silben speichern"), P::Left, "save");
@@ -121,11 +128,6 @@ void MainWindow::BuildTiles() {
     connect(t, &Tile::clicked, this, [this, id] { host().Open(id); });
   };
   connect(Bild1, &Tile::clicked, this, &MainWindow::ConfirmQuit);
-  open(Bild18, WindowId::Carpet);
-  open(Bild17, WindowId::Memory);
-  open(Bild11, WindowId::Glance);
-  open(Bild12, WindowId::Search);
-  open(Bild15, WindowId::Separation);
   connect(Bild7, &Tile::clicked, this, &MainWindow::OpenWordListWindow);
   connect(Bild10, &Tile::clicked, this, &MainWindow::ToggleFontPanel);
   connect(Bild9, &Tile::clicked, this, &MainWindow::SaveSyllableList);
