@@ -113,10 +113,7 @@ const std::vector<WindowEntry>& Registry() {
         {WindowId::WordList, Showing::Replacing, &Make<WordListWindow>},
     };
     for (const ExerciseWindowMaker& m : ExerciseWindowMakers())
-      e.push_back({ExerciseWindowId(m.exercise), Showing::Replacing,
-                   [make = m.make](WindowHost& host) -> std::unique_ptr<ProgramWindow> {
-                     return make(host);
-                   }});
+      e.push_back({ExerciseWindowId(m.exercise), Showing::Replacing, m.make});
     e.insert(e.end(), {
                           {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
                           {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},

@@ -36,7 +36,7 @@ class TimedExercise : public ExerciseWindow {
   QTimer* Zeit1;  // the training's timer: time bar or flash
 
  protected:
-  // The controls the base drives, handed over once the training built its table.
+  // The controls this layer drives, handed over once the training built its table.
   struct Controls {
     widgets::Tile* exit = nullptr;
     widgets::Tile* stop = nullptr;
