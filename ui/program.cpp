@@ -19,6 +19,7 @@
 #include "data/records/recorder.h"
 #include "data/sharedfile.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
+#include "ui/exercises/exercisewindows.h"
 #include "ui/exercises/glance/glancetraining.h"
 #include "ui/exercises/memory/syllablememory.h"
 #include "ui/exercises/search/searchtraining.h"
@@ -59,7 +60,7 @@ enum class Showing {
 struct WindowEntry {
   WindowId id;
   Showing showing;
-  std::unique_ptr<ProgramWindow> (*build)(WindowHost& host);
+  std::function<std::unique_ptr<ProgramWindow>(WindowHost& host)> build;
 };
 
 template <typename W>
@@ -104,23 +105,28 @@ std::unique_ptr<ProgramWindow> MakeSettings(WindowHost& host) {
   return settings;
 }
 
-// The registry: one line per window, the main window first.
-constexpr WindowEntry kWindows[] = {
-    {WindowId::Main, Showing::Replacing, &Make<MainWindow>},
-    {WindowId::WordList, Showing::Replacing, &Make<WordListWindow>},
-    {WindowId::Search, Showing::Replacing, &Make<SearchTraining>},
-    {WindowId::Glance, Showing::Replacing, &Make<GlanceTraining>},
-    {WindowId::Separation, Showing::Replacing, &Make<SeparationTraining>},
-    {WindowId::Carpet, Showing::Replacing, &Make<SyllableCarpet>},
-    {WindowId::Memory, Showing::Replacing, &Make<SyllableMemory>},
-    {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
-    {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
-    {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
-    {WindowId::Settings, Showing::OnTop, &MakeSettings},
-};
+// The registry: one line per window, the main window first, the exercises from their table.
+const std::vector<WindowEntry>& Registry() {
+  static const std::vector<WindowEntry> entries = [] {
+    std::vector<WindowEntry> e = {
+        {WindowId::Main, Showing::Replacing, &Make<MainWindow>},
+        {WindowId::WordList, Showing::Replacing, &Make<WordListWindow>},
+    };
+    for (const ExerciseWindowMaker& m : ExerciseWindowMakers())
+      e.push_back({ExerciseWindowId(m.exercise), Showing::Replacing, m.make});
+    e.insert(e.end(), {
+                          {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
+                          {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
+                          {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
+                          {WindowId::Settings, Showing::OnTop, &MakeSettings},
+                      });
+    return e;
+  }();
+  return entries;
+}
 
 const WindowEntry& EntryOf(WindowId id) {
-  for (const WindowEntry& e : kWindows)
+  for (const WindowEntry& e : Registry())
     if (e.id == id) return e;
   Q_UNREACHABLE();
 }
@@ -156,11 +162,10 @@ Program::~Program() {
   // Sessions still running end while their windows still stand, so that the counters read are
   // the windows' own.
   for (auto& [id, w] : windows_)
-    if (w)
-      for (ExerciseRecording* r : w->findChildren<ExerciseRecording*>()) r->Ended();
+    if (auto* exercise = qobject_cast<ExerciseWindow*>(w.get())) exercise->EndSession();
   // Against the registry's order, so the main window goes last: the others may still read what
   // it shows while they go.
-  for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e) windows_.erase(e->id);
+  for (auto e = Registry().rbegin(); e != Registry().rend(); ++e) windows_.erase(e->id);
 #ifdef __GLIBC__
   // What the windows held goes back to the system with them, as after each window's session.
   malloc_trim(0);
@@ -219,7 +224,7 @@ ProgramWindow* Program::window(WindowId id) {
   std::unique_ptr<ProgramWindow>& slot = windows_[id];
   if (!slot) {
     slot = EntryOf(id).build(*this);
-    RecordExercise(id, slot.get());
+    if (auto* exercise = qobject_cast<ExerciseWindow*>(slot.get())) RecordExercise(*exercise);
   }
   return slot.get();
 }
@@ -268,81 +273,11 @@ records::Recorder* Program::recorder() {
   return recorder_ && recorder_->enabled() ? recorder_.get() : nullptr;
 }
 
-namespace {
-
-QString SequenceName(const ProgramData& data) {
-  const int i = data.state.selectedSequence();
-  return i >= 0 && i < data.sequences.size() ? data.sequences.names.at(int(i)) : QString();
-}
-
-QString ModeName(ExerciseMode mode) {
-  return mode == ExerciseMode::Words ? QStringLiteral("Wörter") : QStringLiteral("Silben");
-}
-
-}  // namespace
-
-void Program::RecordExercise(WindowId id, ProgramWindow* window) {
-  const char* exercise = nullptr;
-  switch (id) {
-    case WindowId::Search: exercise = records::kSearch; break;
-    case WindowId::Glance: exercise = records::kGlance; break;
-    case WindowId::Separation: exercise = records::kSeparation; break;
-    case WindowId::Carpet: exercise = records::kCarpet; break;
-    case WindowId::Memory: exercise = records::kMemory; break;
-    default: return;
-  }
-  ExerciseRecording::Source source;
-  source.recorder = [this] { return recorder(); };
-  // The child and the sequence as they are when the session starts.
-  auto common = [this, exercise] {
-    records::SessionStart s;
-    s.child = data_.state.userName();
-    s.exercise = QString::fromLatin1(exercise);
-    s.sequence = SequenceName(data_);
-    return s;
-  };
-  if (id == WindowId::Search || id == WindowId::Glance) {
-    auto* w = static_cast<TimedExercise*>(window);
-    QScrollBar* sounds = nullptr;
-    QScrollBar* speed = nullptr;
-    if (id == WindowId::Search) {
-      sounds = searchTraining()->HBildlauf1;
-      speed = searchTraining()->HBildlauf2;
-    } else {
-      sounds = glanceTraining()->HBildlauf2;
-      speed = glanceTraining()->HBildlauf1;
-      source.flashMs = [speed] { return 10 * speed->value(); };
-    }
-    auto mode = std::make_shared<ExerciseMode>(ExerciseMode::None);
-    source.start = [common, sounds, speed, mode] {
-      records::SessionStart s = common();
-      s.sounds = sounds->value();
-      s.speed = speed->value();
-      s.mode = ModeName(*mode);
-      return s;
-    };
-    auto* r = new ExerciseRecording(std::move(source), w);
-    connect(w, &TimedExercise::sessionStarted, r, [r, mode](ExerciseMode m) {
-      *mode = m;
-      r->Started();
-    });
-    connect(w, &TimedExercise::turnAnswered, r, &ExerciseRecording::Answered);
-    connect(w, &TimedExercise::sessionEnded, r, &ExerciseRecording::Ended);
-    return;
-  }
-  auto* w = static_cast<BoardExercise*>(window);
-  source.start = common;
-  if (id == WindowId::Separation) {
-    auto* separation = static_cast<SeparationTraining*>(window);
-    source.end = [separation](records::SessionEnd* end) {
-      end->plus = separation->board().points();
-      end->minus = separation->board().minusPoints();
-    };
-  }
-  auto* r = new ExerciseRecording(std::move(source), w);
-  connect(w, &BoardExercise::sessionStarted, r, &ExerciseRecording::Started);
-  connect(w, &BoardExercise::turnAnswered, r, &ExerciseRecording::Answered);
-  connect(w, &BoardExercise::sessionEnded, r, &ExerciseRecording::Ended);
+void Program::RecordExercise(ExerciseWindow& window) {
+  auto* r = new ExerciseRecording([this] { return recorder(); }, &window);
+  connect(&window, &ExerciseWindow::sessionStarted, r, &ExerciseRecording::Started);
+  connect(&window, &ExerciseWindow::turnAnswered, r, &ExerciseRecording::Answered);
+  connect(&window, &ExerciseWindow::sessionEnded, r, &ExerciseRecording::Ended);
 }
 
 void Program::Start() {
@@ -444,7 +379,7 @@ bool Program::PrinterLockCheck() {
 
 void Program::Quit() {
   quitting_ = true;
-  for (auto e = std::rbegin(kWindows); e != std::rend(kWindows); ++e)
+  for (auto e = Registry().rbegin(); e != Registry().rend(); ++e)
     if (ProgramWindow* w = builtWindow(e->id)) w->close();
   if (onQuit) onQuit();
 }

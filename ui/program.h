@@ -25,6 +25,7 @@ class GlanceTraining;
 class SeparationTraining;
 class SyllableCarpet;
 class SyllableMemory;
+class ExerciseWindow;
 class FontsWindow;
 class InfoWindow;
 namespace records {
@@ -107,7 +108,7 @@ class Program : public QObject, public WindowHost {
   template <typename W>
   W* As(WindowId id);
   // Records the sessions of an exercise window as it announces them.
-  void RecordExercise(WindowId id, ProgramWindow* window);
+  void RecordExercise(ExerciseWindow& window);
 
   std::unique_ptr<Dialogs> ownDialogs_;
   std::unique_ptr<Printer> ownPrinter_;

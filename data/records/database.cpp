@@ -66,18 +66,14 @@ QString UnwritableMessage(const QString& path, const QString& reason) {
 }  // namespace
 
 QStringList ExerciseIds() {
-  return {QString::fromLatin1(kSearch), QString::fromLatin1(kGlance),
-          QString::fromLatin1(kSeparation), QString::fromLatin1(kCarpet),
-          QString::fromLatin1(kMemory)};
+  QStringList ids;
+  for (const ExerciseInfo& e : Exercises()) ids << QString::fromLatin1(e.recordId);
+  return ids;
 }
 
 QString ExerciseName(const QString& id) {
-  if (id == QLatin1String(kSearch)) return QStringLiteral("Silbensuche");
-  if (id == QLatin1String(kGlance)) return QStringLiteral("Blicktraining");
-  if (id == QLatin1String(kSeparation)) return QStringLiteral("Silbentrennung");
-  if (id == QLatin1String(kCarpet)) return QStringLiteral("Silbenteppich");
-  if (id == QLatin1String(kMemory)) return QStringLiteral("Silbenmemory");
-  return id;
+  const ExerciseInfo* exercise = FindExercise(id);
+  return exercise ? tbx::ExerciseName(*exercise) : id;
 }
 
 int Median(QList<int> values) {

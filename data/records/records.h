@@ -8,18 +8,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/exercisetable.h"
+
 namespace tbx::records {
 
 // The database beside the four data files, so that a teacher's folder holds everything.
 inline constexpr char kDatabaseFile[] = "tamborix.sqlite";
 
-// The exercises by the ids stored in the records; their German names are what windows show.
-inline constexpr char kSearch[] = "search";
-inline constexpr char kGlance[] = "glance";
-inline constexpr char kSeparation[] = "separation";
-inline constexpr char kCarpet[] = "carpet";
-inline constexpr char kMemory[] = "memory";
+// The exercises by the ids stored in the records (data/exercisetable.h).
+inline constexpr const char* kSearch = Exercise(ExerciseId::Search).recordId;
+inline constexpr const char* kGlance = Exercise(ExerciseId::Glance).recordId;
+inline constexpr const char* kSeparation = Exercise(ExerciseId::Separation).recordId;
+inline constexpr const char* kCarpet = Exercise(ExerciseId::Carpet).recordId;
+inline constexpr const char* kMemory = Exercise(ExerciseId::Memory).recordId;
+// Every exercise's record id, in the table's order.
 QStringList ExerciseIds();
+// The German name of the exercise stored under `id`; an id this program does not know is shown
+// as it stands, so that an export leaves out nothing of what another program recorded.
 QString ExerciseName(const QString& id);
 
 // What shaped a session, known when it starts.

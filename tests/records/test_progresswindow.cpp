@@ -55,6 +55,7 @@ class ProgressWindowTest : public QObject {
   void cleanup();
   void chartsFollowTheChildAndThePeriod();
   void missedTargetsAndLastSessions();
+  void anExerciseItDoesNotKnowIsListedButNotDrawn();
   void csvExportOfTheChosenChild();
   void pdfReportIsOnePageForParents();
   void exportToAnUnwritablePlaceSaysSo();
@@ -140,6 +141,25 @@ void ProgressWindowTest::missedTargetsAndLastSessions() {
   QVERIFY(t->item(1, 5)->text().contains(QStringLiteral("Blickzeit 250 ms")));
   window_->Zeitraum->setCurrentIndex(2);
   QCOMPARE(t->rowCount(), 5);
+}
+
+void ProgressWindowTest::anExerciseItDoesNotKnowIsListedButNotDrawn() {
+  {
+    // What a newer program may have recorded beside a memory board of this one.
+    Database db(QStringLiteral("newer"));
+    QVERIFY(db.OpenForWriting(DbPath()).ok());
+    test::AddSession(db, "Cleo", QStringLiteral("hoeren"), kMorning, "rf");
+    test::AddSession(db, "Cleo", QString::fromLatin1(kMemory), kMorning.addSecs(600), "rr");
+  }
+  Build();
+  window_->KindWahl->setCurrentText(QStringLiteral("Cleo"));
+  QCOMPARE(SeriesNames(window_->AnteilRichtig), QStringList({"Silbenmemory"}));
+  const auto* memory = static_cast<QLineSeries*>(window_->AnteilRichtig->chart()->series().at(0));
+  QCOMPARE(memory->pen().color(), QColor(180, 30, 40));
+  QTableWidget* t = window_->LetzteSitzungen;
+  QCOMPARE(t->rowCount(), 2);
+  QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Silbenmemory"));
+  QCOMPARE(t->item(1, 1)->text(), QStringLiteral("hoeren"));  // as stored, nothing made up
 }
 
 void ProgressWindowTest::csvExportOfTheChosenChild() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "data/exercisetable.h"
 #include "data/programdata.h"
 
 class QWidget;
@@ -18,6 +19,7 @@ class ProgramWindow;
 class Syllabifier;
 
 // One id per window. A new window gets an id here and one entry in the program's registry.
+// The exercises' windows stand in the order of the exercise table.
 enum class WindowId {
   Main,
   WordList,
@@ -31,6 +33,16 @@ enum class WindowId {
   Progress,  // "Fortschritt": the records of the exercises
   Settings,
 };
+
+// The window of an exercise of the table.
+constexpr WindowId ExerciseWindowId(ExerciseId exercise) {
+  return WindowId(int(WindowId::Search) + int(exercise));
+}
+static_assert(ExerciseWindowId(ExerciseId::Search) == WindowId::Search &&
+              ExerciseWindowId(ExerciseId::Glance) == WindowId::Glance &&
+              ExerciseWindowId(ExerciseId::Separation) == WindowId::Separation &&
+              ExerciseWindowId(ExerciseId::Carpet) == WindowId::Carpet &&
+              ExerciseWindowId(ExerciseId::Memory) == WindowId::Memory);
 
 class WindowHost {
  public:

@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <optional>
 
+#include "data/exercisetable.h"
 #include "data/files.h"
 #include "data/fontlist.h"
 #include "data/series/startup.h"
@@ -87,8 +89,10 @@ struct MainWindow::MainTileRow {
   Tile* MainWindow::*member;
   widgets::TileRow row;
   CaptionPlacement placement;
-  void (MainWindow::*click)();  // null: the tile opens `opens`
+  void (MainWindow::*click)();  // null: the tile opens `opens`, or the exercise's window
   WindowId opens = WindowId::Main;
+  // An exercise's tile takes its caption, picture and window from the table of exercises.
+  std::optional<ExerciseId> exercise;
 };
 
 struct MainWindow::ButtonRow {
@@ -153,11 +157,11 @@ void MainWindow::BuildTiles() {
   // clang-format off
   static const MainTileRow kTiles[] = {
       {&W::Bild1, {"Bild1", 120, kTileTop, ":/icons/quit.svg", "Beenden"}, P::Left, &W::ConfirmQuit},
-      {&W::Bild18, {"Bild18", 840, kTileTop, ":/icons/carpet.svg", "Silbenteppich"}, P::Left, nullptr, WindowId::Carpet},
-      {&W::Bild17, {"Bild17", 1320, kTileTop, ":/icons/memory.svg", "Silbenmemory"}, P::Left, nullptr, WindowId::Memory},
-      {&W::Bild11, {"Bild11", 1800, kTileTop, ":/icons/glance.svg", "Silbenblick"}, P::Left, nullptr, WindowId::Glance},
-      {&W::Bild12, {"Bild12", 2280, kTileTop, ":/icons/search.svg", "Silbensuche"}, P::Left, nullptr, WindowId::Search},
-      {&W::Bild15, {"Bild15", 2760, kTileTop, ":/icons/separation.svg", "Silbentrennung"}, P::Left, nullptr, WindowId::Separation},
+      {&W::Bild18, {"Bild18", 840, kTileTop}, P::Left, nullptr, WindowId::Main, ExerciseId::Carpet},
+      {&W::Bild17, {"Bild17", 1320, kTileTop}, P::Left, nullptr, WindowId::Main, ExerciseId::Memory},
+      {&W::Bild11, {"Bild11", 1800, kTileTop}, P::Left, nullptr, WindowId::Main, ExerciseId::Glance},
+      {&W::Bild12, {"Bild12", 2280, kTileTop}, P::Left, nullptr, WindowId::Main, ExerciseId::Search},
+      {&W::Bild15, {"Bild15", 2760, kTileTop}, P::Left, nullptr, WindowId::Main, ExerciseId::Separation},
       {&W::Bild7, {"Bild7", 3480, kTileTop, ":/icons/wordlist.svg", "Silbenwahl"}, P::Left, &W::OpenWordListWindow},
       {&W::Bild10, {"Bild10", 3960, kTileTop, ":/icons/fonts.svg", "Silbenschriften"}, P::Left, &W::ToggleFontPanel},
       {&W::Bild9, {"Bild9", 4440, kTileTop, ":/icons/save.svg", "Silben speichern"}, P::Left, &W::SaveSyllableList},
@@ -172,7 +176,17 @@ void MainWindow::BuildTiles() {
   };
   // clang-format on
   for (const MainTileRow& r : kTiles) {
-    Tile* t = widgets::MakeTile(this, r.row);
+    widgets::TileRow row = r.row;
+    WindowId opens = r.opens;
+    QByteArray icon;
+    if (r.exercise) {
+      const ExerciseInfo& e = Exercise(*r.exercise);
+      icon = QByteArrayLiteral(":/icons/") + e.iconFolder + QByteArrayLiteral(".svg");
+      row.icon = icon.constData();
+      row.caption = e.tileCaption;
+      opens = ExerciseWindowId(*r.exercise);
+    }
+    Tile* t = widgets::MakeTile(this, row);
     this->*r.member = t;
     // The main window's tiles keep the arrow the teachers know.
     t->unsetCursor();
@@ -184,8 +198,7 @@ void MainWindow::BuildTiles() {
     if (r.click) {
       connect(t, &Tile::clicked, this, r.click);
     } else {
-      const WindowId id = r.opens;
-      connect(t, &Tile::clicked, this, [this, id] { host().Open(id); });
+      connect(t, &Tile::clicked, this, [this, opens] { host().Open(opens); });
     }
   }
 

@@ -21,6 +21,7 @@
 #include <QValueAxis>
 #include <QtCharts/QChartView>
 
+#include "data/exercisetable.h"
 #include "data/textfile.h"
 #include "ui/kit/platform/dialogs.h"
 
@@ -32,14 +33,7 @@ const QString kTitle = QStringLiteral("Fortschritt");
 constexpr int kMissedShown = 12;
 constexpr int kSessionsShown = 30;
 
-// One colour per exercise, the same in both charts and in the report.
-QColor ExerciseColour(const QString& id) {
-  if (id == QLatin1String(records::kSearch)) return QColor(0, 90, 200);
-  if (id == QLatin1String(records::kGlance)) return QColor(220, 110, 0);
-  if (id == QLatin1String(records::kSeparation)) return QColor(0, 150, 60);
-  if (id == QLatin1String(records::kCarpet)) return QColor(150, 40, 170);
-  return QColor(180, 30, 40);
-}
+QColor ExerciseColour(const ExerciseInfo& exercise) { return QColor::fromRgb(exercise.colour); }
 
 qreal DayX(const QDate& d) { return qreal(QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch()); }
 
@@ -287,22 +281,22 @@ void ProgressWindow::FillCharts() {
   const records::Period p = period();
   int maxMs = 0;
   if (db_ && !child().isEmpty()) {
-    for (const QString& id : records::ExerciseIds()) {
+    for (const ExerciseInfo& exercise : Exercises()) {
+      const QString id = QString::fromLatin1(exercise.recordId);
       const QList<records::DayFigures> days = db_->Days(child(), id, p);
       if (days.isEmpty()) continue;
-      const QColor colour = ExerciseColour(id);
+      const QColor colour = ExerciseColour(exercise);
+      const QString name = ExerciseName(exercise);
       QLineSeries* right = nullptr;
       QLineSeries* reaction = nullptr;
       QLineSeries* flash = nullptr;
       for (const records::DayFigures& d : days) {
         if (d.right + d.wrong > 0) {
-          if (!right) right = AddLine(share, records::ExerciseName(id), colour);
+          if (!right) right = AddLine(share, name, colour);
           right->append(DayX(d.day), 100.0 * d.shareRight);
         }
         if (d.medianReactionMs >= 0) {
-          if (!reaction)
-            reaction =
-                AddLine(times, records::ExerciseName(id) + QStringLiteral(": Reaktion"), colour);
+          if (!reaction) reaction = AddLine(times, name + QStringLiteral(": Reaktion"), colour);
           reaction->append(DayX(d.day), d.medianReactionMs);
           maxMs = std::max(maxMs, d.medianReactionMs);
         }
@@ -422,7 +416,8 @@ bool ProgressWindow::ExportPdf(const QString& path) {
     text(QStringLiteral("Fortschritt von %1").arg(child()), 18, true);
     text(QStringLiteral("Zeitraum: %1").arg(PeriodText()), 11);
     const records::Period p = period();
-    for (const QString& id : records::ExerciseIds()) {
+    for (const ExerciseInfo& exercise : Exercises()) {
+      const QString id = QString::fromLatin1(exercise.recordId);
       int sessions = 0;
       for (const records::Session& s : db_->Sessions(child()))
         if (s.start.exercise == id && p.Contains(s.start.started.date())) ++sessions;
@@ -436,7 +431,7 @@ bool ProgressWindow::ExportPdf(const QString& path) {
       const int share =
           right + wrong > 0 ? (100 * right + (right + wrong) / 2) / (right + wrong) : 0;
       text(QStringLiteral("%1: %2 Übungen, %3 % richtig (%4 richtig, %5 falsch)")
-               .arg(records::ExerciseName(id))
+               .arg(ExerciseName(exercise))
                .arg(sessions)
                .arg(share)
                .arg(right)

@@ -36,6 +36,13 @@ struct Fixture {
   }
 };
 
+records::SessionStart Start(const QSignalSpy& spy, int k) {
+  return spy.at(k).at(0).value<records::SessionStart>();
+}
+records::Turn TurnOf(const QSignalSpy& spy, int k) {
+  return spy.at(k).at(0).value<records::Turn>();
+}
+
 }  // namespace
 
 class ExerciseHooksTest : public QObject {
@@ -56,21 +63,21 @@ void ExerciseHooksTest::searchAnnouncesItsSession() {
   QCOMPARE(started.count() + ended.count(), 0);  // activation alone starts nothing
   Fixture::Click(w, "Bild3");
   QCOMPARE(started.count(), 1);
-  QCOMPARE(started.at(0).at(0).value<ExerciseMode>(), ExerciseMode::Syllables);
+  QCOMPARE(Start(started, 0).mode, QStringLiteral("Silben"));
   const QString target = w->session().target();
   QTest::mouseClick(Fixture::Field(w, 1, target, true), Qt::LeftButton);
   QCOMPARE(answered.count(), 1);
-  QCOMPARE(answered.at(0).at(0).toString(), target);
-  QCOMPARE(answered.at(0).at(1).toString(), target);
-  QVERIFY(answered.at(0).at(2).toBool());
-  QVERIFY(answered.at(0).at(3).toLongLong() >= 0);
+  QCOMPARE(TurnOf(answered, 0).target, target);
+  QCOMPARE(TurnOf(answered, 0).answer, target);
+  QVERIFY(TurnOf(answered, 0).right);
+  QVERIFY(TurnOf(answered, 0).reactionMs >= 0);
   // The time running out is a wrong turn without an answer.
   const QString next = w->session().target();
   for (int tick = 0; tick < 83; ++tick) w->SearchTimerTick();
   QCOMPARE(answered.count(), 2);
-  QCOMPARE(answered.at(1).at(0).toString(), next);
-  QVERIFY(answered.at(1).at(1).toString().isEmpty());
-  QVERIFY(!answered.at(1).at(2).toBool());
+  QCOMPARE(TurnOf(answered, 1).target, next);
+  QVERIFY(TurnOf(answered, 1).answer.isEmpty());
+  QVERIFY(!TurnOf(answered, 1).right);
   Fixture::Click(w, "Bild2");
   QCOMPARE(ended.count(), 1);
   Fixture::Click(w, "Bild1");  // already ended: no second end
@@ -92,9 +99,9 @@ void ExerciseHooksTest::glanceAnnouncesAWrongAnswer() {
   f.h.dialogs.ExpectAnswer(Answer::No);
   QTest::mouseClick(wrong, Qt::LeftButton);
   QCOMPARE(answered.count(), 1);
-  QCOMPARE(answered.at(0).at(0).toString(), target);
-  QCOMPARE(answered.at(0).at(1).toString(), answer);
-  QVERIFY(!answered.at(0).at(2).toBool());
+  QCOMPARE(TurnOf(answered, 0).target, target);
+  QCOMPARE(TurnOf(answered, 0).answer, answer);
+  QVERIFY(!TurnOf(answered, 0).right);
   // Leaving the window ends the session.
   Fixture::Click(w, "Bild1");
   QCOMPARE(ended.count(), 1);
@@ -124,13 +131,13 @@ void ExerciseHooksTest::memoryAnnouncesEachMove() {
   QCOMPARE(answered.count(), 0);  // one open card answers nothing yet
   QTest::mouseClick(card(stranger), Qt::LeftButton);
   QCOMPARE(answered.count(), 1);
-  QCOMPARE(answered.at(0).at(0).toString(), b.syllable(1));
-  QCOMPARE(answered.at(0).at(1).toString(), b.syllable(stranger));
-  QVERIFY(!answered.at(0).at(2).toBool());
+  QCOMPARE(TurnOf(answered, 0).target, b.syllable(1));
+  QCOMPARE(TurnOf(answered, 0).answer, b.syllable(stranger));
+  QVERIFY(!TurnOf(answered, 0).right);
   QTest::mouseClick(card(1), Qt::LeftButton);
   QTest::mouseClick(card(partner), Qt::LeftButton);
   QCOMPARE(answered.count(), 2);
-  QVERIFY(answered.at(1).at(2).toBool());
+  QVERIFY(TurnOf(answered, 1).right);
   Fixture::Click(w, "Bild1");
   QCOMPARE(ended.count(), 1);
 }

@@ -24,7 +24,7 @@ int ToTwips(qreal px) { return qRound(px * 15.0); }
 }  // namespace
 
 SyllableCarpet::SyllableCarpet(WindowHost& host)
-    : BoardExercise(host, "Form6", "Tamborix: Silbenteppich", 10230, 6570) {
+    : BoardExercise(host, ExerciseId::Carpet, "Form6", "Tamborix: Silbenteppich", 10230, 6570) {
   // The window's own font and text colour draw the syllables on the carpet.
   SetFormFont(kFormFont, 24, true);
   QPalette pal = palette();

@@ -26,7 +26,8 @@ constexpr int kAnswerPos[10][3] = {{1560, 2760, 2775}, {4440, 2760, 2775}, {240,
 
 GlanceTraining::GlanceTraining(WindowHost& host)
     : TimedExercise(host, session_,
-                    {"Form4", "Tamborix: Blicktraining", 9150, 5310, "Blicktraining", false}) {
+                    {ExerciseId::Glance, "Form4", "Tamborix: Blicktraining", 9150, 5310,
+                     "Blicktraining", false}) {
   // Shapes first: they lie beneath the labels, as on a drawn form.
   static const ShapeAt<GlanceTraining> kShapes[] = {
       {&GlanceTraining::Figur1, {"Figur1", 120, 120, 8895, 735, Qt::black, palette::kWindowGrey}},
@@ -78,6 +79,7 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   c.rightCount = Bezeichnung16;
   c.wrongCount = Bezeichnung17;
   c.soundSlider = HBildlauf2;
+  c.speedSlider = HBildlauf1;
   c.soundLabel = Bezeichnung15;
   c.instruction = Bezeichnung18;
   c.target = Bezeichnung2;
@@ -97,11 +99,10 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   // Feedback in the window puts its stars in the free end of the flash field. After an answer
   // the target can be heard; in that mode its sound leads the spoken target.
   EnableInlineAnswers(6480, 1830, 2040, 555);
-  connect(this, &TimedExercise::turnAnswered, this,
-          [this](const QString& target, const QString&, bool right, qint64) {
-            ProgramSpeech& speech = this->host().speech();
-            if (speech.SayGlanceTarget(target, right, speech.feedbackMode())) TakeAnswerSound();
-          });
+  connect(this, &ExerciseWindow::turnAnswered, this, [this](const records::Turn& turn) {
+    ProgramSpeech& speech = this->host().speech();
+    if (speech.SayGlanceTarget(turn.target, turn.right, speech.feedbackMode())) TakeAnswerSound();
+  });
 
   SpeedSliderChanged(HBildlauf1->value());
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);

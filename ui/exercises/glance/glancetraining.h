@@ -69,6 +69,8 @@ class GlanceTraining : public TimedExercise {
   void ResetForActivation() override { ClearGlanceFields(); }
   void NoTurnBuilt() override { StopGlance(); }
   QString ShownTarget() const override { return session_.flashText(); }
+  // The flash time the turn was shown with, before an adapted time moves the slider.
+  int TurnFlashMs() const override { return 10 * HBildlauf1->value(); }
 
  private:
   void SpeedSliderChanged(int value);

@@ -24,7 +24,7 @@ constexpr int kStarsLeftTw = 3750;
 }  // namespace
 
 SyllableMemory::SyllableMemory(WindowHost& host)
-    : BoardExercise(host, "memo", "Tamborix: Silbenmemory", 6495, 6030) {
+    : BoardExercise(host, ExerciseId::Memory, "memo", "Tamborix: Silbenmemory", 6495, 6030) {
   static const ShapeAt<SyllableMemory> kShapes[] = {
       {&SyllableMemory::Figur1, {"Figur1", 120, 120, 6255, 735, Qt::black}},
   };

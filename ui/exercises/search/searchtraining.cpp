@@ -26,7 +26,8 @@ constexpr int kAnswerPos[10][3] = {{1680, 2760, 2895}, {4560, 2760, 2895}, {240,
 
 SearchTraining::SearchTraining(WindowHost& host)
     : TimedExercise(host, session_,
-                    {"Form3", "Tamborix: Suchtraining", 9120, 5295, "Suchtraining", true}) {
+                    {ExerciseId::Search, "Form3", "Tamborix: Suchtraining", 9120, 5295,
+                     "Suchtraining", true}) {
   // Shapes first: they lie beneath the labels, as on a drawn form.
   static const ShapeAt<SearchTraining> kShapes[] = {
       {&SearchTraining::Figur1, {"Figur1", 120, 120, 8895, 735, Qt::black}},
@@ -85,6 +86,7 @@ SearchTraining::SearchTraining(WindowHost& host)
   c.rightCount = Bezeichnung13;
   c.wrongCount = Bezeichnung14;
   c.soundSlider = HBildlauf1;
+  c.speedSlider = HBildlauf2;
   c.soundLabel = Bezeichnung12;
   c.instruction = Bezeichnung17;
   c.target = Bezeichnung11;

@@ -23,7 +23,8 @@ constexpr int kCursorParked = 11000;
 }  // namespace
 
 SeparationTraining::SeparationTraining(WindowHost& host)
-    : BoardExercise(host, "Form5", "Tamborix: Silbentrennung", 11160, 2790) {
+    : BoardExercise(host, ExerciseId::Separation, "Form5", "Tamborix: Silbentrennung", 11160,
+                    2790) {
   static const ShapeAt<SeparationTraining> kShapes[] = {
       {&SeparationTraining::Figur1, {"Figur1", 120, 120, 10935, 735, Qt::black}},
   };
@@ -102,6 +103,11 @@ void SeparationTraining::StartBoard() {
 }
 
 void SeparationTraining::ClearBoard() { board_.ClearPool(); }
+
+void SeparationTraining::DescribeEnd(records::SessionEnd* end) const {
+  end->plus = board_.points();
+  end->minus = board_.minusPoints();
+}
 
 void SeparationTraining::ContinueSeparation() {
   if (!continue_) return;

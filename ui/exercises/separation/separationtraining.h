@@ -36,6 +36,8 @@ class SeparationTraining : public BoardExercise {
  protected:
   void StartBoard() override;
   void ClearBoard() override;
+  // The board counts plus and minus points, which the session's end records.
+  void DescribeEnd(records::SessionEnd* end) const override;
 
  private:
   void ShowSyllableCount();

@@ -2,7 +2,6 @@
 #include "ui/exercises/timed/timedexercise.h"
 
 #include "data/sharedstate.h"
-#include "ui/feedback/inlineanswers.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
@@ -12,8 +11,8 @@
 namespace tbx {
 
 TimedExercise::TimedExercise(WindowHost& host, TimedSession& session, const Config& config)
-    : ProgramWindow(host, QString::fromLatin1(config.name), QString::fromUtf8(config.caption),
-                    config.widthTw, config.heightTw),
+    : ExerciseWindow(host, config.exercise, Clock::FromTurnShown, config.name, config.caption,
+                     config.widthTw, config.heightTw),
       session_(session),
       config_(config) {
   Zeit1 = new QTimer(this);
@@ -101,30 +100,23 @@ CandidateResult::Status TimedExercise::BuildTurnFromData() {
 
 Answer TimedExercise::AnswerBox(const QString& text, Buttons buttons, Icon icon,
                                 Answer defaultButton) {
-  const bool sound = !answerSoundTaken_;
-  answerSoundTaken_ = false;
-  if (inline_) {
-    // The field the child clicked glows; after a time-out, the target.
-    QWidget* field = controls_.target;
-    for (widgets::Tile* f : controls_.answers) {
-      if (!lastAnswer_.isEmpty() && f->text() == lastAnswer_) {
-        field = f;
-        break;
-      }
-    }
-    // Shown in the window, the exercise goes on as after the box was closed with its default.
-    if (inline_->Show(lastRight_, text, field, session_.right(), session_.wrong(), sound)) {
-      return defaultButton;
+  QWidget* field = controls_.target;
+  for (widgets::Tile* f : controls_.answers) {
+    if (!lastAnswer_.isEmpty() && f->text() == lastAnswer_) {
+      field = f;
+      break;
     }
   }
-  return Say(text, QString::fromUtf8(config_.boxTitle), buttons, icon, defaultButton);
+  const InlineAnswer shown{lastRight_, QRect(field->mapTo(this, QPoint(0, 0)), field->size()),
+                           session_.right(), session_.wrong()};
+  return ShowAnswer(shown, text, QString::fromUtf8(config_.boxTitle), buttons, icon, defaultButton);
 }
 
 Answer TimedExercise::Say(const QString& text, const QString& title, Buttons buttons, Icon icon,
                           Answer defaultButton) {
   const bool pause = config_.pauseTimerInBoxes && Zeit1->isActive();
   if (pause) Zeit1->stop();
-  const Answer answer = host().dialogs().Message(text, title, buttons, icon, defaultButton);
+  const Answer answer = ExerciseWindow::Say(text, title, buttons, icon, defaultButton);
   if (pause) Zeit1->start();
   return answer;
 }
@@ -148,37 +140,37 @@ void TimedExercise::ShowTarget() {
   }
   TargetShown(ShownTarget());
   // The stars stay above what the training raised over the target field.
-  if (inline_) inline_->SetCounts(session_.right(), session_.wrong());
+  ShowStars(session_.right(), session_.wrong());
 }
 
 void TimedExercise::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
-  inline_ = new InlineAnswers(this, host().speech(), TwRect(leftTw, topTw, widthTw, heightTw));
-  inline_->SetCounts(session_.right(), session_.wrong());
+  ExerciseWindow::EnableInlineAnswers(leftTw, topTw, widthTw, heightTw);
+  ShowStars(session_.right(), session_.wrong());
 }
 
 void TimedExercise::ShowCounters() {
   controls_.rightCount->setText(QString::number(session_.right()));
   controls_.wrongCount->setText(QString::number(session_.wrong()));
-  if (inline_) inline_->SetCounts(session_.right(), session_.wrong());
+  ShowStars(session_.right(), session_.wrong());
 }
 
 void TimedExercise::NoteSessionStarted(ExerciseMode mode) {
   if (session_.mode() == ExerciseMode::None) return;  // the first turn could not be built
-  running_ = true;
-  emit sessionStarted(mode);
+  sessionMode_ = mode;
+  StartSession();
+}
+
+void TimedExercise::DescribeSession(records::SessionStart* start) const {
+  start->sounds = controls_.soundSlider->value();
+  start->speed = controls_.speedSlider->value();
+  start->mode =
+      sessionMode_ == ExerciseMode::Words ? QStringLiteral("Wörter") : QStringLiteral("Silben");
 }
 
 void TimedExercise::NoteAnswer(const QString& answer, bool right) {
-  const qint64 ms = shownAt_.isValid() ? shownAt_.elapsed() : 0;
   lastAnswer_ = answer;
   lastRight_ = right;
-  emit turnAnswered(session_.target(), answer, right, ms);
-}
-
-void TimedExercise::NoteSessionEnded() {
-  if (!running_) return;
-  running_ = false;
-  emit sessionEnded();
+  ExerciseWindow::NoteAnswer(session_.target(), answer, right);
 }
 
 }  // namespace tbx

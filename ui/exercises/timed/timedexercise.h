@@ -1,27 +1,24 @@
-// The base of the timed trainings (search and glance): ten answer fields and a target, the start,
-// stop and exit tiles, the counters, the sound-count slider and the timer. A training adds its
-// layout and what its timer does.
+// The layer of the timed trainings (search and glance) over the exercise base: ten answer fields
+// and a target, the start, stop and exit tiles, the counters, the sound-count slider and the
+// timer. A training adds its layout and what its timer does.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
 
 #include "data/timedturn.h"
-#include "ui/kit/platform/dialogs.h"
-#include "ui/kit/programwindow.h"
+#include "ui/exercises/exercisewindow.h"
 #include "ui/kit/widgets/tile.h"
 
 namespace tbx {
 
-class InlineAnswers;
-
-class TimedExercise : public ProgramWindow {
+class TimedExercise : public ExerciseWindow {
   Q_OBJECT
  public:
   struct Config {
+    ExerciseId exercise;
     const char* name;     // the window's object name (Form3, Form4)
     const char* caption;  // window title (UTF-8)
     int widthTw;
@@ -38,17 +35,8 @@ class TimedExercise : public ProgramWindow {
 
   QTimer* Zeit1;  // the training's timer: time bar or flash
 
- signals:
-  // A start tile began a session in `mode`.
-  void sessionStarted(ExerciseMode mode);
-  // One turn was answered: `answer` is empty when the time ran out. `reactionMs` counts from the
-  // moment the turn (or its repetition) was shown.
-  void turnAnswered(const QString& target, const QString& answer, bool right, qint64 reactionMs);
-  // The running session ended: stop tile, exit, a new activation, or no material for a turn.
-  void sessionEnded();
-
  protected:
-  // The controls the base drives, handed over once the training built its table.
+  // The controls this layer drives, handed over once the training built its table.
   struct Controls {
     widgets::Tile* exit = nullptr;
     widgets::Tile* stop = nullptr;
@@ -57,6 +45,7 @@ class TimedExercise : public ProgramWindow {
     QLabel* rightCount = nullptr;
     QLabel* wrongCount = nullptr;
     QScrollBar* soundSlider = nullptr;
+    QScrollBar* speedSlider = nullptr;  // recorded with the session
     QLabel* soundLabel = nullptr;
     QLabel* instruction = nullptr;
     QLabel* target = nullptr;
@@ -88,29 +77,27 @@ class TimedExercise : public ProgramWindow {
   // Seeds the generator and builds a turn of the session's mode with the slider's sound count.
   // On failure the fields are cleared and the reason is said; the session ended.
   CandidateResult::Status BuildTurnFromData();
-  // The one place where a box about an answer is shown; override for feedback in the window.
-  virtual Answer AnswerBox(const QString& text, Buttons buttons = Buttons::Ok,
-                           Icon icon = Icon::None, Answer defaultButton = Answer::Ok);
+  // A box about the answer just given, titled like the window's boxes; in feedback mode the
+  // field the child clicked glows instead (after a time-out, the target).
+  Answer AnswerBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                   Answer defaultButton = Answer::Ok);
   // Every box of the window goes through here (timer paused where the training wants it).
   Answer Say(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
-             Icon icon = Icon::None, Answer defaultButton = Answer::Ok);
+             Icon icon = Icon::None, Answer defaultButton = Answer::Ok) override;
 
   void ShowFields();
   void ShowCounters();
   void ShowTarget();
-  // The moment a turn was shown, for the reaction time.
-  void NoteTurnShown() { shownAt_.start(); }
+  // A start tile began a session in `mode`, unless its first turn could not be built.
   void NoteSessionStarted(ExerciseMode mode);
   void NoteAnswer(const QString& answer, bool right);
-  void NoteSessionEnded();
+  void NoteSessionEnded() { EndSession(); }
+  void DescribeSession(records::SessionStart* start) const override;
 
   const Controls& controls() const { return controls_; }
 
-  // In feedback mode the answers are shown inside the window, with the star counter at this
-  // place (twips); the boxes stay as they are otherwise.
+  // Feedback in the window, its stars at this place (twips).
   void EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw);
-  // The training said the answer itself (with its sound); the window's feedback stays silent.
-  void TakeAnswerSound() { answerSoundTaken_ = true; }
   // A new text stands in the target field (empty: no turn runs).
   virtual void TargetShown(const QString&) {}
 
@@ -120,12 +107,9 @@ class TimedExercise : public ProgramWindow {
   TimedSession& session_;
   Config config_;
   Controls controls_;
-  QElapsedTimer shownAt_;
-  bool running_ = false;
-  InlineAnswers* inline_ = nullptr;
+  ExerciseMode sessionMode_ = ExerciseMode::None;
   QString lastAnswer_;
   bool lastRight_ = false;
-  bool answerSoundTaken_ = false;
 };
 
 }  // namespace tbx

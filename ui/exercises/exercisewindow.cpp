@@ -1,0 +1,99 @@
+// What every exercise window does alike.
+#include "ui/exercises/exercisewindow.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "ui/feedback/inlineanswers.h"
+#include "ui/kit/twips.h"
+#include "ui/kit/windowhost.h"
+
+namespace tbx {
+
+namespace {
+
+// A reaction longer than a day is a clock that jumped, not a child thinking.
+constexpr qint64 kLongestReactionMs = 24 * 3600 * 1000;
+
+QString SequenceName(const ProgramData& data) {
+  const int i = data.state.selectedSequence();
+  return i >= 0 && i < data.sequences.size() ? data.sequences.names.at(i) : QString();
+}
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(WindowHost& host, ExerciseId exercise, Clock clock, const char* name,
+                               const char* caption, int widthTw, int heightTw)
+    : ProgramWindow(host, QString::fromLatin1(name), QString::fromUtf8(caption), widthTw, heightTw),
+      exercise_(exercise),
+      clock_(clock) {}
+
+ExerciseWindow::~ExerciseWindow() { Finish(false); }
+
+void ExerciseWindow::StartSession() {
+  EndSession();
+  running_ = true;
+  right_ = wrong_ = 0;
+  records::SessionStart start;
+  start.child = host().state().userName();
+  start.exercise = QString::fromLatin1(exercise().recordId);
+  start.started = QDateTime::currentDateTime();
+  start.sequence = SequenceName(host().data());
+  DescribeSession(&start);
+  emit sessionStarted(start);
+}
+
+void ExerciseWindow::EndSession() { Finish(true); }
+
+void ExerciseWindow::Finish(bool described) {
+  if (!running_) return;
+  running_ = false;
+  records::SessionEnd end;
+  end.ended = QDateTime::currentDateTime();
+  end.right = right_;
+  end.wrong = wrong_;
+  if (described) DescribeEnd(&end);
+  emit sessionEnded(end);
+}
+
+void ExerciseWindow::NoteAnswer(const QString& target, const QString& answer, bool right) {
+  (right ? right_ : wrong_) += 1;
+  records::Turn turn;
+  turn.at = QDateTime::currentDateTime();
+  turn.target = target;
+  turn.answer = answer;
+  turn.right = right;
+  turn.reactionMs = shownAt_.isValid() ? int(std::min(shownAt_.elapsed(), kLongestReactionMs)) : 0;
+  turn.flashMs = TurnFlashMs();
+  emit turnAnswered(turn);
+  if (clock_ == Clock::FromLastAnswer) NoteTurnShown();
+}
+
+void ExerciseWindow::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
+  inline_ = new InlineAnswers(this, host().speech(), TwRect(leftTw, topTw, widthTw, heightTw));
+}
+
+bool ExerciseWindow::InlineAnswersOn() const { return inline_ && inline_->on(); }
+
+void ExerciseWindow::ShowStars(int right, int wrong) {
+  if (inline_) inline_->SetCounts(right, wrong);
+}
+
+Answer ExerciseWindow::ShowAnswer(const InlineAnswer& shown, const QString& text,
+                                  const QString& title, Buttons buttons, Icon icon,
+                                  Answer defaultButton) {
+  const bool sound = !answerSoundTaken_;
+  answerSoundTaken_ = false;
+  if (inline_ && inline_->ShowAt(shown.right, text, shown.area.isNull() ? rect() : shown.area,
+                                 shown.rightCount, shown.wrongCount, sound)) {
+    return defaultButton;
+  }
+  return Say(text, title, buttons, icon, defaultButton);
+}
+
+Answer ExerciseWindow::Say(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                           Answer defaultButton) {
+  return host().dialogs().Message(text, title, buttons, icon, defaultButton);
+}
+
+}  // namespace tbx
