@@ -9,6 +9,7 @@
 
 #include "data/speech/speaker.h"
 #include "data/speech/speechengine.h"
+#include "data/wordlist.h"
 #include "support/soundcheck.h"
 #include "ui/speech/qtaudiooutput.h"
 
@@ -59,13 +60,21 @@ void BM_ClickToFirstSound(benchmark::State& state, const char* text) {
   test::FakeAudioOutput output;
   Speaker speaker(&output);
   speaker.SetStyle(SpeechStyle::kSyllables);
+  // Every word counts as a real word, so the dictionary is asked as in the program.
+  speaker.SetWordSource([](const QString& folded) { return folded; });
+  QString said = QString::fromUtf8(text);
+  if (said == u"sheet") {
+    QStringList sheet;
+    for (int i = 0; i < 50; ++i) sheet << BuiltInWords()[i % BuiltInWords().size()];
+    said = sheet.join(' ');
+  }
   QEventLoop loop;
   QObject::connect(&speaker, &Speaker::soundStarted, &loop, &QEventLoop::quit);
   while (!speaker.VoiceChecked()) QCoreApplication::processEvents();
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    speaker.Speak(QString::fromUtf8(text));
+    speaker.Speak(said);
     loop.exec();
     state.SetIterationTime(clock.nsecsElapsed() / 1e9);
   }
@@ -74,6 +83,17 @@ BENCHMARK_CAPTURE(BM_ClickToFirstSound, Banane, "Ba-na-ne")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClickToFirstSound, sound_m, "m")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// One syllable, a word of five syllables from the word list (dictionary and split), and the
+// fifty words of a sheet in one request: the goal for the first two is 100 ms at most.
+BENCHMARK_CAPTURE(BM_ClickToFirstSound, syllable_ba, "ba")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickToFirstSound, five_syllables, "Ei-sen-bahn-wa-gen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickToFirstSound, sheet_50_words, "sheet")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,8 @@ packages=(
   # The children's worksheets: a font made for beginning readers.
   fonts-sil-andika
   libbenchmark-dev poppler-utils xclip xvfb xauth
+  # Measuring what --speak writes (durations, pauses, peaks).
+  sox
   # The benchmark that sends real keys through the X server (XTest).
   libxcb-xtest0-dev
   # The fast hash of the change check on shared folders (compiled in, header only).

@@ -1,6 +1,8 @@
 // Speaks on request without holding up the window.
 #include "data/speech/speaker.h"
 
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -45,9 +47,20 @@ Speaker::Speaker(AudioOutput* output, std::unique_ptr<SpeechEngine> engine, QObj
 }
 
 Speaker::~Speaker() {
+  // What the voice is working on stops at its next block of samples.
   ++*generation_;
   thread_->quit();
-  thread_->wait();
+  if (!thread_->wait(QDeadlineTimer(kExitWaitMs))) {
+    // A voice that never comes back must not hold the program open: the thread and its worker
+    // are left to the end of the process (destroying a running thread would abort it), and what
+    // they share with this speaker is kept alive by their own references.
+    qWarning().noquote() << QStringLiteral(
+                                "Sprachausgabe: die Stimme hat nach %1 ms nicht aufgehört; das "
+                                "Programm endet ohne sie.")
+                                .arg(kExitWaitMs);
+    thread_->setParent(nullptr);
+    disconnect(thread_, nullptr, worker_, nullptr);
+  }
   if (output_) output_->Stop();
 }
 
@@ -57,10 +70,32 @@ QString Speaker::Problem() const {
 }
 
 void Speaker::Speak(const QString& text, std::optional<Tone> lead) {
-  SpeakPieces(PlanSpeech(text, style_), lead);
+  // The word list is read here, on the window's thread; the voice's thread gets a copy of what
+  // it needs for these words.
+  Lexicon lexicon;
+  lexicon.corrections = corrections_;
+  if (realWord_) {
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString folded = FoldedWord(word);
+      const QString entry = realWord_(folded);
+      if (!entry.isEmpty()) lexicon.realWords.insert(folded, entry);
+    }
+  }
+  const SpeechStyle style = style_;
+  Request(
+      [text, style, lexicon](SpeechEngine& engine) mutable {
+        lexicon.dictionary = [&engine](const QString& word) { return engine.Dictionary(word); };
+        return PlanSpeech(text, style, lexicon);
+      },
+      lead);
 }
 
 void Speaker::SpeakPieces(const QList<SpeechPiece>& pieces, std::optional<Tone> lead) {
+  Request([pieces](SpeechEngine&) { return pieces; }, lead);
+}
+
+void Speaker::Request(std::function<QList<SpeechPiece>(SpeechEngine&)> plan,
+                      std::optional<Tone> lead) {
   const quint64 generation = ++*generation_;
   requestClock_.start();
   output_->Stop();
@@ -71,6 +106,8 @@ void Speaker::SpeakPieces(const QList<SpeechPiece>& pieces, std::optional<Tone> 
   const int rate = rate_;
   QMetaObject::invokeMethod(worker_, [=] {
     if (*current != generation) return;  // a newer request came before the voice got to it
+    const QList<SpeechPiece> pieces = plan(*engine);
+    if (pieces.isEmpty() || *current != generation) return;
     Pcm pcm = engine->Synthesize(pieces, rate, [&] { return *current != generation; });
     if (pcm.isEmpty()) return;
     if (lead) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,9 +35,23 @@ class Speaker : public QObject {
   int rate() const { return rate_; }
   void SetStyle(SpeechStyle style) { style_ = style; }
   SpeechStyle style() const { return style_; }
+  // Tells real words from pseudo-words: gives a word's entry in the word list, with its
+  // syllable breaks, for its FoldedWord(); empty when it is not in the list. Asked on the
+  // window's thread at each request.
+  void SetWordSource(std::function<QString(const QString& folded)> realWord) {
+    realWord_ = std::move(realWord);
+  }
+  // The teacher's pronunciations by FoldedWord(), one phoneme entry per syllable.
+  void SetCorrections(QHash<QString, QStringList> corrections) {
+    corrections_ = std::move(corrections);
+  }
+  // The longest the window waits at exit for the voice's thread; a voice that does not come back
+  // in time is left behind with a line in the log.
+  static constexpr int kExitWaitMs = 1000;
 
   // Says `text` (blank-separated words, hyphens mark syllables) in the current style, after
-  // `lead` when given. Cuts off what is playing at once; returns at once.
+  // `lead` when given: each word in its one pronunciation (PlanSpeech), worked out on the
+  // voice's thread. Cuts off what is playing at once; returns at once.
   void Speak(const QString& text, std::optional<Tone> lead = std::nullopt);
   void SpeakPieces(const QList<SpeechPiece>& pieces, std::optional<Tone> lead = std::nullopt);
   // Plays the short right or wrong sound, cutting off what is playing.
@@ -58,6 +74,7 @@ class Speaker : public QObject {
 
  private:
   void Deliver(quint64 generation, const Pcm& pcm);
+  void Request(std::function<QList<SpeechPiece>(SpeechEngine&)> plan, std::optional<Tone> lead);
 
   AudioOutput* output_;
   std::shared_ptr<SpeechEngine> engine_;
@@ -66,6 +83,8 @@ class Speaker : public QObject {
   std::shared_ptr<std::atomic<quint64>> generation_;
   int rate_ = kChildSpeechRate;
   SpeechStyle style_ = SpeechStyle::kWholeWords;
+  std::function<QString(const QString&)> realWord_;
+  QHash<QString, QStringList> corrections_;
   QString voiceProblem_;
   bool voiceChecked_ = false;
   QElapsedTimer requestClock_;

@@ -106,12 +106,36 @@ void Trim(QVector<qint16>& samples, int sampleRate) {
   samples = samples.mid(begin, end - begin);
 }
 
-// Brings soft sounds ("m", "f") up to a level a child hears, without making them harsh.
+// Opens and closes a stretch softly: a sound that starts or stops at full swing clicks.
+void Fade(QVector<qint16>& samples, int sampleRate) {
+  const qsizetype length =
+      std::min<qsizetype>(samples.size() / 2, sampleRate * SpeechEngine::kFadeMs / 1000);
+  for (qsizetype i = 0; i < length; ++i) {
+    const double gain = double(i) / double(length);
+    samples[i] = qint16(std::lround(samples[i] * gain));
+    qint16& tail = samples[samples.size() - 1 - i];
+    tail = qint16(std::lround(tail * gain));
+  }
+}
+
+// The voice devoices b, d, g, w and voiced s before a pause, as German does at a word's end: a
+// lone "b" would come out as "p". A murmured release after them keeps them voiced.
+QString KeepVoiced(const QString& phonemes) {
+  static const QStringList voiced{QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("g"),
+                                  QStringLiteral("v"), QStringLiteral("z"), QStringLiteral("Z")};
+  for (const QString& ending : voiced) {
+    if (phonemes.endsWith(ending)) return phonemes + QStringLiteral("@-");
+  }
+  return phonemes;
+}
+
+// Brings soft sounds ("m", "f", a lone "t") up to the level of the vowels, without making them
+// harsh: the voice says them up to twelve times quieter.
 void Normalise(QVector<qint16>& samples) {
   int peak = 0;
   for (qint16 s : samples) peak = std::max(peak, std::abs(int(s)));
   if (peak == 0) return;
-  const double gain = std::min(4.0, 0.7 * 32767.0 / peak);
+  const double gain = std::min(12.0, 0.7 * 32767.0 / peak);
   for (qint16& s : samples) s = qint16(std::clamp(int(s * gain), -32767, 32767));
 }
 
@@ -135,25 +159,48 @@ Pcm SpeechEngine::Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinut
   Pcm pcm;
   pcm.sampleRate = state.sampleRate;
   if (!problem.isEmpty()) return pcm;
-  espeak_ng_SetParameter(espeakRATE,
-                         std::clamp(wordsPerMinute, kSlowestSpeechRate, kFastestSpeechRate), 0);
+  const int rate = std::clamp(wordsPerMinute, kSlowestSpeechRate, kFastestSpeechRate);
   for (const SpeechPiece& piece : pieces) {
     QVector<qint16> samples;
     Collector collector{&samples, &cancelled};
-    QByteArray input =
-        piece.phonemes ? QByteArrayLiteral("[[") + piece.input.toUtf8() + QByteArrayLiteral("]]")
-                       : piece.input.toUtf8();
+    // The voice's slowest pace is its floor; its fastest lies far above what is offered.
+    espeak_ng_SetParameter(espeakRATE, std::max(espeakRATE_MINIMUM, rate * piece.ratePercent / 100),
+                           0);
+    QString phonemes = KeepVoiced(piece.input);
+    // A trailing syllable break tells the voice the syllable is not stressed.
+    if (piece.unstressed && !phonemes.endsWith(QLatin1Char('-'))) phonemes += QLatin1Char('-');
+    QByteArray input = piece.phonemes
+                           ? QByteArrayLiteral("[[") + phonemes.toUtf8() + QByteArrayLiteral("]]")
+                           : piece.input.toUtf8();
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
                              espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &collector);
     if (collector.stopped || (cancelled && cancelled())) return Pcm{state.sampleRate, {}};
     if (status != ENS_OK) continue;
     Trim(samples, pcm.sampleRate);
+    Fade(samples, pcm.sampleRate);
     pcm.samples += samples;
     pcm.AppendSilence(piece.pauseAfterMs);
   }
   Normalise(pcm.samples);
   return pcm;
+}
+
+QString SpeechEngine::Dictionary(const QString& word) {
+  VoiceState& state = State();
+  std::lock_guard guard(state.lock);
+  if (!Load(state, voice_).isEmpty()) return {};
+  const QByteArray text = word.toUtf8();
+  const void* at = text.constData();
+  QString out;
+  // One word gives one clause; the loop only guards against the voice stopping at a sign.
+  for (int clause = 0; at && clause < 8; ++clause) {
+    const char* phonemes = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, int('|') << 8);
+    if (!phonemes) break;
+    if (!out.isEmpty()) out += QLatin1Char('|');
+    out += QString::fromUtf8(phonemes);
+  }
+  return out;
 }
 
 }  // namespace tbx::speech

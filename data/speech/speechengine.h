@@ -14,17 +14,25 @@ class SpeechEngine {
  public:
   // The German voice of the system's voice data; another `voice` is for tests of a missing one.
   explicit SpeechEngine(QString voice = QStringLiteral("de"));
+  virtual ~SpeechEngine() = default;
 
   // Empty when the voice speaks; otherwise why it cannot, in German, for the settings window.
   // The first call loads the voice.
-  QString Problem();
+  virtual QString Problem();
 
   // The samples for `pieces`, each trimmed of the voice's own silence at its ends and followed
   // by its pause. `cancelled` is asked while the voice works; when it answers true the result is
   // empty. Empty also when the voice cannot speak (see Problem()). Safe from any thread: the
   // voice is one per process and calls wait for each other.
-  Pcm Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinute,
-                 const std::function<bool()>& cancelled = {});
+  virtual Pcm Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinute,
+                         const std::function<bool()>& cancelled = {});
+
+  // The voice's own phonemes for one whole word from its dictionary, separated by '|' ("b|a|n|
+  // 'A:|n|@"); empty when the voice cannot speak.
+  virtual QString Dictionary(const QString& word);
+
+  // Fades of this length open and close every stretch of speech, so that nothing clicks.
+  static constexpr int kFadeMs = 5;
 
   // How long loading the voice took in this process, in microseconds (0 before it was loaded).
   static qint64 StartupMicros();

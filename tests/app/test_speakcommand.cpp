@@ -122,6 +122,25 @@ class SpeakCommandTest : public QObject {
     QVERIFY(!QFile::exists(dir.filePath("x.wav")));
   }
 
+  // Input is bounded, and what a message repeats of it is short and cannot steer the terminal.
+  void longOrOddInputIsRefusedWithAShortQuote() {
+    QTemporaryDir dir;
+    const QString tooLong = QString("Ba-na-ne ").repeated(1200);
+    Result result = Run(dir.path(), {"--speak", tooLong, "--wav", "x.wav"});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("höchstens 10000"), qPrintable(result.err));
+    QVERIFY2(result.err.size() < 300, qPrintable(result.err));
+    QVERIFY(!QFile::exists(dir.filePath("x.wav")));
+    // Control characters of the input are shown written out, never sent to the terminal.
+    result = Run(dir.path(), {"--speak", "\x1b[2J\a" + tooLong, "--wav", "x.wav"});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("\\x1b[2J\\x07"), qPrintable(result.err));
+    QVERIFY(!result.err.contains(QChar(0x1b)) && !result.err.contains(QChar(7)));
+    // Up to the limit is taken.
+    const QString atLimit = "Ba-na-ne" + QString(10000 - 8, ' ');
+    QCOMPARE(Run(dir.path(), {"--speak", atLimit, "--wav", "ok.wav"}).exitCode, 0);
+  }
+
   void missingVoiceDataIsNamed() {
     QTemporaryDir dir;
     // An empty voice data folder where the voice library looks first.

@@ -1,9 +1,13 @@
 // The program's one voice, set as the teacher chose in the settings.
 #include "ui/speech/programspeech.h"
 
+#include <QFileInfo>
+
 #include "data/preferences/preferences.h"
+#include "data/speech/pronunciations.h"
 #include "data/speech/seriesspeech.h"
 #include "data/speech/speechoptions.h"
+#include "data/wordlist.h"
 #include "ui/speech/qtaudiooutput.h"
 
 namespace tbx {
@@ -27,9 +31,24 @@ speech::Speaker& ProgramSpeech::speaker() {
       output_ = ownOutput_.get();
     }
     speaker_ = std::make_unique<speech::Speaker>(output_);
+    speaker_->SetWordSource([this](const QString& folded) {
+      return words_ ? speech::RealWordEntry(*words_, folded) : QString();
+    });
+    speaker_->SetCorrections(pronunciations().corrections());
     Apply();
   }
   return *speaker_;
+}
+
+speech::Pronunciations& ProgramSpeech::pronunciations() {
+  if (!pronunciations_) {
+    pronunciations_ =
+        std::make_unique<speech::Pronunciations>(QFileInfo(preferences_.path()).absolutePath());
+    connect(pronunciations_.get(), &speech::Pronunciations::changed, this, [this] {
+      if (speaker_) speaker_->SetCorrections(pronunciations_->corrections());
+    });
+  }
+  return *pronunciations_;
 }
 
 void ProgramSpeech::Apply() {

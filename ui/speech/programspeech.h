@@ -11,10 +11,12 @@
 namespace tbx {
 
 class Preferences;
+class WordList;
 
 namespace speech {
 class AudioOutput;
-}
+class Pronunciations;
+}  // namespace speech
 
 class ProgramSpeech : public QObject {
   Q_OBJECT
@@ -32,6 +34,11 @@ class ProgramSpeech : public QObject {
     if (!speaker_) output_ = output;
   }
   Preferences& preferences() { return preferences_; }
+  // The word list that tells real words (said from the voice's dictionary) from pseudo-words
+  // (said by the program's rules); not owned, outlives this.
+  void UseWordList(const WordList* words) { words_ = words; }
+  // The teacher's pronunciations, read from the data folder on first use.
+  speech::Pronunciations& pronunciations();
 
   // The main window's series display (a click or the space bar), when reading aloud is on.
   // Returns whether anything is said.
@@ -54,6 +61,8 @@ class ProgramSpeech : public QObject {
   speech::AudioOutput* output_;
   std::unique_ptr<speech::AudioOutput> ownOutput_;
   std::unique_ptr<speech::Speaker> speaker_;
+  const WordList* words_ = nullptr;
+  std::unique_ptr<speech::Pronunciations> pronunciations_;
 };
 
 }  // namespace tbx

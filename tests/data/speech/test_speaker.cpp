@@ -2,6 +2,8 @@
 // the one playing, and without a device or a voice the program stays silent with one reason.
 #include <QSignalSpy>
 #include <QtTest>
+#include <condition_variable>
+#include <mutex>
 
 #include "data/speech/audiooutput.h"
 #include "data/speech/speaker.h"
@@ -9,6 +11,32 @@
 
 using namespace tbx;
 using namespace tbx::speech;
+
+namespace {
+
+// A voice that hangs inside its work, as the voice library once did waiting on a condition.
+class StuckEngine : public SpeechEngine {
+ public:
+  struct Gate {
+    std::mutex lock;
+    std::condition_variable opened;
+    bool open = false;
+    bool entered = false;
+  };
+  explicit StuckEngine(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
+  QString Problem() override { return {}; }
+  Pcm Synthesize(const QList<SpeechPiece>&, int, const std::function<bool()>&) override {
+    std::unique_lock guard(gate_->lock);
+    gate_->entered = true;
+    gate_->opened.wait(guard, [this] { return gate_->open; });
+    return {};
+  }
+
+ private:
+  std::shared_ptr<Gate> gate_;
+};
+
+}  // namespace
 
 class SpeakerTest : public QObject {
   Q_OBJECT
@@ -103,6 +131,34 @@ class SpeakerTest : public QObject {
     QTest::qWait(0);
     QVERIFY(output.played.isEmpty());
     QCOMPARE(started.size(), 0);
+  }
+
+  // Quitting while the voice speaks never waits for it without end: a voice that hangs is waited
+  // for a bounded time and left behind with a line in the log.
+  void quittingDuringSpeechNeverHangs() {
+    test::FakeAudioOutput output;
+    for (int run = 0; run < 1000; ++run) {
+      Speaker speaker(&output);
+      speaker.Speak(run % 2 ? "Ap-fel-ku-chen" : "m");
+    }
+    auto gate = std::make_shared<StuckEngine::Gate>();
+    {
+      auto speaker = std::make_unique<Speaker>(&output, std::make_unique<StuckEngine>(gate));
+      speaker->Speak("Ba-na-ne");
+      QTRY_VERIFY([&] {
+        std::lock_guard guard(gate->lock);
+        return gate->entered;
+      }());
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression("Stimme hat nach 1000 ms nicht aufgehört"));
+      speaker.reset();
+    }
+    // Let the stuck voice go, so that the test ends as a program would.
+    {
+      std::lock_guard guard(gate->lock);
+      gate->open = true;
+    }
+    gate->opened.notify_all();
   }
 
   void aMissingVoiceIsSilentWithOneReason() {

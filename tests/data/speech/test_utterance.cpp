@@ -127,15 +127,17 @@ class UtteranceTest : public QObject {
 
   void planSyllablesWithPauses() {
     const QList<SpeechPiece> pieces = PlanSpeech("Ba-na-ne  m", SpeechStyle::kSyllables);
-    const QList<SpeechPiece> expected{{"b'A:", true, kSyllablePauseMs},
-                                      {"n'A:", true, kSyllablePauseMs},
-                                      {"n'e:", true, kWordPauseMs},
-                                      {"mmm", true, 0}};
+    // Without the word list "Ba-na-ne" is read by the rules: stressed first syllable, reduced e.
+    const QList<SpeechPiece> expected{
+        {"b'A:", true, kSyllablePauseMs, false, kStressedSyllablePercent},
+        {"nA:", true, kSyllablePauseMs, true, kUnstressedSyllablePercent},
+        {"n@", true, kWordPauseMs, true, kUnstressedSyllablePercent},
+        {"mmm", true, 0}};
     QCOMPARE(pieces, expected);
   }
 
   void planWholeWords() {
-    const QList<SpeechPiece> expected{{"banane", false, kWordPauseMs}, {"SSS", true, 0}};
+    const QList<SpeechPiece> expected{{"b'A:nA:n@", true, kWordPauseMs}, {"SSS", true, 0}};
     QCOMPARE(PlanSpeech("Ba-na-ne sch", SpeechStyle::kWholeWords), expected);
     QVERIFY(PlanSpeech(" - ", SpeechStyle::kWholeWords).isEmpty());
   }
