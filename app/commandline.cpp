@@ -165,6 +165,8 @@ std::optional<QString> EnterDataFolder(const QCommandLineParser& parser) {
     return QStringLiteral("In den Datenordner %1 kann nicht gewechselt werden.")
         .arg(Shown(absolute));
   }
+  // A report only reads: a write-protected folder (a teacher's copy on a stick) serves it.
+  if (parser.optionNames().contains(QStringLiteral("report"))) return std::nullopt;
   // Permission bits do not tell (root, read-only mounts, ACLs); a file that can be made does.
   QTemporaryFile probe(QStringLiteral(".tamborix-probe-XXXXXX"));
   if (!probe.open()) {
@@ -179,6 +181,11 @@ int Fail(const QString& message) {
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
   std::fflush(stderr);
   return kUsageError;
+}
+
+int FailWrite(const QString& message) {
+  Fail(message);
+  return kWriteError;
 }
 
 void Print(const QString& text) {

@@ -11,6 +11,8 @@ namespace tbx::cli {
 
 // The exit code of every wrong command line and every command that fails.
 inline constexpr int kUsageError = 2;
+// A command that was called right but could not write its file (full disk, write-protected).
+inline constexpr int kWriteError = 1;
 
 // Reverse domain name that names the desktop entry, the AppStream file, the icon and the
 // user's data folder.
@@ -50,6 +52,8 @@ QString UserDataFolder();
 
 // Writes the message and a line break to stderr and returns kUsageError.
 int Fail(const QString& message);
+// The same for a file the command could not write; returns kWriteError.
+int FailWrite(const QString& message);
 // Writes the text to stdout as it is.
 void Print(const QString& text);
 

@@ -11,6 +11,7 @@
 #include "data/speech/utterance.h"
 #include "data/speech/wavfile.h"
 #include "data/stores.h"
+#include "data/textfile.h"
 
 namespace tbx::cli {
 namespace {
@@ -95,8 +96,15 @@ std::optional<int> RunSpeakCommand(const QCommandLineParser& parser) {
   if (pcm.isEmpty()) {
     return Fail(QStringLiteral("Die Stimme hat zu \"%1\" nichts gesprochen.").arg(Quoted(text)));
   }
-  QString error;
-  if (!speech::WriteWav(path, pcm, &error)) return Fail(error);
+  const WriteResult written = WriteFileBytes(path, speech::WavBytes(pcm));
+  if (written.refused) {
+    return Fail(
+        QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2").arg(path, written.cause));
+  }
+  if (!written.ok) {
+    return FailWrite(
+        QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, written.cause));
+  }
   return 0;
 }
 

@@ -95,7 +95,8 @@ std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {
   sheet.date = QDate::currentDate();
   for (const ListLine& line : series.sheet()) sheet.lines.append(LineSyllables(line));
   const WorksheetWrite written = WriteWorksheetPdf(path, sheet, style);
-  if (!written.error.isEmpty()) return Fail(written.error);
+  if (!written.error.isEmpty())
+    return written.refused ? Fail(written.error) : FailWrite(written.error);
   Print(QStringLiteral("%1: %2 lines, %3 pages\n")
             .arg(path)
             .arg(sheet.lines.size())

@@ -2,8 +2,10 @@
 #include "data/sharedfile.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 // Compiled into this file: the few functions used need no library at run time.
@@ -108,6 +110,14 @@ bool IsRandomSuffix(QStringView suffix) {
 
 }  // namespace
 
+QString WaitText(qint64 ms) {
+  // Whole seconds waited, counted down: "longer than" stays true.
+  const qint64 seconds = std::max<qint64>(0, ms / 1000);
+  if (seconds == 0) return QStringLiteral("kurz");
+  return seconds == 1 ? QStringLiteral("länger als 1 Sekunde")
+                      : QStringLiteral("länger als %1 Sekunden").arg(seconds);
+}
+
 QString SaveLockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
 // ---- lock ----
@@ -119,6 +129,22 @@ SaveLock::SaveLock(const QString& path, int staleMs) : path_(path), lock_(SaveLo
 SaveLock::Outcome SaveLock::Acquire(int waitMs) {
   reason_.clear();
   if (lock_.isLocked()) return Outcome::Held;
+  // A folder, pipe or link where the lock belongs is no other program's save: no wait ends it,
+  // and only a person can take it away.
+  const QString lockPath = SaveLockPath(path_);
+  const QFileInfo lockInfo(lockPath);
+  if (lockInfo.isSymLink() || (lockInfo.exists() && !lockInfo.isFile())) {
+    reason_ = QStringLiteral(
+                  "Die Datei %1 kann nicht gespeichert werden: an der Stelle ihrer Sperrdatei "
+                  "%2 steht %3.\rBitte %2 entfernen oder umbenennen.")
+                  .arg(FileLabel(path_), FileLabel(lockPath),
+                       lockInfo.isDir() && !lockInfo.isSymLink()
+                           ? QStringLiteral("ein Ordner")
+                           : QStringLiteral("keine gewöhnliche Datei"));
+    return Outcome::Busy;
+  }
+  QElapsedTimer waited;
+  waited.start();
   if (lock_.tryLock(waitMs)) return Outcome::Held;
   if (lock_.error() != QLockFile::LockFailedError) return Outcome::Unavailable;
   qint64 pid = 0;
@@ -130,9 +156,8 @@ SaveLock::Outcome SaveLock::Acquire(int waitMs) {
                           : QStringLiteral("ein anderes Programm");
   reason_ = QStringLiteral(
                 "Die Datei %1 kann nicht gespeichert werden: %2 speichert sie gerade und hat sie "
-                "länger als %3 Sekunden gesperrt.\rBitte gleich noch einmal versuchen.")
-                .arg(FileLabel(path_), who)
-                .arg((waitMs + 999) / 1000);
+                "%3 gesperrt.\rBitte gleich noch einmal versuchen.")
+                .arg(FileLabel(path_), who, WaitText(waited.elapsed()));
   return Outcome::Busy;
 }
 

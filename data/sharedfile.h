@@ -19,6 +19,10 @@ inline constexpr int kSaveLockWaitMs = 6000;
 // long, and it is shorter than the wait, so a dead program never stops a save.
 inline constexpr int kStaleSaveLockMs = 5000;
 
+// "länger als 1 Sekunde", "länger als 7 Sekunden": how long the user really waited, in the words
+// of the lock's message.
+QString WaitText(qint64 ms);
+
 // The lock file beside `path`.
 QString SaveLockPath(const QString& path);
 
@@ -27,7 +31,9 @@ class SaveLock {
  public:
   enum class Outcome {
     Held,         // this program may read and write the file now
-    Busy,         // another program held it for the whole wait; reason() says so
+    Busy,         // another program held it for the whole wait, or something that is no lock
+                  // file (a folder) stands in its place and the save is refused at once;
+                  // reason() says which
     Unavailable,  // no lock can be made in this folder (write-protected, full); the save goes on
                   // without it and reports its own reason, as it always did
   };

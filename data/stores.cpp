@@ -152,8 +152,8 @@ qint64 SteadyNs() {
 }
 
 // LoadWordList into `list`, the stamp taken from the very bytes read.
-WordListLoad LoadStamped(const QString& path, WordList* list, FileStamp* stamp,
-                         LoadProgress* progress) {
+WordListLoad LoadStampedOnce(const QString& path, WordList* list, FileStamp* stamp,
+                             LoadProgress* progress) {
   // The fast load, remembering the bytes read: a list of a million words is read only once.
   bool stamped = false;
   const WordListLoad load = LoadWordList(
@@ -164,6 +164,38 @@ WordListLoad LoadStamped(const QString& path, WordList* list, FileStamp* stamp,
       },
       progress);
   if (!stamped) *stamp = QFile::exists(path) ? StampOfFile(path) : FileStamp::Missing();
+  return load;
+}
+
+// Pauses before each further read of a list that could not be used.
+constexpr int kReadRetryMs[] = {50, 250, 1000};
+
+// Loads the list; a file that is there and cannot be used is read again after a pause, since
+// another program's save, a busy network share or an interrupted read pass. `damaged` tells
+// whether the file's bytes could be read and are no list (a NUL byte, a line too long): only
+// such a file is set aside at the next save. One that stays out of reach is never set aside: a
+// save then finds it unreadable and refuses, so that a healthy list is never replaced.
+WordListLoad LoadStamped(const QString& path, WordList* list, FileStamp* stamp,
+                         LoadProgress* progress, bool* damaged) {
+  if (damaged) *damaged = false;
+  WordListLoad load = LoadStampedOnce(path, list, stamp, progress);
+  for (const int pauseMs : kReadRetryMs) {
+    if (load.ok || !QFile::exists(path)) return load;
+    const RawLines bytes = ReadRawBytes(path);
+    if (bytes.ok()) {
+      // Read whole, yet no list: damaged, unless it was replaced between the two reads.
+      if (FileStamp::OfBytes(bytes.data) == *stamp) {
+        if (damaged) *damaged = true;
+        return load;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    load = LoadStampedOnce(path, list, stamp, progress);
+  }
+  if (!load.ok && damaged && QFile::exists(path)) {
+    const RawLines bytes = ReadRawBytes(path);
+    *damaged = bytes.ok() && FileStamp::OfBytes(bytes.data) == *stamp;
+  }
   return load;
 }
 
@@ -187,8 +219,7 @@ void EarlyWordListLoad::Run() {
     // Held while reading, as by WordListStore::Load.
     SaveLock lock(path_);
     lock.Acquire();
-    load_ = LoadStamped(path_, &list_, &stamp_, &progress_);
-    unreadable_ = !load_.ok && QFile::exists(path_);
+    load_ = LoadStamped(path_, &list_, &stamp_, &progress_, &unreadable_);
   }
   progress_.store(1000, std::memory_order_relaxed);
   const std::lock_guard<std::mutex> hold(mutex_);
@@ -229,15 +260,14 @@ WordListLoad WordListStore::Load() {
   // Held while reading, so that the remembered content is the content read.
   SaveLock lock(path_);
   lock.Acquire();
-  const WordListLoad load = LoadWithStamp(list_);
-  *unreadable_ = !load.ok && QFile::exists(path_);
+  const WordListLoad load = LoadWithStamp(list_, unreadable_);
   lock.Release();
   emit reset();
   return load;
 }
 
-WordListLoad WordListStore::LoadWithStamp(WordList* list) {
-  return LoadStamped(path_, list, &stamp_, nullptr);
+WordListLoad WordListStore::LoadWithStamp(WordList* list, bool* damaged) {
+  return LoadStamped(path_, list, &stamp_, nullptr, damaged);
 }
 
 void WordListStore::RunWork(const std::function<void()>& work) {
@@ -261,12 +291,15 @@ QString WordListStore::SyncWithFile(bool* news) {
   WordList fresh;
   WordListLoad load;
   bool same = false;
+  bool damaged = false;
   RunWork([&] {
-    load = LoadWithStamp(&fresh);
+    load = LoadWithStamp(&fresh, &damaged);
     // The same words in other bytes (line ends of an editor) are no news for the user.
     same = load.ok && fresh.ToFileBytes() == list_->ToFileBytes();
   });
   if (!load.ok) {
+    // Out of reach for now: nothing is written over a list that may well be healthy.
+    if (!damaged) return load.reason;
     // Broken by someone: kept aside at this write, as at start.
     *unreadable_ = true;
     return QString();

@@ -134,7 +134,8 @@ class WordListStore : public QObject {
   // Holds `lock` and brings the list up to the file; `failure` frames a refusal ("%1": reason).
   WriteResult BeginWrite(SaveLock& lock, const QString& failure);
   // LoadWordList into `list`, the stamp taken from the very bytes read.
-  WordListLoad LoadWithStamp(WordList* list);
+  // `damaged`: whether the file's bytes were read and are no list (see LoadStamped).
+  WordListLoad LoadWithStamp(WordList* list, bool* damaged = nullptr);
   // Under the lock: reads the file again when it changed; *news when that changed the list.
   // Empty when all went well, else why the file could not be read.
   QString SyncWithFile(bool* news = nullptr);

@@ -1,20 +1,25 @@
 // Windows-1252 text files with CR LF line ends: tolerant reading, whole-or-nothing writing.
 #include "data/textfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -83,7 +88,52 @@ QString GermanReason(const QString& systemText) {
   for (const auto& t : kTexts) {
     if (systemText == qt_error_string(t.code)) return QString::fromUtf8(t.text);
   }
-  return systemText;
+  // The toolkit's own texts, and the database's, which come inside longer sentences of the
+  // toolkit's. The original stays in parentheses: it is what a technician searches for.
+  static const struct {
+    const char* english;
+    const char* german;
+  } kPhrases[] = {
+      {"Filename refers to a directory", "An dieser Stelle steht ein Ordner."},
+      {"Is a directory", "An dieser Stelle steht ein Ordner."},
+      {"Partial write. Partition full?", "Auf dem Datenträger ist kein Platz mehr frei."},
+      {"Writing canceled by application", "Das Schreiben wurde abgebrochen."},
+      {"Existing file", "Die vorhandene Datei darf nicht überschrieben werden."},
+      {"No file engine available", "Die Datei kann nicht geöffnet werden."},
+      {"Cannot create", "Die Datei kann nicht angelegt werden."},
+      {"Cannot open", "Die Datei kann nicht geöffnet werden."},
+      {"attempt to write a readonly database",
+       "Die Aufzeichnungen sind schreibgeschützt und können nicht geändert werden."},
+      {"readonly database", "Die Aufzeichnungen sind schreibgeschützt."},
+      {"database is locked",
+       "Die Aufzeichnungen werden gerade von einem anderen Programm benutzt."},
+      {"database or disk is full", "Auf dem Datenträger ist kein Platz mehr frei."},
+      {"disk I/O error", "Der Datenträger meldet einen Lese- oder Schreibfehler."},
+      {"unable to open database file", "Die Aufzeichnungen können nicht geöffnet werden."},
+      {"file is not a database", "Die Datei der Aufzeichnungen ist beschädigt."},
+      {"file is encrypted or is not a database", "Die Datei der Aufzeichnungen ist beschädigt."},
+      {"database disk image is malformed", "Die Datei der Aufzeichnungen ist beschädigt."},
+      {"no such table", "Die Datei der Aufzeichnungen ist unvollständig."},
+      {"Driver not loaded", "Die Datenbank lässt sich nicht laden."},
+  };
+  const QString trimmed = systemText.trimmed();
+  for (const auto& p : kPhrases) {
+    if (trimmed.contains(QLatin1String(p.english), Qt::CaseInsensitive)) {
+      return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(p.german), trimmed);
+    }
+  }
+  if (trimmed.isEmpty() || trimmed == QLatin1String("Unknown error")) {
+    return QStringLiteral("Der Grund ist nicht bekannt.");
+  }
+  // Every text of the system or the toolkit is plain ASCII; a German sentence handed through
+  // (or one with umlauts) stays as it is.
+  bool ascii = true;
+  for (QChar c : trimmed) ascii = ascii && c.unicode() < 0x80;
+  const bool german = !ascii || trimmed.startsWith(QLatin1String("Die ")) ||
+                      trimmed.startsWith(QLatin1String("Der ")) ||
+                      trimmed.startsWith(QLatin1String("Das "));
+  if (german) return systemText;
+  return QStringLiteral("Das System meldet einen Fehler (%1).").arg(trimmed);
 }
 
 namespace {
@@ -300,73 +350,141 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
   return WriteFilePieces(path, {QByteArrayView(bytes)});
 }
 
+namespace {
+
+// The temporary file of one save: beside the target (a rename never crosses disks), named
+// "TARGET.xxxxxx" with six letters of both cases, which is how the clean-up at start recognises
+// what a killed save left. Removed when the save does not complete.
+class SaveTemp {
+ public:
+  ~SaveTemp() { Discard(); }
+
+  // False with errno set when no such file can be made in the folder. `keepMode`: the old
+  // file's permissions, kept exactly; without one a new file gets what the user's mask allows.
+  bool Create(const QString& target, std::optional<mode_t> keepMode) {
+    static std::atomic<quint32> counter{0};
+    std::mt19937 random(std::random_device{}() ^ (quint32(::getpid()) << 8) ^ counter++);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char suffix[7] = {};
+      // Upper case at even places and lower case at odd ones, or the other way round.
+      const bool flip = random() % 2 == 0;
+      for (int i = 0; i < 6; ++i) {
+        const bool upper = (i % 2 == 0) != flip;
+        suffix[i] = char((upper ? 'A' : 'a') + int(random() % 26));
+      }
+      path_ = QFile::encodeName(target) + '.' + suffix;
+      fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        if (keepMode) ::fchmod(fd_, *keepMode);
+        return true;
+      }
+      if (errno != EEXIST) break;
+    }
+    path_.clear();
+    return false;
+  }
+
+  // Writes every byte; false with errno set.
+  bool Write(QByteArrayView piece) {
+    const char* at = piece.data();
+    qsizetype left = piece.size();
+    while (left > 0) {
+      const ssize_t n = ::write(fd_, at, size_t(left));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = ENOSPC;
+        return false;
+      }
+      at += n;
+      left -= n;
+    }
+    return true;
+  }
+
+  int fd() const { return fd_; }
+  const QByteArray& path() const { return path_; }
+
+  // Closes the file; false with errno set (some network file systems report errors only here).
+  bool Close() {
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0;
+  }
+
+  // Gives the file up: it stays as the target.
+  void Keep() { path_.clear(); }
+
+  void Discard() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (!path_.isEmpty()) ::unlink(path_.constData());
+    path_.clear();
+  }
+
+ private:
+  QByteArray path_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
 WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
                             const std::function<bool()>& mayReplace) {
   const QString label = FileLabel(path);
   WriteResult r;
-  const QFileInfo info(path);
-  if (info.isDir()) {
-    r.reason = QStringLiteral(
-                   "Die Datei %1 kann nicht gespeichert werden: "
-                   "an ihrer Stelle steht ein Ordner.")
-                   .arg(label);
+  const auto fail = [&](const QString& why) {
+    r.cause = why;
+    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2").arg(label, why);
     return r;
-  }
+  };
+  const auto failErrno = [&](int error) { return fail(GermanReason(qt_error_string(error))); };
+  const auto refuse = [&](const QString& why) {
+    r.refused = true;
+    return fail(why);
+  };
+  const QFileInfo info(path);
+  if (info.isDir()) return refuse(QStringLiteral("an ihrer Stelle steht ein Ordner."));
   // The save puts a new file in the old one's place; a device or a named pipe standing there
   // (also behind a link: the link's target would be replaced) is never replaced.
-  if (info.exists() && !info.isFile()) {
-    r.reason = QStringLiteral(
-                   "Die Datei %1 kann nicht gespeichert werden: "
-                   "an ihrer Stelle steht keine gewöhnliche Datei.")
-                   .arg(label);
-    return r;
+  if (info.exists() && !info.isFile())
+    return refuse(QStringLiteral("an ihrer Stelle steht keine gewöhnliche Datei."));
+  if (!QFileInfo(info.absolutePath()).isDir()) {
+    return refuse(QStringLiteral("Der Ordner %1 ist nicht vorhanden.")
+                      .arg(QDir::toNativeSeparators(info.absolutePath())));
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, GermanReason(file.errorString()));
-    return r;
-  }
+  // A link stays a link: its target gets the new content, beside the target.
+  const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+  // The new file keeps the old one's permissions; a new one gets what the user's mask allows.
+  std::optional<mode_t> mode;
+  struct stat old;
+  if (::stat(QFile::encodeName(target).constData(), &old) == 0) mode = old.st_mode & 07777;
+  SaveTemp temp;
+  if (!temp.Create(target, mode)) return failErrno(errno);
   qint64 total = 0;
   for (const QByteArrayView piece : pieces) total += piece.size();
-  // Flushed here: a short content still sits in the buffer, and the toolkit's commit loses an
-  // error while flushing it, which would put an empty file in the old one's place.
-  bool written = true;
   for (const QByteArrayView piece : pieces) {
-    if (piece.isEmpty()) continue;
-    if (file.write(piece.data(), piece.size()) != piece.size()) {
-      written = false;
-      break;
-    }
+    if (!temp.Write(piece)) return failErrno(errno);
   }
-  if (!written || !file.flush()) {
-    QString why = GermanReason(file.errorString());
-    // A disk that runs full in the middle of a write gives a short write and no error number.
-    const QStorageInfo disk(info.absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() < total)
-      why = GermanReason(qt_error_string(ENOSPC));
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2").arg(label, why);
-    file.cancelWriting();
-    return r;
-  }
-#ifdef Q_OS_UNIX
-  // The toolkit ignores a failing sync, yet some file systems report a full disk only there.
-  if (::fdatasync(file.handle()) != 0) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, GermanReason(qt_error_string(errno)));
-    file.cancelWriting();
-    return r;
-  }
-#endif
+  // Some file systems report a full disk only at the sync.
+  if (::fdatasync(temp.fd()) != 0) return failErrno(errno);
+  // What the disk holds now is what replaces the file: a short file never does, whatever the
+  // calls above claimed.
+  struct stat onDisk;
+  if (::fstat(temp.fd(), &onDisk) != 0 || qint64(onDisk.st_size) != total)
+    return fail(QStringLiteral("Sie wurde nicht vollständig geschrieben."));
+  if (!temp.Close()) return failErrno(errno);
   if (mayReplace && !mayReplace()) {
-    file.cancelWriting();
     r.withdrawn = true;
     return r;
   }
-  if (!file.commit()) {
-    r.reason = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                   .arg(label, GermanReason(file.errorString()));
-    return r;
+  if (::rename(temp.path().constData(), QFile::encodeName(target).constData()) != 0)
+    return failErrno(errno);
+  temp.Keep();
+  // The rename itself reaches the disk with the folder's sync; a failure there no longer
+  // matters for the content, which is whole either way.
+  const int dir = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   r.ok = true;
   return r;

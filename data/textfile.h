@@ -31,15 +31,21 @@ struct WriteResult {
   bool ok = false;
   QString reason;          // why the write failed, for the user
   bool withdrawn = false;  // written in full, but the caller chose to keep the old file
+  // The failure's cause alone, for callers that name the file in words of their own.
+  QString cause;
+  // Nothing was tried: the target's folder is missing, or a folder, device or pipe stands in the
+  // file's place (on the command line a wrong call rather than a failed write).
+  bool refused = false;
 };
 
-// Writes every line followed by CR LF, whole or not at all (QSaveFile).
+// Writes every line followed by CR LF, whole or not at all (through WriteFileBytes).
 // Fails without touching the file when a line holds a character Windows-1252 cannot store,
 // or anything else FitsFileLine refuses.
 WriteResult WriteTextLines(const QString& path, const QStringList& lines);
 
-// The system's error texts (QFile::errorString()) come in English; the user reads German. Texts
-// not listed are kept.
+// The system's, the toolkit's and the database's error texts come in English; the user reads
+// German. Known texts become German sentences (the toolkit's with the original in parentheses),
+// an unknown English one is named as the system's report with the original in parentheses.
 QString GermanReason(const QString& systemText);
 
 // True when every character of the text can be stored in Windows-1252.
@@ -75,7 +81,12 @@ void PreferLargePages(void* data, std::size_t bytes);
 QString NotTextFileReason(const QString& path);
 QString LongLineReason(const QString& path);
 
-// Writes the bytes as the whole new content of the file (QSaveFile): the new file or the old one.
+// The one way the program writes a file, whatever it holds (lists, settings, PDF, sound):
+// the content goes to a temporary file beside the target, is flushed, synced and checked
+// complete, and only then takes the target's place; on any failure the old file stays byte for
+// byte and the reason is German. A target that exists and is no regular file (folder, device,
+// pipe, also behind a link) is refused and never replaced.
+// Writes the bytes as the whole new content of the file: the new file or the old one.
 WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
 // The same with the content in pieces written one after the other, so that a long list need not
 // be copied into one block first.

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "data/sharedfile.h"
+#include "data/textfile.h"
+
 namespace tbx {
 
 namespace {
@@ -15,7 +18,94 @@ bool IsColour(const QString& text) {
   return kColour.match(text).hasMatch();
 }
 
+// A key's part as the INI format spells it: letters, digits and "-_." stand for themselves,
+// anything else as %XX or %UXXXX.
+QString IniKeyPart(QStringView part) {
+  QString out;
+  for (QChar c : part) {
+    const char16_t u = c.unicode();
+    const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                       u == '-' || u == '_' || u == '.';
+    if (plain) {
+      out += c;
+    } else if (u < 0x100) {
+      out += QStringLiteral("%%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+    } else {
+      out += QStringLiteral("%U%1").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+    }
+  }
+  return out;
+}
+
+QString IniString(const QString& text) {
+  QString body;
+  bool quote = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case ';':
+      case ',':
+      case '=':
+        quote = true;
+        body += c;
+        break;
+      case '\\': body += QStringLiteral("\\\\"); break;
+      case '"': body += QStringLiteral("\\\""); break;
+      case '\a': body += QStringLiteral("\\a"); break;
+      case '\b': body += QStringLiteral("\\b"); break;
+      case '\f': body += QStringLiteral("\\f"); break;
+      case '\n': body += QStringLiteral("\\n"); break;
+      case '\r': body += QStringLiteral("\\r"); break;
+      case '\t': body += QStringLiteral("\\t"); break;
+      case '\v': body += QStringLiteral("\\v"); break;
+      default:
+        if (c.unicode() < 0x20) {
+          // Octal of three digits: the reader stops after three, whatever follows.
+          body += QStringLiteral("\\%1").arg(int(c.unicode()), 3, 8, QLatin1Char('0'));
+        } else {
+          body += c;
+        }
+    }
+  }
+  // A leading @ marks a typed value for the reader; doubled it stands for itself.
+  if (text.startsWith(QLatin1Char('@'))) body.prepend(QLatin1Char('@'));
+  return quote ? QLatin1Char('"') + body + QLatin1Char('"') : body;
+}
+
+QString IniValue(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QStringList: {
+      const QStringList items = value.toStringList();
+      if (items.isEmpty()) return QStringLiteral("@Invalid()");
+      QStringList out;
+      for (const QString& item : items) out << IniString(item);
+      return out.join(QStringLiteral(", "));
+    }
+    default: return IniString(value.toString());
+  }
+}
+
 }  // namespace
+
+QByteArray PreferencesFileText(const QMap<QString, QVariant>& values) {
+  // Keys without a group live in [General], as the toolkit's reader expects.
+  QMap<QString, QStringList> sections;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+    const QString section = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
+    const QStringList rest = it.key().mid(slash + 1).split(QLatin1Char('/'));
+    QStringList parts;
+    for (const QString& part : rest) parts << IniKeyPart(part);
+    sections[section] << parts.join(QLatin1Char('\\')) + QLatin1Char('=') + IniValue(it.value());
+  }
+  QString text;
+  for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    text += QLatin1Char('[') + IniKeyPart(it.key()) + QStringLiteral("]\n");
+    for (const QString& line : it.value()) text += line + QLatin1Char('\n');
+  }
+  return text.toUtf8();
+}
 
 QString MarkingName(SyllableMarking marking) {
   switch (marking) {
@@ -89,26 +179,29 @@ std::optional<QString> Preferences::Remove(const QString& key) { return Write(ke
 
 std::optional<QString> Preferences::Write(const QString& key,
                                           const std::optional<QVariant>& value) {
-  const QVariant old = settings_->value(key);
+  const QString file = path();
+  // Held like every other save of the data folder, so that two programs changing a choice each
+  // keep the other's.
+  SaveLock lock(file);
+  if (lock.Acquire() == SaveLock::Outcome::Busy) return lock.reason();
+  // What another program saved meanwhile comes in first; only this key changes.
+  settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
   const bool had = settings_->contains(key);
-  if (value ? (had && old == *value) : !had) return std::nullopt;
+  if (value ? (had && settings_->value(key) == *value) : !had) return std::nullopt;
+  QMap<QString, QVariant> values;
+  for (const QString& k : settings_->allKeys()) values.insert(k, settings_->value(k));
   if (value) {
-    settings_->setValue(key, *value);
+    values.insert(key, *value);
   } else {
-    settings_->remove(key);
+    values.remove(key);
   }
-  settings_->sync();
-  if (settings_->status() != QSettings::NoError) {
-    // Put the old value back so that what the program uses matches the file it could not change.
-    if (had) {
-      settings_->setValue(key, old);
-    } else {
-      settings_->remove(key);
-    }
-    settings_->sync();
-    return QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden.")
-        .arg(QDir::toNativeSeparators(path()));
+  const WriteResult written = WriteFileBytes(file, PreferencesFileText(values));
+  if (!written.ok) {
+    // What the program uses stays what the file it could not change holds.
+    return QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden.\r%2")
+        .arg(QDir::toNativeSeparators(file), written.cause);
   }
+  settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
   emit changed(key);
   return std::nullopt;
 }

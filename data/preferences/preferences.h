@@ -1,6 +1,7 @@
 // The teacher's choices in tamborix.conf beside the data files: typed values with defaults.
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -20,6 +21,10 @@ QString MarkingName(SyllableMarking marking);
 std::optional<SyllableMarking> MarkingFromName(const QString& name);
 QString LayoutName(WorksheetLayout layout);
 std::optional<WorksheetLayout> LayoutFromName(const QString& name);
+
+// The whole text of tamborix.conf for these values, keys "group/name", as the toolkit's INI
+// reader reads it back.
+QByteArray PreferencesFileText(const QMap<QString, QVariant>& values);
 
 // Every window and command reads its choices here and follows changed() instead of re-reading
 // the file. Features keep their keys under a group of their own ("speech/…", "records/…").

@@ -282,7 +282,11 @@ OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
     if (file.exists() && file.size() > 0) {
       // A file that is not a database at all is told apart before SQLite touches it.
       if (file.open(QIODevice::ReadOnly)) {
-        if (file.read(kHeader.size()) != kHeader) {
+        const QByteArray head = file.read(kHeader.size());
+        // Only a head read whole and wrong is damage; a read that failed or came short is a
+        // file out of reach for now, which SQLite then reports on.
+        const bool readWhole = head.size() == kHeader.size() || file.size() < kHeader.size();
+        if (readWhole && file.error() == QFileDevice::NoError && head != kHeader) {
           fault = Fault::Damaged;
           lastError_ = QStringLiteral("kein Datenbankkopf");
         }

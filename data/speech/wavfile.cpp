@@ -1,7 +1,6 @@
 // Sound as a WAV file.
 #include "data/speech/wavfile.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 #include "data/textfile.h"
@@ -44,22 +43,9 @@ QByteArray WavBytes(const Pcm& pcm) {
 }
 
 bool WriteWav(const QString& path, const Pcm& pcm, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error)
-      *error = QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2")
-                   .arg(path, GermanReason(file.errorString()));
-    return false;
-  }
-  const QByteArray bytes = WavBytes(pcm);
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error)
-      *error = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2")
-                   .arg(path, GermanReason(file.errorString()));
-    file.cancelWriting();
-    return false;
-  }
-  return true;
+  const WriteResult written = WriteFileBytes(path, WavBytes(pcm));
+  if (!written.ok && error) *error = written.reason;
+  return written.ok;
 }
 
 bool ReadWav(const QByteArray& bytes, Pcm* pcm) {

@@ -15,7 +15,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -368,11 +367,10 @@ void ProgressWindow::AskPdf() {
 namespace {
 
 bool SaveWhole(Dialogs& dialogs, const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return true;
+  const WriteResult written = WriteFileBytes(path, bytes);
+  if (written.ok) return true;
   dialogs.Message(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden:\r%2")
-                      .arg(QDir::toNativeSeparators(path), GermanReason(file.errorString())),
+                      .arg(QDir::toNativeSeparators(path), written.cause),
                   kTitle, Buttons::Ok, Icon::None, Answer::Ok);
   return false;
 }

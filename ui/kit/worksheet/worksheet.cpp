@@ -2,6 +2,8 @@
 // its header, large lines with room between them, syllable marking and page numbers.
 #include "ui/kit/worksheet/worksheet.h"
 
+#include <QBuffer>
+
 #include <QDir>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -11,10 +13,11 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "data/syllablelist.h"
+#include "data/textfile.h"
 
 namespace tbx {
 
@@ -188,29 +191,33 @@ int PaintWorksheet(QPainter& painter, QPagedPaintDevice& device, const Worksheet
 WorksheetWrite WriteWorksheetPdf(const QString& path, const Worksheet& sheet,
                                  const WorksheetStyle& style) {
   WorksheetWrite result;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    result.error = QStringLiteral("Die Datei %1 lässt sich nicht anlegen.").arg(Quoted(path));
-    return result;
-  }
+  // Drawn whole in memory first: the file is written in one piece through the program's safe
+  // path, so that a full disk or a pipe in its place never leaves half a sheet.
+  QByteArray pdf;
   {
-    QPdfWriter writer(&file);
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setTitle(QStringLiteral("Silbenliste"));
     writer.setCreator(QStringLiteral("Tamborix"));
     SetUpPage(writer, style.layout);
     QPainter painter;
     if (!painter.begin(&writer)) {
-      file.cancelWriting();
       result.error = QStringLiteral("Die Datei %1 lässt sich nicht anlegen.").arg(Quoted(path));
       return result;
     }
     result.pages = PaintWorksheet(painter, writer, sheet, style);
     painter.end();
   }
-  if (!file.commit()) {
+  const WriteResult written = WriteFileBytes(path, pdf);
+  if (!written.ok) {
     result.pages = 0;
-    result.error =
-        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(Quoted(path));
+    result.refused = written.refused;
+    result.error = QStringLiteral("Die Datei %1 %2: %3")
+                       .arg(Quoted(path),
+                            written.refused ? QStringLiteral("lässt sich nicht anlegen")
+                                            : QStringLiteral("konnte nicht geschrieben werden"),
+                            written.cause);
   }
   return result;
 }

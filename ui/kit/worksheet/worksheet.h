@@ -51,7 +51,8 @@ int PaintWorksheet(QPainter& painter, QPagedPaintDevice& device, const Worksheet
 
 struct WorksheetWrite {
   int pages = 0;
-  QString error;  // empty when the file was written
+  QString error;         // empty when the file was written
+  bool refused = false;  // the place cannot take a file (missing folder, device): nothing tried
 };
 // Writes the PDF whole or not at all: a file that cannot be written leaves what was there.
 WorksheetWrite WriteWorksheetPdf(const QString& path, const Worksheet& sheet,

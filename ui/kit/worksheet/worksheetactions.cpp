@@ -23,8 +23,12 @@ WorksheetActions::WorksheetActions(Preferences& preferences, Dialogs& dialogs,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [chosen](const QString& path) { chosen(path); });
+    // Taken once the dialog is gone: a message about the saved file must not open over it, where
+    // the Enter that closes the message would save a second time.
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, chosen] {
+      const QString path = dialog->selectedFiles().value(0);
+      chosen(path);
+    });
     dialog->show();
   };
   runPreview_ = [](QWidget* preview) { preview->show(); };
