@@ -72,6 +72,7 @@ QString IniString(const QString& text) {
 }
 
 QString IniValue(const QVariant& value) {
+  if (!value.isValid()) return QStringLiteral("@Invalid()");
   switch (value.typeId()) {
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::QStringList: {
@@ -140,18 +141,28 @@ Preferences::Preferences(QObject* parent)
     : Preferences(QDir::current().filePath(kFileName), parent) {}
 
 Preferences::Preferences(const QString& path, QObject* parent)
-    : QObject(parent), settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+    : QObject(parent), path_(QFileInfo(path).absoluteFilePath()), values_(ReadValues(path_)) {}
 
 Preferences::~Preferences() = default;
 
-QString Preferences::path() const { return settings_->fileName(); }
+QMap<QString, QVariant> Preferences::ReadValues(const QString& path) {
+  QMap<QString, QVariant> values;
+  // Only a plain file is read: opening a pipe in its place would wait for a writer for ever, and
+  // a device is nobody's settings.
+  if (!QFileInfo(path).isFile()) return values;
+  const QSettings settings(path, QSettings::IniFormat);
+  for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+  return values;
+}
+
+QString Preferences::path() const { return path_; }
 
 QVariant Preferences::Value(const QString& key, const QVariant& fallback) const {
-  return settings_->value(key, fallback);
+  return values_.value(key, fallback);
 }
 
 bool Preferences::Bool(const QString& key, bool fallback) const {
-  const QVariant v = settings_->value(key);
+  const QVariant v = values_.value(key);
   if (!v.isValid()) return fallback;
   // The file holds text; only the two words QSettings writes count.
   const QString text = v.toString().trimmed().toLower();
@@ -162,12 +173,12 @@ bool Preferences::Bool(const QString& key, bool fallback) const {
 
 int Preferences::Int(const QString& key, int fallback) const {
   bool ok = false;
-  const int n = settings_->value(key).toString().trimmed().toInt(&ok);
+  const int n = values_.value(key).toString().trimmed().toInt(&ok);
   return ok ? n : fallback;
 }
 
 QString Preferences::String(const QString& key, const QString& fallback) const {
-  const QVariant v = settings_->value(key);
+  const QVariant v = values_.value(key);
   return v.isValid() ? v.toString() : fallback;
 }
 
@@ -185,11 +196,12 @@ std::optional<QString> Preferences::Write(const QString& key,
   SaveLock lock(file);
   if (lock.Acquire() == SaveLock::Outcome::Busy) return lock.reason();
   // What another program saved meanwhile comes in first; only this key changes.
-  settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
-  const bool had = settings_->contains(key);
-  if (value ? (had && settings_->value(key) == *value) : !had) return std::nullopt;
-  QMap<QString, QVariant> values;
-  for (const QString& k : settings_->allKeys()) values.insert(k, settings_->value(k));
+  QMap<QString, QVariant> values = ReadValues(file);
+  const bool had = values.contains(key);
+  if (value ? (had && values.value(key) == *value) : !had) {
+    values_ = std::move(values);
+    return std::nullopt;
+  }
   if (value) {
     values.insert(key, *value);
   } else {
@@ -201,7 +213,8 @@ std::optional<QString> Preferences::Write(const QString& key,
     return QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden.\r%2")
         .arg(QDir::toNativeSeparators(file), written.cause);
   }
-  settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+  // As the toolkit's reader will read it at the next start (a number comes back as text).
+  values_ = ReadValues(file);
   emit changed(key);
   return std::nullopt;
 }

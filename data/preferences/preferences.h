@@ -81,7 +81,11 @@ class Preferences : public QObject {
  private:
   std::optional<QString> Write(const QString& key, const std::optional<QVariant>& value);
 
-  std::unique_ptr<QSettings> settings_;
+  // Every key of a plain tamborix.conf as the toolkit's reader gives it; none for anything else.
+  static QMap<QString, QVariant> ReadValues(const QString& path);
+
+  QString path_;
+  QMap<QString, QVariant> values_;
 };
 
 }  // namespace tbx
