@@ -3,12 +3,16 @@
 # UndefinedBehaviorSanitizer (any report fails), a long random walk over all windows under the
 # leak checker, then every fuzz target for a bounded number of runs over its seed corpus (built
 # with clang, installed when missing).
-# Usage: scripts/ci-robust.sh            TBX_FUZZ_RUNS (default 20000) sets the runs per target.
+# Usage: scripts/ci-robust.sh            TBX_FUZZ_RUNS (default 20000) sets the runs per target,
+#                                         TBX_FUZZ_SECONDS (default 300) the most time one takes
+#                                         (a target that opens a database runs some 20 inputs a
+#                                         second under the sanitizers).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 jobs="$(nproc)"
 fuzz_runs="${TBX_FUZZ_RUNS:-20000}"
+fuzz_seconds="${TBX_FUZZ_SECONDS:-300}"
 
 # The ordinary build's packages come first; the sanitizer runtimes ship with g++.
 bash scripts/setup.sh build >/dev/null
@@ -31,7 +35,7 @@ echo "== Random walk of $walk_actions actions under the leak checker"
 QT_QPA_PLATFORM=offscreen TBX_SOURCE_DIR="$root" TBX_WALK_LIMIT_MS=10000 \
   build-asan/tbx_randomwalk "$walk_actions" 777
 
-echo "== Fuzz targets (build-fuzz), $fuzz_runs runs each"
+echo "== Fuzz targets (build-fuzz), $fuzz_runs runs or $fuzz_seconds s each"
 bash scripts/install-packages.sh clang libclang-rt-14-dev
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is not available: fuzz targets skipped" >&2
@@ -50,7 +54,8 @@ pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
   [ -d "tests/fuzz/$t" ] && cp -r "tests/fuzz/$t/." "$work/$t/"
-  (cd "$work" && "$root/build-fuzz/$t" -runs="$fuzz_runs" -max_len=1024 -timeout=10 \
+  (cd "$work" && "$root/build-fuzz/$t" -runs="$fuzz_runs" -max_total_time="$fuzz_seconds" \
+     -max_len=1024 -timeout=10 \
      -artifact_prefix="$work/$t-" "$work/$t" >"$work/$t.log" 2>&1) &
   pids+=($!)
 done

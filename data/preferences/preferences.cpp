@@ -141,28 +141,31 @@ Preferences::Preferences(QObject* parent)
     : Preferences(QDir::current().filePath(kFileName), parent) {}
 
 Preferences::Preferences(const QString& path, QObject* parent)
-    : QObject(parent), path_(QFileInfo(path).absoluteFilePath()), values_(ReadValues(path_)) {}
+    : QObject(parent), path_(QFileInfo(path).absoluteFilePath()) {
+  OpenSettings();
+}
 
 Preferences::~Preferences() = default;
 
-QMap<QString, QVariant> Preferences::ReadValues(const QString& path) {
-  QMap<QString, QVariant> values;
+void Preferences::OpenSettings() {
   // Only a plain file is read: opening a pipe in its place would wait for a writer for ever, and
-  // a device is nobody's settings.
-  if (!QFileInfo(path).isFile()) return values;
-  const QSettings settings(path, QSettings::IniFormat);
-  for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
-  return values;
+  // a device is nobody's settings. Then every choice has its default.
+  const QFileInfo info(path_);
+  if (info.exists() && !info.isFile()) {
+    settings_.reset();
+    return;
+  }
+  if (!settings_) settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
 }
 
 QString Preferences::path() const { return path_; }
 
 QVariant Preferences::Value(const QString& key, const QVariant& fallback) const {
-  return values_.value(key, fallback);
+  return settings_ ? settings_->value(key, fallback) : fallback;
 }
 
 bool Preferences::Bool(const QString& key, bool fallback) const {
-  const QVariant v = values_.value(key);
+  const QVariant v = Value(key);
   if (!v.isValid()) return fallback;
   // The file holds text; only the two words QSettings writes count.
   const QString text = v.toString().trimmed().toLower();
@@ -173,12 +176,12 @@ bool Preferences::Bool(const QString& key, bool fallback) const {
 
 int Preferences::Int(const QString& key, int fallback) const {
   bool ok = false;
-  const int n = values_.value(key).toString().trimmed().toInt(&ok);
+  const int n = Value(key).toString().trimmed().toInt(&ok);
   return ok ? n : fallback;
 }
 
 QString Preferences::String(const QString& key, const QString& fallback) const {
-  const QVariant v = values_.value(key);
+  const QVariant v = Value(key);
   return v.isValid() ? v.toString() : fallback;
 }
 
@@ -191,17 +194,27 @@ std::optional<QString> Preferences::Remove(const QString& key) { return Write(ke
 std::optional<QString> Preferences::Write(const QString& key,
                                           const std::optional<QVariant>& value) {
   const QString file = path();
+  // The file is UTF-8: half of a character pair (from a broken paste) would come back as "?".
+  if (value) {
+    const QString text = value->toString();
+    if (QString::fromUtf8(text.toUtf8()) != text) {
+      return QStringLiteral(
+          "Die Einstellung enthält ein Zeichen, das nicht gespeichert werden kann.");
+    }
+  }
   // Held like every other save of the data folder, so that two programs changing a choice each
   // keep the other's.
   SaveLock lock(file);
   if (lock.Acquire() == SaveLock::Outcome::Busy) return lock.reason();
   // What another program saved meanwhile comes in first; only this key changes.
-  QMap<QString, QVariant> values = ReadValues(file);
-  const bool had = values.contains(key);
-  if (value ? (had && values.value(key) == *value) : !had) {
-    values_ = std::move(values);
-    return std::nullopt;
+  OpenSettings();
+  QMap<QString, QVariant> values;
+  if (settings_) {
+    settings_->sync();
+    for (const QString& k : settings_->allKeys()) values.insert(k, settings_->value(k));
   }
+  const bool had = values.contains(key);
+  if (value ? (had && values.value(key) == *value) : !had) return std::nullopt;
   if (value) {
     values.insert(key, *value);
   } else {
@@ -213,8 +226,9 @@ std::optional<QString> Preferences::Write(const QString& key,
     return QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden.\r%2")
         .arg(QDir::toNativeSeparators(file), written.cause);
   }
-  // As the toolkit's reader will read it at the next start (a number comes back as text).
-  values_ = ReadValues(file);
+  // Read back as the next start will read it (a number comes back as text).
+  OpenSettings();
+  if (settings_) settings_->sync();
   emit changed(key);
   return std::nullopt;
 }

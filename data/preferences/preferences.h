@@ -81,11 +81,11 @@ class Preferences : public QObject {
  private:
   std::optional<QString> Write(const QString& key, const std::optional<QVariant>& value);
 
-  // Every key of a plain tamborix.conf as the toolkit's reader gives it; none for anything else.
-  static QMap<QString, QVariant> ReadValues(const QString& path);
+  // The reader of a plain tamborix.conf, or of none yet; none while something else stands there.
+  void OpenSettings();
 
   QString path_;
-  QMap<QString, QVariant> values_;
+  std::unique_ptr<QSettings> settings_;
 };
 
 }  // namespace tbx

@@ -1,6 +1,7 @@
 // The records database: one SQLite connection, the schema and its upgrades, the writes of the
 // exercises and the queries of the progress window.
 #include "data/records/database.h"
+#include "data/textfile.h"
 
 #include <QCollator>
 #include <QDir>
@@ -58,7 +59,7 @@ QString AsideName(const QString& path, const QDate& today) {
 
 QString UnwritableMessage(const QString& path, const QString& reason) {
   return QStringLiteral(
-             "Die Übungsergebnisse können nicht gespeichert werden:\r%1\r(%2)\rDie Übungen "
+             "Die Übungsergebnisse können nicht gespeichert werden:\r%1\r%2\rDie Übungen "
              "funktionieren wie gewohnt, ihre Ergebnisse werden aber nicht aufgezeichnet.")
       .arg(Native(path), reason);
 }
@@ -115,7 +116,7 @@ bool Database::Connect(const QString& path, bool readOnly) {
   const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs_);
   db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + wait : wait);
   if (!db.open()) {
-    lastError_ = db.lastError().text();
+    lastError_ = GermanReason(db.lastError().text());
     return false;
   }
   open_ = true;
@@ -140,7 +141,7 @@ bool Database::Failed(const QSqlError& error) {
                      .arg(QFileInfo(path_).fileName());
     return false;
   }
-  lastError_ = error.text();
+  lastError_ = GermanReason(error.text());
   lastFault_ = code == kSqliteCorrupt || code == kSqliteNotADb ? Fault::Damaged : Fault::Other;
   return false;
 }
@@ -331,7 +332,8 @@ OpenResult Database::OpenForWriting(const QString& path, const QDate& today) {
     const QString aside = AsideName(path, today);
     if (!QFile::rename(path, aside)) {
       result.status = OpenResult::Status::Unwritable;
-      result.message = UnwritableMessage(path, QStringLiteral("beschädigt und nicht umbenennbar"));
+      result.message = UnwritableMessage(
+          path, QStringLiteral("Die Datei ist beschädigt und lässt sich nicht umbenennen."));
       return result;
     }
     // What SQLite keeps beside the file belongs to it: a fresh file must not take it for its own.
@@ -467,7 +469,7 @@ QList<Session> Database::Sessions(const QString& child, int limit) {
   if (!child.isEmpty()) q.addBindValue(child);
   if (limit >= 0) q.addBindValue(limit);
   if (!q.exec()) {
-    lastError_ = q.lastError().text();
+    lastError_ = GermanReason(q.lastError().text());
     return out;
   }
   while (q.next()) {
@@ -587,7 +589,7 @@ QList<Missed> Database::MostMissed(const QString& child, const QString& exercise
   if (!exercise.isEmpty()) q.addBindValue(exercise);
   q.addBindValue(limit);
   if (!q.exec()) {
-    lastError_ = q.lastError().text();
+    lastError_ = GermanReason(q.lastError().text());
     return out;
   }
   while (q.next()) out << Missed{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};

@@ -1,15 +1,18 @@
 // A folder shared by several programs: the save lock (busy, taken over from a dead program), the
 // check for changes another program made, and the clean-up of leftovers of killed saves.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QSysInfo>
 #include <QtTest>
 
 #include "data/sharedfile.h"
+#include "data/textfile.h"
 #include "support/datasupport.h"
 
 using namespace tbx;
@@ -42,6 +45,11 @@ class SharedFileTest : public QObject {
   void lockFromAnotherComputerIsTakenWhenStale_data();
   void lockFromAnotherComputerIsTakenWhenStale();
   void lockInWriteProtectedFolderIsUnavailable();
+  void lockThatIsNoFileIsRefusedAtOnce_data();
+  void lockThatIsNoFileIsRefusedAtOnce();
+  void busyMessageNamesTheTimeWaited_data();
+  void busyMessageNamesTheTimeWaited();
+  void savesAreNamedAsTheCleanUpKnowsThem();
   void changeCheck_data();
   void changeCheck();
   void stampOfPiecesIsStampOfWhole_data();
@@ -126,6 +134,82 @@ void SharedFileTest::lockInWriteProtectedFolderIsUnavailable() {
   SaveLock lock(QStringLiteral("fehlt/TBXSILBE.LST"));
   QCOMPARE(lock.Acquire(200), SaveLock::Outcome::Unavailable);
   QVERIFY(lock.reason().isEmpty());
+}
+
+void SharedFileTest::lockThatIsNoFileIsRefusedAtOnce_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("folder") << "folder"
+                          << "steht ein Ordner";
+  QTest::newRow("pipe") << "pipe"
+                        << "steht keine gewöhnliche Datei";
+  QTest::newRow("link to a lock elsewhere") << "link"
+                                            << "steht keine gewöhnliche Datei";
+}
+
+void SharedFileTest::lockThatIsNoFileIsRefusedAtOnce() {
+  QFETCH(QString, kind);
+  QFETCH(QString, named);
+  test::WorkDir dir;
+  const QString lock = SaveLockPath(QStringLiteral("TBXSILBE.LST"));
+  if (kind == "folder") QVERIFY(QDir().mkdir(lock));
+  if (kind == "pipe") QCOMPARE(::mkfifo(qPrintable(lock), 0600), 0);
+  if (kind == "link") {
+    WriteFile(QStringLiteral("elsewhere"), QByteArray());
+    QVERIFY(QFile::link(QStringLiteral("elsewhere"), lock));
+  }
+  SaveLock save(QStringLiteral("TBXSILBE.LST"));
+  // Waiting would outlast the test's time limit: the answer must come at once.
+  QCOMPARE(save.Acquire(24 * 3600 * 1000), SaveLock::Outcome::Busy);
+  QVERIFY2(save.reason().contains(QStringLiteral("Sperrdatei TBXSILBE.LST.lock ") + named),
+           qPrintable(save.reason()));
+  QVERIFY(!save.reason().contains(QStringLiteral("anderes Programm")));
+  // Left for a person to take away.
+  QVERIFY(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock));
+}
+
+void SharedFileTest::busyMessageNamesTheTimeWaited_data() {
+  QTest::addColumn<qint64>("ms");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("no wait") << qint64(0) << "kurz";
+  QTest::newRow("below a second") << qint64(999) << "kurz";
+  QTest::newRow("one second") << qint64(1400) << "länger als 1 Sekunde";
+  QTest::newRow("the save's wait")
+      << qint64(kSaveLockWaitMs + 30)
+      << QStringLiteral("länger als %1 Sekunden").arg(kSaveLockWaitMs / 1000);
+  QTest::newRow("twice that") << qint64(12050) << "länger als 12 Sekunden";
+}
+
+void SharedFileTest::busyMessageNamesTheTimeWaited() {
+  QFETCH(qint64, ms);
+  QFETCH(QString, text);
+  QCOMPARE(WaitText(ms), text);
+}
+
+void SharedFileTest::savesAreNamedAsTheCleanUpKnowsThem() {
+  test::WorkDir dir;
+  WriteFile(QStringLiteral("TBXSILBE.LST"), QByteArrayLiteral("alt\r\n"));
+  // Every name a save gives its new content must be one the next start removes when the save
+  // was killed; many saves, since the names are drawn at random.
+  QStringList seen;
+  for (int i = 0; i < 300; ++i) {
+    const WriteResult r =
+        WriteFileBytes(QStringLiteral("TBXSILBE.LST"), QByteArrayLiteral("neu\r\n"));
+    QVERIFY2(r.ok, qPrintable(r.reason));
+    const std::vector<QByteArrayView> pieces = {QByteArrayView("neu\r\n")};
+    const WriteResult kept = WriteFilePieces(QStringLiteral("TBXSILBE.LST"), pieces, [&] {
+      const QStringList beside =
+          QDir().entryList({QStringLiteral("TBXSILBE.LST.*")}, QDir::Files | QDir::Hidden);
+      seen << beside;
+      return false;
+    });
+    QVERIFY(kept.withdrawn);
+  }
+  QCOMPARE(seen.size(), 300);
+  for (const QString& name : seen)
+    QVERIFY2(IsLeftoverSaveName(name, QStringLiteral("TBXSILBE.LST")), qPrintable(name));
+  // A withdrawn save leaves nothing.
+  QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"TBXSILBE.LST"});
 }
 
 void SharedFileTest::changeCheck_data() {

@@ -157,6 +157,10 @@ void SharedStoresTest::lockHeldTooLongRefusesAndKeepsEverything() {
                "Das Wort wurde nicht aufgenommen:\rDie Datei TBXSILBE.LST kann nicht gespeichert "
                "werden: ein anderes Programm")),
            qPrintable(added.reason));
+  // The message names the time the user really waited.
+  const qint64 seconds = t.elapsed() / 1000;
+  QVERIFY2(added.reason.contains(QStringLiteral("länger als %1 Sekunde").arg(seconds)),
+           qPrintable(added.reason));
   QCOMPARE(a.list.ToStringList(), (QStringList{"Au-to", "Zie-ge"}));
   QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), before);
 }

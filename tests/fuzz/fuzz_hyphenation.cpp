@@ -35,6 +35,12 @@ void CheckSplit(const Syllabifier& s, const QString& word) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Reading the patterns takes seconds under the sanitizers: once, before the first input.
+  Patterns();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   if (in.ConsumeBool()) {

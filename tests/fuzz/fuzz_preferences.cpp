@@ -53,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (prefs.SetValue(key, value)) return 0;  // refused: nothing to compare
   QMap<QString, QVariant> after = AllValues(path);
   // The value comes back as the text the toolkit would have written for it.
+  if (after.value(key).toString() != value.toString()) {
+    std::fprintf(stderr, "key %s, value \"%s\" read back as \"%s\" from:\n%s\n", qPrintable(key),
+                 qPrintable(value.toString()), qPrintable(after.value(key).toString()),
+                 ReadRaw(path).constData());
+  }
   FUZZ_CHECK(after.value(key).toString() == value.toString());
   FUZZ_CHECK(prefs.String(key) == value.toString());
   after.remove(key);

@@ -49,7 +49,9 @@ const QByteArray& Template() {
 
 void ReadEverything(Database& db) {
   const Period all;
-  for (const QString& child : db.Children() << QString()) {
+  QStringList children = db.Children();
+  children << QString();
+  for (const QString& child : children) {
     db.Sessions(child);
     db.CountSessions(child);
     db.Span(child);

@@ -1,7 +1,12 @@
 // `tamborix --report [NAME]` in a data folder: the sessions as CSV, or a German message and
 // exit code 2 when there is nothing to read.
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "data/records/database.h"
@@ -47,7 +52,37 @@ class ReportCommandTest : public QObject {
   void sessionsOfAllOrOneChild();
   void noDatabaseIsExitCodeTwo_data();
   void noDatabaseIsExitCodeTwo();
+  void readsFromWriteProtectedFolder();
 };
+
+// A teacher's copy of the data folder on a write-protected stick: the report only reads. As root
+// (CI) the folder is a memory file system mounted read-only, since root writes past permissions.
+void ReportCommandTest::readsFromWriteProtectedFolder() {
+  QTemporaryDir dir;
+  const QByteArray at = QFile::encodeName(dir.path());
+  const bool root = ::geteuid() == 0;
+  if (root) QCOMPARE(::mount("tbxtest", at.constData(), "tmpfs", 0, "size=4m"), 0);
+  const auto unmount = qScopeGuard([&] {
+    if (root) ::umount2(at.constData(), MNT_DETACH);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  });
+  {
+    records::Database db(QStringLiteral("w"));
+    QVERIFY(db.OpenForWriting(dir.filePath(QString::fromLatin1(records::kDatabaseFile))).ok());
+    test::AddSession(db, "Anna", QString::fromLatin1(records::kSearch),
+                     QDateTime(QDate(2026, 12, 14), QTime(9, 0)), "rf");
+  }
+  if (root) {
+    QCOMPARE(::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  } else {
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  }
+  const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+  const Run r = Report({"--data-dir", dir.path(), "--report", "Anna"});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QCOMPARE(QString::fromUtf8(r.out).count(QStringLiteral("\r\n")), 2);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
 
 void ReportCommandTest::sessionsOfAllOrOneChild_data() {
   QTest::addColumn<QStringList>("args");

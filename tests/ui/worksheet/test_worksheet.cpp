@@ -1,5 +1,6 @@
 // Worksheets on paper: the children's sheet (header, pages, Andika, colours) and today's look,
 // read back from the PDF the program writes; the preview shows the same pages.
+#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QtTest>
@@ -76,6 +77,7 @@ class WorksheetTest : public QObject {
   void previewShowsTheSamePages();
   void actionsSaveInTheChosenLayout();
   void actionsRefuseAndReport();
+  void confirmationComesAfterTheFileDialogIsGone();
 };
 
 void WorksheetTest::childrensSheetHasHeaderPagesAndLines_data() {
@@ -286,6 +288,34 @@ void WorksheetTest::actionsRefuseAndReport() {
   QVERIFY(dialogs.records[2].text.contains("Blatt.pdf"));
   QVERIFY(dialogs.unexpected.isEmpty());
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"blocked"});
+}
+
+void WorksheetTest::confirmationComesAfterTheFileDialogIsGone() {
+  test::WorkDir dir;
+  Preferences prefs;
+  ScriptedDialogs dialogs;
+  dialogs.ExpectAnswer(Answer::Ok);
+  QWidget parent;
+  WorksheetActions actions(
+      prefs, dialogs, [] { return Sheet(3); }, &parent);
+  QList<bool> fileDialogShown;
+  dialogs.whileOpen = [&](const DialogRecord&) {
+    bool shown = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      shown = shown || (qobject_cast<QFileDialog*>(w) && w->isVisible());
+    fileDialogShown << shown;
+  };
+  actions.SavePdf();
+  QFileDialog* chooser = nullptr;
+  QTRY_VERIFY((chooser = parent.findChild<QFileDialog*>()) != nullptr);
+  chooser->setOption(QFileDialog::DontUseNativeDialog);
+  chooser->selectFile(dir.path() + "/Blatt.pdf");
+  QMetaObject::invokeMethod(chooser, "accept");
+  QCOMPARE(dialogs.records.size(), 1);
+  QVERIFY2(dialogs.records[0].text.contains("gespeichert"), qPrintable(dialogs.records[0].text));
+  // Enter on the confirmation reaches no file dialog that would save again.
+  QCOMPARE(fileDialogShown, QList<bool>{false});
+  QVERIFY(QFile::exists(dir.path() + "/Blatt.pdf"));
 }
 
 QTEST_MAIN(WorksheetTest)
