@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "data/sharedfile.h"
 #include "data/textfile.h"
@@ -57,13 +58,9 @@ QString IniString(const QString& text) {
       case '\r': body += QStringLiteral("\\r"); break;
       case '\t': body += QStringLiteral("\\t"); break;
       case '\v': body += QStringLiteral("\\v"); break;
-      default:
-        if (c.unicode() < 0x20) {
-          // Octal of three digits: the reader stops after three, whatever follows.
-          body += QStringLiteral("\\%1").arg(int(c.unicode()), 3, 8, QLatin1Char('0'));
-        } else {
-          body += c;
-        }
+      // Other control characters are refused before (the reader's numeric escapes run on
+      // into the digits after them).
+      default: body += c;
     }
   }
   // A leading @ marks a typed value for the reader; doubled it stands for itself.
@@ -194,10 +191,14 @@ std::optional<QString> Preferences::Remove(const QString& key) { return Write(ke
 std::optional<QString> Preferences::Write(const QString& key,
                                           const std::optional<QVariant>& value) {
   const QString file = path();
-  // The file is UTF-8: half of a character pair (from a broken paste) would come back as "?".
+  // The file is UTF-8: half of a character pair (from a broken paste) would come back as "?",
+  // and an invisible control character as something else.
   if (value) {
     const QString text = value->toString();
-    if (QString::fromUtf8(text.toUtf8()) != text) {
+    const bool control = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+      return c.unicode() < 0x20 && !QStringView(u"\a\b\f\n\r\t\v").contains(c);
+    });
+    if (control || QString::fromUtf8(text.toUtf8()) != text) {
       return QStringLiteral(
           "Die Einstellung enthält ein Zeichen, das nicht gespeichert werden kann.");
     }

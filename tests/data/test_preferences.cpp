@@ -1,4 +1,5 @@
 // The teacher's choices in tamborix.conf: defaults, round trip, broken values, unwritable file.
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,7 +18,59 @@ class PreferencesTest : public QObject {
   void changedOnlyWhenValueChanges();
   void unwritableFileKeepsOldValue();
   void namesRoundTrip();
+  void textsComeBackAsWritten_data();
+  void textsComeBackAsWritten();
+  void unstorableTextIsRefused_data();
+  void unstorableTextIsRefused();
 };
+
+// The file is written by the program and read by the toolkit's reader: every text a teacher can
+// type comes back as it was, and what other programs keep in the file stays.
+void PreferencesTest::textsComeBackAsWritten_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("plain") << "Andika";
+  QTest::newRow("umlauts") << "Größe für Übungen";
+  QTest::newRow("comma, semicolon, equals") << "Comic Sans MS, fett; a=b";
+  QTest::newRow("quotes and backslash") << "\"C:\\Schule\"";
+  QTest::newRow("blanks at the ends") << "  eingerückt ";
+  QTest::newRow("at sign first") << "@Variant(nein)";
+  QTest::newRow("line breaks and tab") << "Zeile\r\nzwei\tdrei";
+  QTest::newRow("empty") << "";
+}
+
+void PreferencesTest::textsComeBackAsWritten() {
+  QFETCH(QString, text);
+  test::WorkDir dir;
+  dir.Write("tamborix.conf", "[other]\nkept=\"x, y\"\nnumber=7\n");
+  {
+    Preferences prefs;
+    QCOMPARE(prefs.SetValue(QStringLiteral("main/lastFontName"), text), std::nullopt);
+    QCOMPARE(prefs.String(QStringLiteral("main/lastFontName")), text);
+  }
+  const QSettings file(QStringLiteral("tamborix.conf"), QSettings::IniFormat);
+  QCOMPARE(file.value(QStringLiteral("main/lastFontName")).toString(), text);
+  QCOMPARE(file.value(QStringLiteral("other/kept")).toString(), QStringLiteral("x, y"));
+  QCOMPARE(file.value(QStringLiteral("other/number")).toInt(), 7);
+  QCOMPARE(Preferences().String(QStringLiteral("main/lastFontName")), text);
+}
+
+void PreferencesTest::unstorableTextIsRefused_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("half a character pair") << QString(QChar(0xD800)) + "x";
+  QTest::newRow("control character before a digit") << QString(QChar(0x0F)) + "2";
+}
+
+void PreferencesTest::unstorableTextIsRefused() {
+  QFETCH(QString, text);
+  test::WorkDir dir;
+  dir.Write("tamborix.conf", "[main]\nlastFontName=Andika\n");
+  Preferences prefs;
+  const std::optional<QString> refused = prefs.SetValue(QStringLiteral("main/lastFontName"), text);
+  QVERIFY(refused);
+  QVERIFY2(refused->contains(QStringLiteral("nicht gespeichert werden")), qPrintable(*refused));
+  QCOMPARE(prefs.String(QStringLiteral("main/lastFontName")), QStringLiteral("Andika"));
+  QCOMPARE(dir.Read("tamborix.conf"), QByteArray("[main]\nlastFontName=Andika\n"));
+}
 
 void PreferencesTest::defaultsWithoutFile() {
   test::WorkDir dir;

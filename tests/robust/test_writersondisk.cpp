@@ -21,7 +21,7 @@
 #include "data/speech/wavfile.h"
 #include "data/stores.h"
 #include "data/syllablelist.h"
-#include "ui/worksheet/worksheet.h"
+#include "ui/kit/worksheet/worksheet.h"
 
 using namespace tbx;
 
