@@ -4,8 +4,6 @@
 // vowel. The teacher's own list wins over the patterns wherever it knows a word or a part.
 #include "data/hyphenation/syllabifier.h"
 
-#include <hyphen.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -18,21 +16,8 @@
 #include <thread>
 #include <unordered_map>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TBX_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TBX_LEAK_CHECKER 1
-#endif
-#endif
-#ifndef TBX_LEAK_CHECKER
-#define TBX_LEAK_CHECKER 0
-#endif
-#if TBX_LEAK_CHECKER
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "data/collation.h"
+#include "data/hyphenation/tables.h"
 #include "data/wordlist.h"
 
 namespace tbx {
@@ -438,55 +423,14 @@ bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
 
 Syllabifier::Syllabifier() : Syllabifier(DefaultPatternPath()) {}
 
-namespace {
-
-// Reading the patterns takes seconds; they are read once per process and file, and kept.
-struct PatternCache {
-  std::mutex mutex;
-  std::map<QString, std::shared_ptr<void>> loaded;
-};
-
-// Never destroyed: the patterns stay for the whole run, and a reading in the background may
-// still use the cache at exit.
-PatternCache& Cache() {
-  static PatternCache* cache = new PatternCache;
-  return *cache;
-}
-
-std::shared_ptr<void> SharedPatterns(const QString& path) {
-  PatternCache& cache = Cache();
-  const std::lock_guard<std::mutex> lock(cache.mutex);
-  if (std::shared_ptr<void> p = cache.loaded[path]) return p;
-    // libhyphen loses about a kilobyte of its own while it reads the patterns, once per run; the
-    // leak checker of the sanitizer builds is told so, for this call alone.
-#if TBX_LEAK_CHECKER
-  __lsan_disable();
-#endif
-  HyphenDict* dict = hnj_hyphen_load(QFile::encodeName(path).constData());
-#if TBX_LEAK_CHECKER
-  __lsan_enable();
-#endif
-  if (!dict) return nullptr;
-  std::shared_ptr<void> p(dict, [](void*) {});
-  cache.loaded[path] = p;
-  return p;
-}
-
-}  // namespace
-
 void Syllabifier::PreloadDefaultPatterns() {
-  // Kept until the program ends, whose exit then waits for a reading still running.
-  static std::future<void> preload;
-  if (preload.valid()) return;
-  const QString path = DefaultPatternPath();
-  if (!QFileInfo(path).isFile()) return;
-  preload = std::async(std::launch::async, [path] { SharedPatterns(path); });
+  // The patterns are part of the program; the first word only pages in what it reads.
 }
 
-Syllabifier::Syllabifier(const QString& patternPath) {
-  if (patternPath.isEmpty() || !QFileInfo(patternPath).isFile()) return;
-  dict_ = SharedPatterns(patternPath);
-}
+Syllabifier::Syllabifier(const QString& patternPath)
+    : tables_(patternPath.isEmpty() || !hyphenation::BuiltInTables().ok
+                  ? nullptr
+                  : &hyphenation::BuiltInTables()) {}
 
 Syllabifier::~Syllabifier() = default;
 
@@ -511,28 +455,15 @@ bool Syllabifier::IsWord(const QString& text) {
 std::vector<bool> Syllabifier::PatternBreaks(const std::u16string& lower) const {
   const std::size_t n = lower.size();
   std::vector<bool> breaks(n + 1, false);
-  if (!dict_ || n == 0) {
+  if (!tables_ || n == 0) {
     RuleBreaks(lower, &breaks);
     return breaks;
   }
   std::string bytes(n, '\0');
   for (std::size_t i = 0; i < n; ++i) bytes[i] = ToPatternByte(lower[i]);
-  std::vector<char> hyphens(n + 5, '0');
-  char** rep = nullptr;
-  int* pos = nullptr;
-  int* cut = nullptr;
-  hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_.get()), bytes.data(), int(n), hyphens.data(),
-                        nullptr, &rep, &pos, &cut, 1, 1, 1, 1);
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (hyphens[i] & 1) breaks[i + 1] = true;
-  }
-  // Spelling changes at a break (old "Schiffahrt") are of no use to a reader.
-  if (rep) {
-    for (std::size_t i = 0; i < n; ++i) std::free(rep[i]);
-    std::free(rep);
-  }
-  std::free(pos);
-  std::free(cut);
+  std::unique_ptr<bool[]> b(new bool[n + 1]);
+  hyphenation::PatternBreaks(*tables_, bytes, b.get());
+  for (std::size_t i = 1; i < n; ++i) breaks[i] = b[i];
   return breaks;
 }
 
