@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "data/collation.h"
+#include "data/hyphenation/readingrules.h"
 #include "data/hyphenation/tables.h"
 #include "data/wordlist.h"
 
@@ -26,6 +27,9 @@ namespace {
 // Masks hold one bit per letter; longer words (none in German schoolbooks) are split by rules
 // and patterns only.
 constexpr std::size_t kMaxKnownLetters = 63;
+// Longer runs of letters are no German word a child reads; the reading rules leave them to the
+// patterns.
+constexpr std::size_t kMaxRuleLetters = 40;
 
 bool IsApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
 
@@ -74,7 +78,10 @@ bool IsVowelAt(const std::u16string& w, std::size_t i) {
   const char16_t c = w[i];
   if (!IsVowelLetter(c)) return false;
   if (c == u'u' && i > 0 && w[i - 1] == u'q') return false;
-  if (c == u'y' && i + 1 < w.size() && IsVowelLetter(w[i + 1])) return false;
+  // "Yoga", "Bayern"; after a consonant it is one ("Hy-ä-ne").
+  if (c == u'y' && i + 1 < w.size() && IsVowelLetter(w[i + 1]) &&
+      (i == 0 || IsVowelLetter(w[i - 1])))
+    return false;
   return true;
 }
 
@@ -467,7 +474,8 @@ std::vector<bool> Syllabifier::PatternBreaks(const std::u16string& lower) const 
   return breaks;
 }
 
-std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16string& lower) const {
+std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16string& lower,
+                                          bool& guess) const {
   const std::size_t n = lower.size();
   std::uint64_t known = 0;
   if (!known_.isEmpty() && known_.Lookup(exact, lower, &known)) {
@@ -475,8 +483,33 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
     for (std::size_t i = 1; i < n; ++i) b[i] = (known >> i) & 1;
     return b;
   }
+  if (tables_ && n <= kMaxRuleLetters) {
+    std::vector<bool> listed;
+    if (hyphenation::ExceptionBreaks(lower, &listed)) return listed;
+  }
   std::vector<bool> own = PatternBreaks(lower);
+  if (tables_ && n <= kMaxRuleLetters) {
+    // Two known words whose seam the patterns missed: each is split on its own.
+    if (const std::size_t seam = hyphenation::CompoundSeam(tables_, lower, own)) {
+      const std::vector<bool> left =
+          PartBreaks(exact.left(qsizetype(seam)), lower.substr(0, seam), guess);
+      const std::vector<bool> right =
+          PartBreaks(exact.mid(qsizetype(seam)), lower.substr(seam), guess);
+      std::vector<bool> joined(n + 1, false);
+      for (std::size_t i = 1; i < seam; ++i) joined[i] = left[i];
+      joined[seam] = true;
+      for (std::size_t i = 1; i < n - seam; ++i) joined[seam + i] = right[i];
+      guess = true;
+      return joined;
+    }
+  }
+  if (tables_ && n <= kMaxRuleLetters) hyphenation::MarkKnownSeams(tables_, lower, &own);
   CorrectForReading(lower, &own);
+  if (tables_ && n <= kMaxRuleLetters) {
+    if (hyphenation::ApplyReadingRules(tables_, lower, &own) == hyphenation::Certainty::Guess)
+      guess = true;
+    MergeVowelless(lower, &own);
+  }
   if (known_.isEmpty() || n > kMaxKnownLetters || n < 6) return own;
 
   // The word as a row of pieces: known words (with a following "s" or "n" that joins a compound,
@@ -566,7 +599,11 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
   return result;
 }
 
-QString Syllabifier::Hyphenate(const QString& word) const {
+QString Syllabifier::Hyphenate(const QString& word) const { return Hyphenate(word, nullptr); }
+
+QString Syllabifier::Hyphenate(const QString& word, bool* guess) const {
+  bool guessed = false;
+  if (guess) *guess = false;
   if (!IsWord(word)) return word;
   QString out;
   out.reserve(word.size() * 3 / 2);
@@ -576,7 +613,7 @@ QString Syllabifier::Hyphenate(const QString& word) const {
     if (partEnd < 0) partEnd = word.size();
     const QStringView part = QStringView(word).mid(partStart, partEnd - partStart);
     const Letters letters = LettersOf(part);
-    const std::vector<bool> breaks = PartBreaks(letters.exact, letters.lower);
+    const std::vector<bool> breaks = PartBreaks(letters.exact, letters.lower, guessed);
     std::vector<bool> before(std::size_t(part.size()), false);
     for (std::size_t k = 1; k < letters.source.size(); ++k) {
       if (breaks[k]) before[std::size_t(letters.source[k])] = true;
@@ -588,6 +625,7 @@ QString Syllabifier::Hyphenate(const QString& word) const {
     if (partEnd < word.size()) out.append(u'-');
     partStart = partEnd + 1;
   }
+  if (guess) *guess = guessed;
   return out;
 }
 

@@ -75,6 +75,9 @@ class Syllabifier {
   // hyphens already in the word stay and split it into parts. Text that is not a word (IsWord)
   // comes back unchanged.
   QString Hyphenate(const QString& word) const;
+  // The same, and whether a break of it is a guess a teacher should check: a reading rule
+  // moved a break of the patterns, or a compound seam was taken from the stems.
+  QString Hyphenate(const QString& word, bool* guess) const;
   // Hyphenate for each of words[from, to), spread over the processor's cores; the result holds
   // one entry per word, in order.
   QStringList HyphenateAll(const QStringList& words, qsizetype from = 0, qsizetype to = -1) const;
@@ -84,7 +87,9 @@ class Syllabifier {
 
  private:
   // Breaks of one part (lower-case letters), bit i: break before letter i.
-  std::vector<bool> PartBreaks(const QString& exact, const std::u16string& lower) const;
+  // guess: set when a break rests on a guess.
+  std::vector<bool> PartBreaks(const QString& exact, const std::u16string& lower,
+                               bool& guess) const;
   std::vector<bool> PatternBreaks(const std::u16string& lower) const;
 
   const hyphenation::Tables* tables_ = nullptr;
