@@ -13,7 +13,12 @@ namespace tbx::hyphenation {
 namespace {
 
 bool IsVowelLetter(char16_t c) {
-  return std::u16string_view(u"aeiouyäöüàáâéèêëíìîïóòôúùûÿæœ").find(c) != std::u16string_view::npos;
+  static const auto table = [] {
+    std::array<bool, 256> t{};
+    for (char16_t v : std::u16string_view(u"aeiouyäöüàáâéèêëíìîïóòôúùûÿæ")) t[v] = true;
+    return t;
+  }();
+  return c < 256 ? table[c] : c == u'œ';
 }
 
 // As read: the "u" of "qu" is none, nor a "y" before a vowel at the start or after a vowel.
@@ -136,8 +141,15 @@ namespace {
 
 // Whether a known word starts the rest of a word (of three letters or more).
 bool StartsWithKnown(const Tables* t, std::u16string_view rest, int depth = 0) {
-  for (std::size_t len = 3; len <= rest.size() && len <= 12; ++len) {
-    if (IsKnownStem(t, rest.substr(0, len), false)) return true;
+  if (!t) return false;
+  // One walk down the stems: any stem of three letters or more that starts the rest.
+  int node = 0;
+  for (std::size_t i = 0; i < rest.size() && i < 16; ++i) {
+    const std::string letter = ToLatin1(rest.substr(i, 1));
+    node = t->stems.Child(node, static_cast<unsigned char>(letter[0]));
+    if (node < 0) break;
+    std::uint32_t flags = 0;
+    if (i >= 2 && t->stems.Value(node, &flags)) return true;
   }
   // "un-an-ge-mel-det": prefixes before the known word.
   if (depth < 2) {
@@ -197,20 +209,21 @@ std::size_t CompoundSeam(const Tables* t, const std::u16string& lower, const std
     if (b[s]) continue;
     // The patterns break one or two letters from here.
     std::size_t near = 0;
-    bool nearKnown = false;
     for (std::size_t p : {s - 1, s + 1, s - 2, s + 2}) {
-      if (p == 0 || p >= n || !b[p]) continue;
-      near = p;
-      nearKnown = nearKnown || IsKnownSplit(t, lower, p);
+      if (p > 0 && p < n && b[p]) near = p;
     }
-    // The seam beats the patterns' break only when theirs is not two known parts as well.
-    if (near == 0 || nearKnown) continue;
+    if (near == 0) continue;
     // A seam inside "ch", "ck", "sch" or between two vowels that are one sound is none.
     if (!HasVowel(lower, 0, s) || !HasVowel(lower, s, n)) continue;
     const std::u16string_view w(lower);
-    // Both parts known, and the patterns' break is not two known parts as well.
     if (s < 4 && !IsStemWord(t, ToLatin1(w.substr(0, s)))) continue;
     if (!IsKnownStem(t, w.substr(0, s), true) || !IsKnownWhole(t, w.substr(s))) continue;
+    // The seam beats the patterns' break only when theirs is not two known parts as well.
+    bool nearKnown = false;
+    for (std::size_t p : {s - 1, s + 1, s - 2, s + 2}) {
+      if (p > 0 && p < n && b[p]) nearKnown = nearKnown || IsKnownSplit(t, lower, p);
+    }
+    if (nearKnown) continue;
     return s;
   }
   return 0;

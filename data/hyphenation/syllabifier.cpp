@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -34,42 +35,12 @@ constexpr std::size_t kMaxRuleLetters = 40;
 bool IsApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
 
 bool IsVowelLetter(char16_t c) {
-  switch (c) {
-    case u'a':
-    case u'e':
-    case u'i':
-    case u'o':
-    case u'u':
-    case u'y':
-    case u'ä':
-    case u'ö':
-    case u'ü':
-    case u'à':
-    case u'á':
-    case u'â':
-    case u'ã':
-    case u'å':
-    case u'æ':
-    case u'è':
-    case u'é':
-    case u'ê':
-    case u'ë':
-    case u'ì':
-    case u'í':
-    case u'î':
-    case u'ï':
-    case u'ò':
-    case u'ó':
-    case u'ô':
-    case u'õ':
-    case u'ø':
-    case u'œ':
-    case u'ù':
-    case u'ú':
-    case u'û':
-    case u'ÿ': return true;
-    default: return false;
-  }
+  static const auto table = [] {
+    std::array<bool, 256> t{};
+    for (char16_t v : std::u16string_view(u"aeiouyäöüàáâãåæèéêëìíîïòóôõøùúûÿ")) t[v] = true;
+    return t;
+  }();
+  return c < 256 ? table[c] : c == u'œ';
 }
 
 // Whether the letter at i is sounded as a vowel here: the "u" of "qu" is not, nor a "y" before

@@ -13,6 +13,7 @@ extern const unsigned char tbx_hyphenation_tables_end[];
 namespace tbx::hyphenation {
 
 int Trie::Child(int node, unsigned char c) const {
+  if (node == 0) return root_[c];
   // Labels of one node's children are sorted; the root and a few nodes near it have dozens.
   const unsigned char* first = label_ + firstChild_[node];
   const unsigned char* last = label_ + firstChild_[node + 1];
@@ -68,6 +69,10 @@ bool Tables::ReadTrie(void* reader, Trie* t, bool withFallback) {
   t->label_ = reinterpret_cast<const unsigned char*>(r.Words((count + 3) / 4));
   t->values_ = reinterpret_cast<const unsigned char*>(r.Words((std::size_t(valueBytes) + 3) / 4));
   if (!r.ok || count == 0 || t->firstChild_[count] != count) return false;
+  for (int c = 0; c < 256; ++c) t->root_[c] = -1;
+  for (std::uint32_t i = t->firstChild_[0]; i < t->firstChild_[1] && i < count; ++i) {
+    t->root_[t->label_[i]] = int(i);
+  }
   // The tables come from this build, but a damaged file must not send a walk out of them.
   for (std::size_t i = 0; i < count; ++i) {
     if (t->firstChild_[i] > t->firstChild_[i + 1] || t->firstChild_[i] > count) return false;

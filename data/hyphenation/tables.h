@@ -3,6 +3,7 @@
 // checked against. Nothing is parsed or allocated to use them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -31,6 +32,8 @@ class Trie {
   const std::uint32_t* fallback_ = nullptr;
   const unsigned char* label_ = nullptr;
   const unsigned char* values_ = nullptr;
+  // The root's children by letter: every walk starts there, over dozens of them.
+  int root_[256];
 };
 
 struct Tables {
