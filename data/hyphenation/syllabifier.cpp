@@ -602,10 +602,16 @@ QString Syllabifier::Hyphenate(const QString& word, bool* guess) const {
 
 QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from,
                                       qsizetype to) const {
+  return HyphenateAll(words, from, to, nullptr);
+}
+
+QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from, qsizetype to,
+                                      QList<bool>* guesses) const {
   if (to < 0 || to > words.size()) to = words.size();
   from = std::clamp<qsizetype>(from, 0, to);
   const qsizetype count = to - from;
   QStringList out(count);
+  std::vector<char> guessed(std::size_t(count), 0);
   // The patterns and the known words are only read here, so the cores can share them.
   const qsizetype minPerThread = 2000;
   const qsizetype threads = std::clamp<qsizetype>(
@@ -613,12 +619,21 @@ QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from,
   auto work = [&](qsizetype t) {
     const qsizetype a = count * t / threads;
     const qsizetype b = count * (t + 1) / threads;
-    for (qsizetype i = a; i < b; ++i) out[i] = Hyphenate(words.at(from + i));
+    for (qsizetype i = a; i < b; ++i) {
+      bool g = false;
+      out[i] = Hyphenate(words.at(from + i), &g);
+      guessed[std::size_t(i)] = g;
+    }
   };
   std::vector<std::thread> pool;
   for (qsizetype t = 1; t < threads; ++t) pool.emplace_back(work, t);
   work(0);
   for (std::thread& th : pool) th.join();
+  if (guesses) {
+    guesses->clear();
+    guesses->reserve(count);
+    for (char g : guessed) guesses->append(g != 0);
+  }
   return out;
 }
 

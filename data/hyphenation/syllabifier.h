@@ -81,6 +81,9 @@ class Syllabifier {
   // Hyphenate for each of words[from, to), spread over the processor's cores; the result holds
   // one entry per word, in order.
   QStringList HyphenateAll(const QStringList& words, qsizetype from = 0, qsizetype to = -1) const;
+  // The same, and for each word whether its split is a guess (Hyphenate(word, guess)).
+  QStringList HyphenateAll(const QStringList& words, qsizetype from, qsizetype to,
+                           QList<bool>* guesses) const;
 
   // Letters, with apostrophes and single hyphens inside; starts and ends with a letter.
   static bool IsWord(const QString& text);
