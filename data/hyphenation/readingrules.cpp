@@ -95,6 +95,22 @@ bool IsPrefix(std::u16string_view w) {
 bool IsKnownStem(const Tables* t, std::u16string_view lower, bool asFirstPart) {
   if (!t || lower.size() < 3) return false;
   const std::string w = ToLatin1(lower);
+  // Every form below keeps all but the last five letters of a stem (or of its umlaut-free
+  // form): most words are ruled out by one walk down the stems.
+  auto path = [&](bool plain) {
+    int node = 0;
+    std::size_t depth = 0;
+    for (char c : w) {
+      auto u = static_cast<unsigned char>(c);
+      if (plain && (u == 0xE4 || u == 0xF6 || u == 0xFC))
+        u = u == 0xE4 ? 'a' : u == 0xF6 ? 'o' : 'u';
+      node = t->stems.Child(node, u);
+      if (node < 0) break;
+      ++depth;
+    }
+    return depth;
+  };
+  if (path(false) + 5 < w.size() && path(true) + 5 < w.size()) return false;
   if (IsStemWord(t, w)) return true;
   // Inflections and derivations of a stem; a verb's stem with its infinitive ending.
   static constexpr std::string_view kEndings[] = {"ungen", "ung", "en", "er", "ern", "es", "e",

@@ -12,23 +12,6 @@ extern const unsigned char tbx_hyphenation_tables_end[];
 
 namespace tbx::hyphenation {
 
-int Trie::Child(int node, unsigned char c) const {
-  if (node == 0) return root_[c];
-  // Labels of one node's children are sorted; the root and a few nodes near it have dozens.
-  const unsigned char* first = label_ + firstChild_[node];
-  const unsigned char* last = label_ + firstChild_[node + 1];
-  const unsigned char* p = std::lower_bound(first, last, c);
-  return p != last && *p == c ? int(p - label_) : -1;
-}
-
-bool Trie::Value(int node, std::uint32_t* value) const {
-  const std::uint32_t word = bits_[node / 32];
-  const std::uint32_t bit = 1u << (node % 32);
-  if (!(word & bit)) return false;
-  *value = refs_[rank_[node / 32] + std::uint32_t(std::popcount(word & (bit - 1)))];
-  return true;
-}
-
 namespace {
 
 // Reads 32-bit words one after another, and refuses to run past the end.

@@ -3,6 +3,8 @@
 // checked against. Nothing is parsed or allocated to use them.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -62,5 +64,30 @@ void PatternBreaks(const Tables& tables, std::string_view word, bool* breaks);
 
 // Flags of a stem word[0, n) of the dictionary (0: unknown).
 std::uint32_t StemFlags(const Tables& tables, std::string_view word);
+
+// Inline: every letter of every word walks these, many times.
+inline int Trie::Child(int node, unsigned char c) const {
+  if (node == 0) return root_[c];
+  // Labels of one node's children are sorted; few nodes below the root have many.
+  const unsigned char* first = label_ + firstChild_[node];
+  const unsigned char* last = label_ + firstChild_[node + 1];
+  if (last - first <= 8) {
+    for (const unsigned char* p = first; p != last; ++p) {
+      if (*p == c) return int(p - label_);
+      if (*p > c) return -1;
+    }
+    return -1;
+  }
+  const unsigned char* p = std::lower_bound(first, last, c);
+  return p != last && *p == c ? int(p - label_) : -1;
+}
+
+inline bool Trie::Value(int node, std::uint32_t* value) const {
+  const std::uint32_t word = bits_[node / 32];
+  const std::uint32_t bit = 1u << (node % 32);
+  if (!(word & bit)) return false;
+  *value = refs_[rank_[node / 32] + std::uint32_t(std::popcount(word & (bit - 1)))];
+  return true;
+}
 
 }  // namespace tbx::hyphenation
