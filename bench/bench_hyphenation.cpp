@@ -1,8 +1,20 @@
-// Syllable suggestions for 100,000 words, with and without a teacher's list to learn from, and
-// the one-time reading of the hyphenation patterns.
+// Syllable suggestions for 100,000 words, with and without a teacher's list to learn from; the
+// first use of the compiled patterns; and "tamborix --hyphenate" as a user runs it: the whole
+// program, started for 100,000 and 1,000,000 words, one line of a megabyte, and 50 MB of empty
+// lines, with the program's peak resident memory (maxRSS_MB).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <functional>
 #include <random>
 
 #include "data/hyphenation/syllabifier.h"
@@ -77,6 +89,75 @@ BENCHMARK(BM_Hyphenate100k)
     ->ArgNames({"listWords", "allCores"})
     ->ArgsProduct({{0, 5'000, 100'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// Runs the program beside this benchmark on a file as standard input; returns its peak
+// resident memory in kB, or -1.
+long RunCommand(const QString& input) {
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  const QByteArray exe =
+      (QFileInfo(program).absolutePath() + QStringLiteral("/tamborix")).toLocal8Bit();
+  const QByteArray in = input.toLocal8Bit();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(in.constData(), "rb", stdin) || !std::freopen("/dev/null", "wb", stdout))
+      _exit(3);
+    execl(exe.constData(), exe.constData(), "--hyphenate", static_cast<char*>(nullptr));
+    _exit(4);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return -1;
+  }
+  return usage.ru_maxrss;
+}
+
+// The input file of a command benchmark, written once.
+QString InputFile(const char* name, const std::function<QByteArray()>& make) {
+  const QString path = QStringLiteral("%1/tbx_bench_hyphenate_%2.txt")
+                           .arg(QDir::tempPath(), QString::fromLatin1(name));
+  if (!QFileInfo::exists(path)) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(make());
+  }
+  return path;
+}
+
+void RunCommandBenchmark(benchmark::State& state, const QString& path) {
+  long rss = 0;
+  for (auto _ : state) {
+    rss = std::max(rss, RunCommand(path));
+    if (rss < 0) state.SkipWithError("tamborix --hyphenate failed");
+  }
+  state.counters["maxRSS_MB"] = double(rss) / 1024.0;
+}
+
+void BM_Command100kWords(benchmark::State& state) {
+  RunCommandBenchmark(state, InputFile("100k", [] {
+                        return Unbroken(GeneratedWords(kWords, 20261223)).join(u'\n').toUtf8();
+                      }));
+}
+BENCHMARK(BM_Command100kWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Command1MWords(benchmark::State& state) {
+  RunCommandBenchmark(state, InputFile("1m", [] {
+                        return Unbroken(GeneratedWords(10 * kWords, 4242)).join(u'\n').toUtf8();
+                      }));
+}
+BENCHMARK(BM_Command1MWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_CommandOneLineOf1MB(benchmark::State& state) {
+  RunCommandBenchmark(state, InputFile("line", [] {
+                        return QByteArray("Banane, Zucker und Ofen ").repeated(1 << 20 / 24);
+                      }));
+}
+BENCHMARK(BM_CommandOneLineOf1MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_Command50MBEmptyLines(benchmark::State& state) {
+  RunCommandBenchmark(state, InputFile("empty", [] { return QByteArray(50 << 20, '\n'); }));
+}
+BENCHMARK(BM_Command50MBEmptyLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

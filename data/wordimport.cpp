@@ -173,6 +173,7 @@ ImportWords SortImportWords(const QStringList& words, const WordList& list) {
   QSet<QString> seen;
   seen.reserve(list.size() + words.size());
   for (int i = 0; i < list.size(); ++i) seen.insert(WithoutBreaks(list.at(i)));
+  QSet<QString> shownDuplicates;
   for (const QString& w : words) {
     const QString bad = FirstUnstorableCharacter(w);
     if (!bad.isEmpty()) {
@@ -188,6 +189,10 @@ ImportWords SortImportWords(const QStringList& words, const WordList& list) {
     const QString key = WithoutBreaks(w);
     if (seen.contains(key)) {
       ++r.duplicates;
+      if (!shownDuplicates.contains(key)) {
+        shownDuplicates.insert(key);
+        r.duplicateWords.append(w);
+      }
       continue;
     }
     seen.insert(key);

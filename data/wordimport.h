@@ -41,8 +41,9 @@ struct ImportWords {
     QString word;
     QString character;  // the first character the word list cannot store
   };
-  QStringList accepted;  // new words, each once, in the order of the file
-  int duplicates = 0;    // already in the list, or earlier in the file
+  QStringList accepted;        // new words, each once, in the order of the file
+  int duplicates = 0;          // already in the list, or earlier in the file
+  QStringList duplicateWords;  // those words, each once, in the order of the file
   QList<Refused> refused;
 };
 // Sorts the words of a file against the list. A word is already there when the list holds an

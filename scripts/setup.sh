@@ -25,6 +25,8 @@ packages=(
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   # German hyphenation patterns and their reader, for the syllable suggestions.
   hyphen-de libhyphen-dev
+  # The stems whose seams split compounds (compiled in at build time).
+  hunspell-de-de
   # Speech: the German voice in process and the sound output.
   libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
 )

@@ -4,11 +4,10 @@
 // vowel. The teacher's own list wins over the patterns wherever it knows a word or a part.
 #include "data/hyphenation/syllabifier.h"
 
-#include <hyphen.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -18,21 +17,9 @@
 #include <thread>
 #include <unordered_map>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TBX_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TBX_LEAK_CHECKER 1
-#endif
-#endif
-#ifndef TBX_LEAK_CHECKER
-#define TBX_LEAK_CHECKER 0
-#endif
-#if TBX_LEAK_CHECKER
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "data/collation.h"
+#include "data/hyphenation/readingrules.h"
+#include "data/hyphenation/tables.h"
 #include "data/wordlist.h"
 
 namespace tbx {
@@ -41,46 +28,19 @@ namespace {
 // Masks hold one bit per letter; longer words (none in German schoolbooks) are split by rules
 // and patterns only.
 constexpr std::size_t kMaxKnownLetters = 63;
+// Longer runs of letters are no German word a child reads; the reading rules leave them to the
+// patterns.
+constexpr std::size_t kMaxRuleLetters = 40;
 
 bool IsApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
 
 bool IsVowelLetter(char16_t c) {
-  switch (c) {
-    case u'a':
-    case u'e':
-    case u'i':
-    case u'o':
-    case u'u':
-    case u'y':
-    case u'ä':
-    case u'ö':
-    case u'ü':
-    case u'à':
-    case u'á':
-    case u'â':
-    case u'ã':
-    case u'å':
-    case u'æ':
-    case u'è':
-    case u'é':
-    case u'ê':
-    case u'ë':
-    case u'ì':
-    case u'í':
-    case u'î':
-    case u'ï':
-    case u'ò':
-    case u'ó':
-    case u'ô':
-    case u'õ':
-    case u'ø':
-    case u'œ':
-    case u'ù':
-    case u'ú':
-    case u'û':
-    case u'ÿ': return true;
-    default: return false;
-  }
+  static const auto table = [] {
+    std::array<bool, 256> t{};
+    for (char16_t v : std::u16string_view(u"aeiouyäöüàáâãåæèéêëìíîïòóôõøùúûÿ")) t[v] = true;
+    return t;
+  }();
+  return c < 256 ? table[c] : c == u'œ';
 }
 
 // Whether the letter at i is sounded as a vowel here: the "u" of "qu" is not, nor a "y" before
@@ -89,7 +49,10 @@ bool IsVowelAt(const std::u16string& w, std::size_t i) {
   const char16_t c = w[i];
   if (!IsVowelLetter(c)) return false;
   if (c == u'u' && i > 0 && w[i - 1] == u'q') return false;
-  if (c == u'y' && i + 1 < w.size() && IsVowelLetter(w[i + 1])) return false;
+  // "Yoga", "Bayern"; after a consonant it is one ("Hy-ä-ne").
+  if (c == u'y' && i + 1 < w.size() && IsVowelLetter(w[i + 1]) &&
+      (i == 0 || IsVowelLetter(w[i - 1])))
+    return false;
   return true;
 }
 
@@ -438,55 +401,14 @@ bool KnownWords::Lookup(const QString& exact, const std::u16string& lower,
 
 Syllabifier::Syllabifier() : Syllabifier(DefaultPatternPath()) {}
 
-namespace {
-
-// Reading the patterns takes seconds; they are read once per process and file, and kept.
-struct PatternCache {
-  std::mutex mutex;
-  std::map<QString, std::shared_ptr<void>> loaded;
-};
-
-// Never destroyed: the patterns stay for the whole run, and a reading in the background may
-// still use the cache at exit.
-PatternCache& Cache() {
-  static PatternCache* cache = new PatternCache;
-  return *cache;
-}
-
-std::shared_ptr<void> SharedPatterns(const QString& path) {
-  PatternCache& cache = Cache();
-  const std::lock_guard<std::mutex> lock(cache.mutex);
-  if (std::shared_ptr<void> p = cache.loaded[path]) return p;
-    // libhyphen loses about a kilobyte of its own while it reads the patterns, once per run; the
-    // leak checker of the sanitizer builds is told so, for this call alone.
-#if TBX_LEAK_CHECKER
-  __lsan_disable();
-#endif
-  HyphenDict* dict = hnj_hyphen_load(QFile::encodeName(path).constData());
-#if TBX_LEAK_CHECKER
-  __lsan_enable();
-#endif
-  if (!dict) return nullptr;
-  std::shared_ptr<void> p(dict, [](void*) {});
-  cache.loaded[path] = p;
-  return p;
-}
-
-}  // namespace
-
 void Syllabifier::PreloadDefaultPatterns() {
-  // Kept until the program ends, whose exit then waits for a reading still running.
-  static std::future<void> preload;
-  if (preload.valid()) return;
-  const QString path = DefaultPatternPath();
-  if (!QFileInfo(path).isFile()) return;
-  preload = std::async(std::launch::async, [path] { SharedPatterns(path); });
+  // The patterns are part of the program; the first word only pages in what it reads.
 }
 
-Syllabifier::Syllabifier(const QString& patternPath) {
-  if (patternPath.isEmpty() || !QFileInfo(patternPath).isFile()) return;
-  dict_ = SharedPatterns(patternPath);
-}
+Syllabifier::Syllabifier(const QString& patternPath)
+    : tables_(patternPath.isEmpty() || !hyphenation::BuiltInTables().ok
+                  ? nullptr
+                  : &hyphenation::BuiltInTables()) {}
 
 Syllabifier::~Syllabifier() = default;
 
@@ -511,32 +433,20 @@ bool Syllabifier::IsWord(const QString& text) {
 std::vector<bool> Syllabifier::PatternBreaks(const std::u16string& lower) const {
   const std::size_t n = lower.size();
   std::vector<bool> breaks(n + 1, false);
-  if (!dict_ || n == 0) {
+  if (!tables_ || n == 0) {
     RuleBreaks(lower, &breaks);
     return breaks;
   }
   std::string bytes(n, '\0');
   for (std::size_t i = 0; i < n; ++i) bytes[i] = ToPatternByte(lower[i]);
-  std::vector<char> hyphens(n + 5, '0');
-  char** rep = nullptr;
-  int* pos = nullptr;
-  int* cut = nullptr;
-  hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_.get()), bytes.data(), int(n), hyphens.data(),
-                        nullptr, &rep, &pos, &cut, 1, 1, 1, 1);
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (hyphens[i] & 1) breaks[i + 1] = true;
-  }
-  // Spelling changes at a break (old "Schiffahrt") are of no use to a reader.
-  if (rep) {
-    for (std::size_t i = 0; i < n; ++i) std::free(rep[i]);
-    std::free(rep);
-  }
-  std::free(pos);
-  std::free(cut);
+  std::unique_ptr<bool[]> b(new bool[n + 1]);
+  hyphenation::PatternBreaks(*tables_, bytes, b.get());
+  for (std::size_t i = 1; i < n; ++i) breaks[i] = b[i];
   return breaks;
 }
 
-std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16string& lower) const {
+std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16string& lower,
+                                          bool& guess) const {
   const std::size_t n = lower.size();
   std::uint64_t known = 0;
   if (!known_.isEmpty() && known_.Lookup(exact, lower, &known)) {
@@ -544,8 +454,33 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
     for (std::size_t i = 1; i < n; ++i) b[i] = (known >> i) & 1;
     return b;
   }
+  if (tables_ && n <= kMaxRuleLetters) {
+    std::vector<bool> listed;
+    if (hyphenation::ExceptionBreaks(lower, &listed)) return listed;
+  }
   std::vector<bool> own = PatternBreaks(lower);
+  if (tables_ && n <= kMaxRuleLetters) {
+    // Two known words whose seam the patterns missed: each is split on its own.
+    if (const std::size_t seam = hyphenation::CompoundSeam(tables_, lower, own)) {
+      const std::vector<bool> left =
+          PartBreaks(exact.left(qsizetype(seam)), lower.substr(0, seam), guess);
+      const std::vector<bool> right =
+          PartBreaks(exact.mid(qsizetype(seam)), lower.substr(seam), guess);
+      std::vector<bool> joined(n + 1, false);
+      for (std::size_t i = 1; i < seam; ++i) joined[i] = left[i];
+      joined[seam] = true;
+      for (std::size_t i = 1; i < n - seam; ++i) joined[seam + i] = right[i];
+      guess = true;
+      return joined;
+    }
+  }
+  if (tables_ && n <= kMaxRuleLetters) hyphenation::MarkKnownSeams(tables_, lower, &own);
   CorrectForReading(lower, &own);
+  if (tables_ && n <= kMaxRuleLetters) {
+    if (hyphenation::ApplyReadingRules(tables_, lower, &own) == hyphenation::Certainty::Guess)
+      guess = true;
+    MergeVowelless(lower, &own);
+  }
   if (known_.isEmpty() || n > kMaxKnownLetters || n < 6) return own;
 
   // The word as a row of pieces: known words (with a following "s" or "n" that joins a compound,
@@ -635,7 +570,11 @@ std::vector<bool> Syllabifier::PartBreaks(const QString& exact, const std::u16st
   return result;
 }
 
-QString Syllabifier::Hyphenate(const QString& word) const {
+QString Syllabifier::Hyphenate(const QString& word) const { return Hyphenate(word, nullptr); }
+
+QString Syllabifier::Hyphenate(const QString& word, bool* guess) const {
+  bool guessed = false;
+  if (guess) *guess = false;
   if (!IsWord(word)) return word;
   QString out;
   out.reserve(word.size() * 3 / 2);
@@ -645,7 +584,7 @@ QString Syllabifier::Hyphenate(const QString& word) const {
     if (partEnd < 0) partEnd = word.size();
     const QStringView part = QStringView(word).mid(partStart, partEnd - partStart);
     const Letters letters = LettersOf(part);
-    const std::vector<bool> breaks = PartBreaks(letters.exact, letters.lower);
+    const std::vector<bool> breaks = PartBreaks(letters.exact, letters.lower, guessed);
     std::vector<bool> before(std::size_t(part.size()), false);
     for (std::size_t k = 1; k < letters.source.size(); ++k) {
       if (breaks[k]) before[std::size_t(letters.source[k])] = true;
@@ -657,15 +596,22 @@ QString Syllabifier::Hyphenate(const QString& word) const {
     if (partEnd < word.size()) out.append(u'-');
     partStart = partEnd + 1;
   }
+  if (guess) *guess = guessed;
   return out;
 }
 
 QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from,
                                       qsizetype to) const {
+  return HyphenateAll(words, from, to, nullptr);
+}
+
+QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from, qsizetype to,
+                                      QList<bool>* guesses) const {
   if (to < 0 || to > words.size()) to = words.size();
   from = std::clamp<qsizetype>(from, 0, to);
   const qsizetype count = to - from;
   QStringList out(count);
+  std::vector<char> guessed(std::size_t(count), 0);
   // The patterns and the known words are only read here, so the cores can share them.
   const qsizetype minPerThread = 2000;
   const qsizetype threads = std::clamp<qsizetype>(
@@ -673,12 +619,21 @@ QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from,
   auto work = [&](qsizetype t) {
     const qsizetype a = count * t / threads;
     const qsizetype b = count * (t + 1) / threads;
-    for (qsizetype i = a; i < b; ++i) out[i] = Hyphenate(words.at(from + i));
+    for (qsizetype i = a; i < b; ++i) {
+      bool g = false;
+      out[i] = Hyphenate(words.at(from + i), &g);
+      guessed[std::size_t(i)] = g;
+    }
   };
   std::vector<std::thread> pool;
   for (qsizetype t = 1; t < threads; ++t) pool.emplace_back(work, t);
   work(0);
   for (std::thread& th : pool) th.join();
+  if (guesses) {
+    guesses->clear();
+    guesses->reserve(count);
+    for (char g : guessed) guesses->append(g != 0);
+  }
   return out;
 }
 

@@ -11,6 +11,9 @@
 namespace tbx {
 
 class WordList;
+namespace hyphenation {
+struct Tables;
+}
 
 // Words whose syllables the teacher has already written down. A word found here is split as
 // written, and a compound made of such words is split as its parts are.
@@ -49,19 +52,20 @@ class KnownWords {
 
 class Syllabifier {
  public:
-  // Reads the German patterns the program was built with; without them the rules alone split.
+  // Splits with the German patterns the program was built with.
   Syllabifier();
-  // Patterns from another file (tests); an empty path means none.
+  // An empty path: the rules alone split, as without patterns (tests); any other path means the
+  // patterns compiled into the program.
   explicit Syllabifier(const QString& patternPath);
   ~Syllabifier();
   Syllabifier(const Syllabifier&) = delete;
   Syllabifier& operator=(const Syllabifier&) = delete;
 
-  bool hasPatterns() const { return dict_ != nullptr; }
+  bool hasPatterns() const { return tables_ != nullptr; }
+  // The file the built-in patterns were compiled from.
   static QString DefaultPatternPath();
-  // Reading the patterns takes a few seconds. This starts it in the background, so that the
-  // first suggestion a window asks for later need not wait; a Syllabifier made meanwhile waits
-  // for that reading instead of starting its own.
+  // Kept for the windows that call it before their first suggestion: the patterns are compiled
+  // into the program, so there is nothing left to read.
   static void PreloadDefaultPatterns();
 
   void SetKnownWords(KnownWords known) { known_ = std::move(known); }
@@ -71,20 +75,27 @@ class Syllabifier {
   // hyphens already in the word stay and split it into parts. Text that is not a word (IsWord)
   // comes back unchanged.
   QString Hyphenate(const QString& word) const;
+  // The same, and whether a break of it is a guess a teacher should check: a reading rule
+  // moved a break of the patterns, or a compound seam was taken from the stems.
+  QString Hyphenate(const QString& word, bool* guess) const;
   // Hyphenate for each of words[from, to), spread over the processor's cores; the result holds
   // one entry per word, in order.
   QStringList HyphenateAll(const QStringList& words, qsizetype from = 0, qsizetype to = -1) const;
+  // The same, and for each word whether its split is a guess (Hyphenate(word, guess)).
+  QStringList HyphenateAll(const QStringList& words, qsizetype from, qsizetype to,
+                           QList<bool>* guesses) const;
 
   // Letters, with apostrophes and single hyphens inside; starts and ends with a letter.
   static bool IsWord(const QString& text);
 
  private:
   // Breaks of one part (lower-case letters), bit i: break before letter i.
-  std::vector<bool> PartBreaks(const QString& exact, const std::u16string& lower) const;
+  // guess: set when a break rests on a guess.
+  std::vector<bool> PartBreaks(const QString& exact, const std::u16string& lower,
+                               bool& guess) const;
   std::vector<bool> PatternBreaks(const std::u16string& lower) const;
 
-  // libhyphen's dictionary, shared and kept opaque so that its header stays private.
-  std::shared_ptr<void> dict_;
+  const hyphenation::Tables* tables_ = nullptr;
   KnownWords known_;
 };
 

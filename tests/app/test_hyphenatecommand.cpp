@@ -32,6 +32,17 @@ void HyphenateCommandTest::linesInLinesOut_data() {
   QTest::newRow("not UTF-8 kept byte for byte")
       << QByteArray("T\xfcr\nFenster\n") << QByteArray("T\xfcr\nFens-ter\n");
   QTest::newRow("empty input") << QByteArray() << QByteArray();
+  QTest::newRow("punctuation outside the word")
+      << QByteArray("Banane.\n\"Zucker\",\n(Ofen)\n...\n")
+      << QByteArray("Ba-na-ne.\n\"Zu-cker\",\n(O-fen)\n...\n");
+  QTest::newRow("soft hyphen ignored") << QByteArray("Ba\xc2\xadnane\nHaus\xc2\xadt\xc3\xbcr\n")
+                                       << QByteArray("Ba-na-ne\nHaus-t\xc3\xbcr\n");
+  const QByteArray longLine = QByteArray("Banane ").repeated(20);
+  QTest::newRow("line too long for a word kept") << QByteArray("Ofen\n" + longLine + "\r\nOfen\n")
+                                                 << QByteArray("O-fen\n" + longLine + "\nO-fen\n");
+  const QByteArray longWord = QByteArray("Banane").repeated(100);
+  QTest::newRow("letters too many for a word kept")
+      << QByteArray(longWord + "\nRose") << QByteArray(longWord + "\nRo-se\n");
 }
 
 void HyphenateCommandTest::linesInLinesOut() {
@@ -60,7 +71,8 @@ void HyphenateCommandTest::runsWithoutWindowAndLearnsFromTheList() {
   QVERIFY(p.waitForFinished(60000));
   QCOMPARE(p.exitStatus(), QProcess::NormalExit);
   QCOMPARE(p.exitCode(), 0);
-  QCOMPARE(p.readAllStandardOutput(), QByteArray("mi-cha-el\nMi-cha-els-tag\nK\xc3\xa4se!\n"));
+  // Punctuation stays outside the word it follows.
+  QCOMPARE(p.readAllStandardOutput(), QByteArray("mi-cha-el\nMi-cha-els-tag\nK\xc3\xa4-se!\n"));
 }
 
 QTEST_GUILESS_MAIN(HyphenateCommandTest)

@@ -3,6 +3,7 @@
 #include "ui/import/importwindow.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/hyphenation/syllabifier.h"
 #include "data/wordlist.h"
@@ -20,10 +22,11 @@
 namespace tbx {
 namespace import {
 
-void ImportModel::Reset(QStringList words, QStringList syllables) {
+void ImportModel::Reset(QStringList words, QStringList syllables, QList<bool> guesses) {
   beginResetModel();
   words_ = std::move(words);
   syllables_ = std::move(syllables);
+  guesses_ = std::move(guesses);
   endResetModel();
 }
 
@@ -35,6 +38,11 @@ int ImportModel::columnCount(const QModelIndex& parent) const { return parent.is
 
 QVariant ImportModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= words_.size()) return {};
+  // A guessed split stands out, so that the teacher checks those first.
+  if (index.column() == 1 && isGuess(index.row())) {
+    if (role == Qt::BackgroundRole) return QColor(255, 236, 160);
+    if (role == Qt::ToolTipRole) return QStringLiteral("Trennung unsicher: bitte prüfen");
+  }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
   return index.column() == 0 ? words_.at(index.row()) : syllables_.at(index.row());
 }
@@ -58,6 +66,9 @@ bool ImportModel::setData(const QModelIndex& index, const QVariant& value, int r
   const QString text = value.toString().trimmed();
   if (!Syllabifier::IsWord(text) || !FitsFileLine(text)) return false;
   syllables_[index.row()] = text;
+  // Checked by the teacher: no longer a guess. Her split goes into the list with the word, and
+  // the list's splits win over the suggestions next time.
+  if (index.row() < guesses_.size()) guesses_[index.row()] = false;
   emit dataChanged(index, index);
   return true;
 }
@@ -84,6 +95,14 @@ ImportWindow::ImportWindow(WordImportHost& host, Dialogs& dialogs, QWidget* pare
                            QAbstractItemView::AnyKeyPressed);
   Zaehler = new QLabel(this);
   Zaehler->setObjectName(QStringLiteral("Zaehler"));
+  Unsicher = new QLabel(this);
+  Unsicher->setObjectName(QStringLiteral("Unsicher"));
+  Unsicher->hide();
+  Vorhanden = new QLabel(this);
+  Vorhanden->setObjectName(QStringLiteral("Vorhanden"));
+  Vorhanden->setWordWrap(true);
+  Vorhanden->setTextFormat(Qt::PlainText);
+  Vorhanden->hide();
   Abgelehnt = new QListWidget(this);
   Abgelehnt->setObjectName(QStringLiteral("Abgelehnt"));
   Abgelehnt->setMaximumHeight(90);
@@ -106,6 +125,8 @@ ImportWindow::ImportWindow(WordImportHost& host, Dialogs& dialogs, QWidget* pare
   layout->addWidget(Datei);
   layout->addWidget(Tabelle, 1);
   layout->addWidget(Zaehler);
+  layout->addWidget(Unsicher);
+  layout->addWidget(Vorhanden);
   layout->addWidget(Abgelehnt);
   layout->addLayout(buttons);
 
@@ -177,6 +198,7 @@ bool ImportWindow::OpenText(const ImportText& text, const QString& name) {
   const ImportWords sorted = SortImportWords(words, host_.importTarget());
 
   QStringList syllables;
+  QList<bool> guesses;
   syllables.reserve(sorted.accepted.size());
   const qsizetype chunk = 10000;
   for (qsizetype from = 0; from < sorted.accepted.size(); from += chunk) {
@@ -186,9 +208,13 @@ bool ImportWindow::OpenText(const ImportText& text, const QString& name) {
       reject();
       return false;
     }
-    syllables.append(suggester.HyphenateAll(sorted.accepted, from, from + chunk));
+    QList<bool> chunkGuesses;
+    syllables.append(suggester.HyphenateAll(
+        sorted.accepted, from, std::min(from + chunk, sorted.accepted.size()), &chunkGuesses));
+    guesses.append(chunkGuesses);
   }
-  model_->Reset(sorted.accepted, syllables);
+  const auto guessed = qsizetype(std::count(guesses.cbegin(), guesses.cend(), true));
+  model_->Reset(sorted.accepted, syllables, std::move(guesses));
   duplicates_ = sorted.duplicates;
   refusedCount_ = int(sorted.refused.size());
   Datei->setText(QStringLiteral("Datei: %1 (%2)").arg(name, EncodingName(text.encoding)));
@@ -197,10 +223,24 @@ bool ImportWindow::OpenText(const ImportText& text, const QString& name) {
                        .arg(duplicates_)
                        .arg(refusedCount_));
   ShowRefused(sorted.refused);
+  Unsicher->setText(
+      QStringLiteral("Unsichere Trennungen (gelb markiert, bitte prüfen): %1").arg(guessed));
+  Unsicher->setVisible(guessed > 0);
+  ShowDuplicates(sorted.duplicateWords);
   Fortschritt->hide();
   working_ = false;
   Uebernehmen->setEnabled(!sorted.accepted.isEmpty());
   return true;
+}
+
+void ImportWindow::ShowDuplicates(const QStringList& words) {
+  // A long file may repeat thousands of words; the first ones say enough.
+  const qsizetype shown = std::min<qsizetype>(words.size(), 50);
+  QString text =
+      QStringLiteral("Schon vorhanden: ") + words.first(shown).join(QStringLiteral(", "));
+  if (words.size() > shown) text += QStringLiteral(" … und %1 weitere").arg(words.size() - shown);
+  Vorhanden->setText(text);
+  Vorhanden->setVisible(!words.isEmpty());
 }
 
 void ImportWindow::ShowRefused(const QList<ImportWords::Refused>& refused) {

@@ -38,7 +38,9 @@ class ImportModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   using QAbstractTableModel::QAbstractTableModel;
-  void Reset(QStringList words, QStringList syllables);
+  // guesses: per word, whether its split is a guess the teacher should check (none: no marks).
+  void Reset(QStringList words, QStringList syllables, QList<bool> guesses = {});
+  bool isGuess(int row) const { return row < guesses_.size() && guesses_.at(row); }
   const QStringList& words() const { return words_; }
   const QStringList& syllables() const { return syllables_; }
 
@@ -53,6 +55,7 @@ class ImportModel : public QAbstractTableModel {
  private:
   QStringList words_;
   QStringList syllables_;
+  QList<bool> guesses_;  // cleared for a row the teacher edits
 };
 
 }  // namespace import
@@ -87,6 +90,7 @@ class ImportWindow : public QDialog {
   // False when the teacher cancelled.
   bool Progress(int done, int total, const QString& what);
   void ShowRefused(const QList<ImportWords::Refused>& refused);
+  void ShowDuplicates(const QStringList& words);
   const Syllabifier& Suggester();
 
   WordImportHost& host_;
@@ -94,6 +98,8 @@ class ImportWindow : public QDialog {
   std::unique_ptr<Syllabifier> suggester_;
   import::ImportModel* model_ = nullptr;
   int duplicates_ = 0;
+  QLabel* Vorhanden = nullptr;  // the words already in the list, by name
+  QLabel* Unsicher = nullptr;   // how many splits are guesses, marked in the table
   int refusedCount_ = 0;
   bool working_ = false;
   bool cancelled_ = false;

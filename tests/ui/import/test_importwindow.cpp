@@ -63,6 +63,7 @@ class ImportWindowTest : public QObject {
   void cancelChangesNothing();
   void cancelWhileReading();
   void dropTakesOneLocalFile();
+  void marksGuessesAndNamesTheWordsAlreadyThere();
 };
 
 void ImportWindowTest::showsNewWordsWithSuggestions() {
@@ -192,6 +193,28 @@ void ImportWindowTest::dropTakesOneLocalFile() {
   text.setText(QStringLiteral("Haus"));
   QVERIFY(DroppedImportFile(&text).isEmpty());
   QVERIFY(DroppedImportFile(nullptr).isEmpty());
+}
+
+void ImportWindowTest::marksGuessesAndNamesTheWordsAlreadyThere() {
+  Fixture f;
+  f.dir.Write("liste.txt", QStringLiteral("Tankinhalt\nZucker\nBanane\nAuto\nBanane\n").toUtf8());
+  QVERIFY(f.window.OpenFile("liste.txt"));
+  import::ImportModel* m = f.Model();
+  QCOMPARE(m->words(), QStringList({"Tankinhalt", "Zucker"}));
+  // The seam of the stems is a guess and stands out; the plain split does not.
+  QVERIFY(m->isGuess(0));
+  QVERIFY(m->data(m->index(0, 1), Qt::BackgroundRole).isValid());
+  QVERIFY(!m->isGuess(1));
+  QVERIFY(!m->data(m->index(1, 1), Qt::BackgroundRole).isValid());
+  auto* unsure = test::Find<QLabel>(&f.window, "Unsicher");
+  QVERIFY(!unsure->isHidden());
+  QVERIFY(unsure->text().endsWith(QStringLiteral(": 1")));
+  // Each word already there once, by name.
+  QCOMPARE(test::Find<QLabel>(&f.window, "Vorhanden")->text(),
+           QStringLiteral("Schon vorhanden: Banane, Auto"));
+  // The teacher's correction is no guess any more.
+  QVERIFY(m->setData(m->index(0, 1), QStringLiteral("Tank-in-halt"), Qt::EditRole));
+  QVERIFY(!m->isGuess(0));
 }
 
 QTEST_MAIN(ImportWindowTest)
