@@ -197,7 +197,8 @@ int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoa
       std::fprintf(stderr, "the peak cannot be reset (/proc/self/clear_refs)\n");
       return 1;
     }
-    dialogs.ExpectInput(QStringLiteral("Mess-wort"));
+    // A word the list does not hold yet, also when an earlier run added one.
+    dialogs.ExpectInput(QStringLiteral("Mess-wort-%1").arg(QCoreApplication::applicationPid()));
     QTest::mouseClick(add, Qt::LeftButton, Qt::NoModifier, add->rect().center());
     if (!WaitFor([&] { return program.data().wordStore.list().size() == before + 1; })) {
       std::fprintf(stderr, "the word was not added\n");
