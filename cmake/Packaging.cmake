@@ -78,6 +78,7 @@ set(TAMBORIX_RUNTIME_PACKAGES
   fonts-dejavu-extra     # stand-in for "MS Sans Serif" (DejaVu Sans Condensed)
   hyphen-de              # German patterns behind the syllable suggestions
   espeak-ng-data         # the German voice
+  libespeak-ng1          # the voice itself, loaded when the program first speaks
   libqt6sql6-sqlite      # the records of the exercises
   CACHE STRING "Debian packages the program needs at run time")
 string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES}")
