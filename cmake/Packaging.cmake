@@ -77,6 +77,7 @@ set(TAMBORIX_RUNTIME_PACKAGES
   fonts-dejavu-core      # stand-in for "Verdana"
   fonts-dejavu-extra     # stand-in for "MS Sans Serif" (DejaVu Sans Condensed)
   hyphen-de              # German patterns behind the syllable suggestions
+  libhyphen0             # reads them, loaded when the program first splits a word
   espeak-ng-data         # the German voice
   libespeak-ng1          # the voice itself, loaded when the program first speaks
   libqt6sql6-sqlite      # the records of the exercises

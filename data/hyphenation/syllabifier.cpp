@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -453,16 +454,31 @@ PatternCache& Cache() {
   return *cache;
 }
 
+// libhyphen's two functions, from the library loaded the first time patterns are read: a start
+// whose windows never split a word does not load it.
+decltype(&hnj_hyphen_load) hyphenLoad = nullptr;
+decltype(&hnj_hyphen_hyphenate3) hyphenate = nullptr;
+
+bool LoadHyphenLibrary() {
+  static QLibrary library(QStringLiteral("hyphen"), 0);
+  if (hyphenLoad) return true;
+  if (!library.load()) return false;
+  hyphenate = reinterpret_cast<decltype(hyphenate)>(library.resolve("hnj_hyphen_hyphenate3"));
+  hyphenLoad = reinterpret_cast<decltype(hyphenLoad)>(library.resolve("hnj_hyphen_load"));
+  return hyphenLoad && hyphenate;
+}
+
 std::shared_ptr<void> SharedPatterns(const QString& path) {
   PatternCache& cache = Cache();
   const std::lock_guard<std::mutex> lock(cache.mutex);
   if (std::shared_ptr<void> p = cache.loaded[path]) return p;
+  if (!LoadHyphenLibrary()) return nullptr;
     // libhyphen loses about a kilobyte of its own while it reads the patterns, once per run; the
     // leak checker of the sanitizer builds is told so, for this call alone.
 #if TBX_LEAK_CHECKER
   __lsan_disable();
 #endif
-  HyphenDict* dict = hnj_hyphen_load(QFile::encodeName(path).constData());
+  HyphenDict* dict = hyphenLoad(QFile::encodeName(path).constData());
 #if TBX_LEAK_CHECKER
   __lsan_enable();
 #endif
@@ -521,8 +537,8 @@ std::vector<bool> Syllabifier::PatternBreaks(const std::u16string& lower) const 
   char** rep = nullptr;
   int* pos = nullptr;
   int* cut = nullptr;
-  hnj_hyphen_hyphenate3(static_cast<HyphenDict*>(dict_.get()), bytes.data(), int(n), hyphens.data(),
-                        nullptr, &rep, &pos, &cut, 1, 1, 1, 1);
+  hyphenate(static_cast<HyphenDict*>(dict_.get()), bytes.data(), int(n), hyphens.data(), nullptr,
+            &rep, &pos, &cut, 1, 1, 1, 1);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (hyphens[i] & 1) breaks[i + 1] = true;
   }
