@@ -77,12 +77,14 @@ set(TAMBORIX_RUNTIME_PACKAGES
   fonts-dejavu-core      # stand-in for "Verdana"
   fonts-dejavu-extra     # stand-in for "MS Sans Serif" (DejaVu Sans Condensed)
   hyphen-de              # German patterns behind the syllable suggestions
-  libhyphen0             # reads them, loaded when the program first splits a word
   espeak-ng-data         # the German voice
-  libespeak-ng1          # the voice itself, loaded when the program first speaks
   libqt6sql6-sqlite      # the records of the exercises
   CACHE STRING "Debian packages the program needs at run time")
-string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES}")
+# Libraries the program loads itself when first needed: the voice (libespeak-ng) and what reads
+# the hyphenation patterns (libhyphen). The executable does not link them, so the package's
+# library scan cannot find them.
+set(TBXDEB_LOADED_LATER libespeak-ng1 libhyphen0)
+string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES};${TBXDEB_LOADED_LATER}")
 
 set(CPACK_PACKAGE_NAME tamborix)
 set(CPACK_PACKAGE_VENDOR "Tamborix")

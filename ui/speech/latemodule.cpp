@@ -19,9 +19,13 @@ QFunctionPointer LateModuleFunction(const char* name, const char* symbol, QStrin
   std::unique_ptr<QLibrary>& library = loaded[name];
   if (!library) {
     const QString file = QStringLiteral("libtbx%1.so").arg(QLatin1String(name));
-    QStringList folders{QCoreApplication::applicationDirPath()};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders{programFolder};
 #ifdef TAMBORIX_MODULE_DIR
-    folders << QStringLiteral(TAMBORIX_MODULE_DIR);
+    // Installed, the program is in <prefix>/bin and its modules in <prefix>/<libdir>/tamborix,
+    // wherever the prefix is (/usr for the package).
+    folders << QDir::cleanPath(
+        QDir(programFolder + QStringLiteral("/..")).filePath(QStringLiteral(TAMBORIX_MODULE_DIR)));
 #endif
     QString why;
     for (const QString& folder : folders) {

@@ -9,8 +9,8 @@ namespace tbx {
 
 // The function `symbol` of the program's module `name` (libtbx<name>.so), the module loaded on
 // the first call and kept until the program ends. The module is looked for beside the
-// executable, then in the folder the package installs it to. Null when it cannot be found or
-// loaded; `problem` then says why, in German.
+// executable, then in the folder it is installed to (<prefix>/lib/tamborix beside <prefix>/bin).
+// Null when it cannot be found or loaded; `problem` then says why, in German.
 QFunctionPointer LateModuleFunction(const char* name, const char* symbol, QString* problem);
 
 }  // namespace tbx
