@@ -12,6 +12,9 @@
 //   bench_compare load <file>                   LoadWordList: read, decode, German order
 //   bench_compare listbox <file>                read, then insert one by one at the sorted place
 //   bench_compare memchr <file>                 one pass of memchr over the bytes in memory
+//   bench_compare prefixshare <file>            how many words share the first 12 bytes of
+//                                               their sort key with another word (the ties the
+//                                               load's sort must settle on whole keys)
 //
 // Output: "ms <milliseconds> count <n>", n being the learning words or entries, so that the
 // script can check that every contender found the same.
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "bench/vocabulary.h"
+#include "data/collation.h"
 #include "data/settings.h"
 #include "data/textfile.h"
 #include "data/wordlist.h"
@@ -53,7 +57,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: bench_compare generate <count> <file> [sorted]\n"
                "       bench_compare derive|plain <file> <sequence>\n"
-               "       bench_compare load|listbox|memchr|plainedit <file>\n");
+               "       bench_compare load|listbox|memchr|plainedit|prefixshare <file>\n");
   return 2;
 }
 
@@ -138,6 +142,33 @@ QStringList ListBoxInsertion(const QStringList& lines) {
   return box;
 }
 
+// Words whose first 12 key bytes (the whole key when it is shorter) equal another word's.
+long long SharedKeyPrefixes(const QByteArray& file) {
+  constexpr std::size_t kPrefix = 12;
+  std::vector<std::string> prefixes;
+  qsizetype start = 0;
+  unsigned char key[kPrefix];
+  while (start < file.size()) {
+    qsizetype lf = file.indexOf('\n', start);
+    if (lf < 0) lf = file.size();
+    qsizetype end = lf;
+    if (end > start && file.at(end - 1) == '\r') --end;
+    const std::size_t n = WriteGermanSortKeyPrefix(
+        QByteArrayView(file.constData() + start, end - start), key, kPrefix);
+    prefixes.emplace_back(reinterpret_cast<const char*>(key), n);
+    start = lf + 1;
+  }
+  std::sort(prefixes.begin(), prefixes.end());
+  long long shared = 0;
+  for (std::size_t i = 0; i < prefixes.size();) {
+    std::size_t j = i + 1;
+    while (j < prefixes.size() && prefixes[j] == prefixes[i]) ++j;
+    if (j - i > 1) shared += (long long)(j - i);
+    i = j;
+  }
+  return shared;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +233,13 @@ int main(int argc, char** argv) {
     });
     if (!ok) return 1;
     Report(ms, box.size());
+    return 0;
+  }
+  if (op == "prefixshare") {
+    const QByteArray bytes = ReadAll(path);
+    long long shared = 0;
+    const double ms = TimeMs([&] { shared = SharedKeyPrefixes(bytes); });
+    Report(ms, shared);
     return 0;
   }
   if (op == "memchr") {

@@ -1,14 +1,18 @@
 // One start of the program as a fresh process, for bench/compare to time from outside, and the
 // empty window it is measured against.
 //
-//   bench_startup tamborix [--open-word-list | --word-mode-mixed]
+//   bench_startup tamborix [--open-word-list | --word-mode-mixed | --add-word]
 //                                               the real program in the working directory, up to
 //                                               the first series shown; then it ends
 //   bench_startup empty                         an empty window shown and closed
 //
 // Both print "maxrss_kb <peak resident memory>" before they end. --open-word-list also shows
 // the word list window, whose lists hold the whole vocabulary, before measuring the memory;
-// --word-mode-mixed shows two word series with "gemischt" in both filter frames.
+// --word-mode-mixed shows two word series with "gemischt" in both filter frames. --add-word opens
+// the word list window, waits until the program is at rest, resets the peak to what is resident
+// then ("steady_kb") and adds a word through "Wort eingeben"; its "maxrss_kb" is the peak of that
+// first AddWord alone. Every run prints "main_built_ms", how long making the program with its main
+// window took.
 // Message boxes with only an OK button (a missing word list) are answered at once, as a user
 // would; the program runs on the test seams, so no box waits for a click.
 #include <sys/resource.h>
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTest>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -109,7 +114,20 @@ int RunEmpty(QApplication&) {
   return 0;
 }
 
-enum class After { Nothing, OpenWordList, WordModeMixed };
+enum class After { Nothing, OpenWordList, WordModeMixed, AddWord };
+
+// Lets the events of the last steps run out: the views lay out and paint on timers.
+void Rest(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// From here on VmHWM counts up from what is resident now.
+bool ResetPeak() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoad> early) {
   InstallGermanTexts(app);
@@ -122,8 +140,12 @@ int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoa
   };
   RecordingPrinter printer;
   Phase("German texts installed");
+  // The program builds its main window, and only that one, when it is made.
+  QElapsedTimer building;
+  building.start();
   Program program(dialogs, printer);
-  Phase("windows built");
+  const double builtMs = double(building.nsecsElapsed()) / 1e6;
+  Phase("main window built");
   program.data().wordStore.TakeEarlyLoad(std::move(early));
   program.onQuit = [] {};
   program.Start();
@@ -157,11 +179,35 @@ int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoa
     QCoreApplication::processEvents();
     Phase("two word series shown");
   }
-  if (after == After::OpenWordList) {
+  if (after == After::OpenWordList || after == After::AddWord) {
     program.OpenSecondaryWindow(program.wordListWindow());
     if (!WaitFor([&] { return Exposed(program.wordListWindow()); })) return 1;
     QCoreApplication::processEvents();
   }
+  if (after == After::AddWord) {
+    auto* add = program.wordListWindow()->findChild<QWidget*>(QStringLiteral("Bild10"));
+    if (!add) {
+      std::fprintf(stderr, "Bild10 not found\n");
+      return 1;
+    }
+    Rest(500);
+    const qsizetype before = program.data().wordStore.list().size();
+    std::printf("steady_kb %ld\n", StatusKb("VmRSS:"));
+    if (!ResetPeak()) {
+      std::fprintf(stderr, "the peak cannot be reset (/proc/self/clear_refs)\n");
+      return 1;
+    }
+    // A word the list does not hold yet, also when an earlier run added one.
+    dialogs.ExpectInput(QStringLiteral("Mess-wort-%1").arg(QCoreApplication::applicationPid()));
+    QTest::mouseClick(add, Qt::LeftButton, Qt::NoModifier, add->rect().center());
+    if (!WaitFor([&] { return program.data().wordStore.list().size() == before + 1; })) {
+      std::fprintf(stderr, "the word was not added\n");
+      return 1;
+    }
+    Rest(500);
+    Phase("word added");
+  }
+  std::printf("main_built_ms %.3f\n", builtMs);
   std::printf("maxrss_kb %ld\n", PeakRssKb());
   program.Quit();
   return unexpected ? 1 : 0;
@@ -172,7 +218,8 @@ int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoa
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr,
-                 "usage: bench_startup tamborix [--open-word-list | --word-mode-mixed] | empty\n");
+                 "usage: bench_startup tamborix [--open-word-list | --word-mode-mixed | "
+                 "--add-word] | empty\n");
     return 2;
   }
   clock0.start();
@@ -187,6 +234,7 @@ int main(int argc, char** argv) {
     After after = After::Nothing;
     if (argc > 2 && std::strcmp(argv[2], "--open-word-list") == 0) after = After::OpenWordList;
     if (argc > 2 && std::strcmp(argv[2], "--word-mode-mixed") == 0) after = After::WordModeMixed;
+    if (argc > 2 && std::strcmp(argv[2], "--add-word") == 0) after = After::AddWord;
     return RunTamborix(app, after, std::move(early));
   }
   return 2;

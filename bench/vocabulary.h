@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/wordlist.h"
@@ -15,8 +16,10 @@ namespace tbx::bench {
 // elsewhere would come. About six in ten are nouns (capitalised, often compounds of two or three
 // stems with a linking "s", "en" or "er" and a suffix such as "-ung" or "-chen"), a quarter verbs
 // (often with a prefix such as "ver" or "auf"), the rest adjectives. One word in eight starts with
-// a vowel; umlauts and "ß" occur as in German; a line is about 19 bytes on average. The same count
-// and seed always give the same bytes, so every machine measures the same file.
+// a vowel; umlauts and "ß" occur as in German. About half of the words are forms of other words
+// (inflected, or compounds on them), so that more than half share their first 12 key bytes with
+// another word. The same count and seed always give the same bytes, so every machine measures
+// the same file.
 inline QByteArray GenerateVocabulary(int count, std::uint64_t seed = 20261223) {
   std::uint64_t state = seed;
   // splitmix64: small, fast and identical on every platform.
@@ -94,44 +97,107 @@ inline QByteArray GenerateVocabulary(int count, std::uint64_t seed = 20261223) {
     return from[below(from.size())];
   };
 
-  QByteArray out;
-  out.reserve(qsizetype(count) * 20);
+  // A word is either new (a lemma) or a form of a lemma made earlier: an inflected form, or a
+  // compound on it as its head. Forms of one lemma share its beginning, as "Kindergarten",
+  // "Kindergartens" and "Kindergartenplatz" do, so that many words tie on the first bytes of
+  // their keys, as they do in real German lists.
+  enum class Kind : std::uint8_t { Noun, Verb, Adjective };
+  struct Lemma {
+    qsizetype start;  // in `words`
+    int length;
+    int stemLength;  // a verb's length without its ending
+    Kind kind;
+  };
+  static const char* const kNounForms[] = {"s", "-en", "-e", "-es", "-er", "-n", "-ern"};
+  static const char* const kVerbForms[] = {"-e",   "-est", "-et",  "-te", "-test",
+                                           "-ten", "-tet", "-end", "-t",  "-ten-de"};
+  static const char* const kAdjectiveForms[] = {"-e", "-en", "-er", "-es", "-em", "-e-re", "-s-te"};
+  constexpr std::size_t kFormsPercent = 56;
+
+  QByteArray words;
+  words.reserve(qsizetype(count) * 20);
+  std::vector<Lemma> lemmas;
+  lemmas.reserve(std::size_t(count));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lines;  // start and length in `words`
+  lines.reserve(std::size_t(count));
   for (int w = 0; w < count; ++w) {
-    const qsizetype start = out.size();
-    const bool vowelStart = below(8) == 0;
-    const std::size_t kind = below(100);
-    if (kind < 60) {
-      // A noun: one to three stems, the later ones joined with a linking element.
-      const std::size_t roll = below(100);
-      const int parts = roll < 35 ? 1 : roll < 85 ? 2 : 3;
-      for (int p = 0; p < parts; ++p) {
-        if (p > 0) {
-          out += pick(kLinks);
-          out += '-';
-        }
-        out += stem(p == 0 ? vowelStart : below(8) == 0);
+    const qsizetype start = words.size();
+    if (!lemmas.empty() && below(100) < kFormsPercent) {
+      const Lemma& l = lemmas[below(lemmas.size())];
+      // The lemma's bytes are copied first: `words` may grow under the view.
+      const QByteArray base = words.mid(l.start, l.length);
+      switch (l.kind) {
+        case Kind::Noun:
+          words += base;
+          if (below(3) != 0) {
+            words += pick(kNounForms);
+          } else {
+            words += pick(kLinks);
+            words += '-';
+            words += stem(below(8) == 0);
+            words += pick(kNounEnds);
+          }
+          break;
+        case Kind::Verb:
+          words += base.left(l.stemLength);
+          words += pick(kVerbForms);
+          break;
+        case Kind::Adjective:
+          words += base;
+          words += pick(kAdjectiveForms);
+          break;
       }
-      out += pick(kNounEnds);
-      unsigned char& c = reinterpret_cast<unsigned char&>(out[start]);
-      if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC)
-        c = static_cast<unsigned char>(c - 32);
-    } else if (kind < 85) {
-      // A verb, often with a prefix.
-      if (below(2) == 0) {
-        out += vowelStart ? pick(kVowelPrefixes) : pick(kConsonantPrefixes);
-        out += stem(below(8) == 0);
-      } else {
-        out += stem(vowelStart);
-      }
-      out += pick(kVerbEnds);
     } else {
-      out += stem(vowelStart);
-      if (below(3) == 0) {
-        out += '-';
-        out += stem(below(8) == 0);
+      const bool vowelStart = below(8) == 0;
+      const std::size_t kind = below(100);
+      Lemma lemma{start, 0, 0, Kind::Noun};
+      if (kind < 60) {
+        // A noun: one to three stems, the later ones joined with a linking element.
+        const std::size_t roll = below(100);
+        const int parts = roll < 35 ? 1 : roll < 85 ? 2 : 3;
+        for (int p = 0; p < parts; ++p) {
+          if (p > 0) {
+            words += pick(kLinks);
+            words += '-';
+          }
+          words += stem(p == 0 ? vowelStart : below(8) == 0);
+        }
+        words += pick(kNounEnds);
+        unsigned char& c = reinterpret_cast<unsigned char&>(words[start]);
+        if ((c >= 'a' && c <= 'z') || c == 0xE4 || c == 0xF6 || c == 0xFC)
+          c = static_cast<unsigned char>(c - 32);
+      } else if (kind < 85) {
+        // A verb, often with a prefix.
+        lemma.kind = Kind::Verb;
+        if (below(2) == 0) {
+          words += vowelStart ? pick(kVowelPrefixes) : pick(kConsonantPrefixes);
+          words += stem(below(8) == 0);
+        } else {
+          words += stem(vowelStart);
+        }
+        lemma.stemLength = int(words.size() - start);
+        words += pick(kVerbEnds);
+      } else {
+        lemma.kind = Kind::Adjective;
+        words += stem(vowelStart);
+        if (below(3) == 0) {
+          words += '-';
+          words += stem(below(8) == 0);
+        }
+        words += pick(kAdjectiveEnds);
       }
-      out += pick(kAdjectiveEnds);
+      lemma.length = int(words.size() - start);
+      lemmas.push_back(lemma);
     }
+    lines.emplace_back(std::uint32_t(start), std::uint32_t(words.size() - start));
+  }
+
+  // A lemma's forms were made after it; the file has them anywhere.
+  for (std::size_t i = lines.size(); i > 1; --i) std::swap(lines[i - 1], lines[below(i)]);
+  QByteArray out;
+  out.reserve(words.size() + 2 * qsizetype(lines.size()));
+  for (const auto& [at, length] : lines) {
+    out.append(words.constData() + at, length);
     out.append("\r\n", 2);
   }
   return out;

@@ -80,7 +80,11 @@ set(TAMBORIX_RUNTIME_PACKAGES
   espeak-ng-data         # the German voice
   libqt6sql6-sqlite      # the records of the exercises
   CACHE STRING "Debian packages the program needs at run time")
-string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES}")
+# Libraries the program loads itself when first needed: the voice (libespeak-ng). The executable
+# does not link it, so the package's library scan cannot find it. (The hyphenation patterns are
+# compiled into the program and need no library at run time.)
+set(TBXDEB_LOADED_LATER libespeak-ng1)
+string(REPLACE ";" ", " TBXDEB_DEPENDS "${TAMBORIX_RUNTIME_PACKAGES};${TBXDEB_LOADED_LATER}")
 
 set(CPACK_PACKAGE_NAME tamborix)
 set(CPACK_PACKAGE_VENDOR "Tamborix")

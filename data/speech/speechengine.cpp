@@ -6,13 +6,58 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <type_traits>
 
 namespace tbx::speech {
 namespace {
+
+// The voice library's functions. The library is loaded when the program first speaks, not at
+// every start: a start that never speaks never waits for it and the libraries it brings.
+struct VoiceLibrary {
+  decltype(&espeak_ng_InitializePath) InitializePath = nullptr;
+  decltype(&espeak_ng_Initialize) Initialize = nullptr;
+  decltype(&espeak_ng_ClearErrorContext) ClearErrorContext = nullptr;
+  decltype(&espeak_ng_InitializeOutput) InitializeOutput = nullptr;
+  decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+  decltype(&espeak_ng_GetSampleRate) GetSampleRate = nullptr;
+  decltype(&espeak_ng_SetVoiceByName) SetVoiceByName = nullptr;
+  decltype(&espeak_ng_SetParameter) SetParameter = nullptr;
+  decltype(&espeak_ng_Synthesize) Synthesize = nullptr;
+  decltype(&espeak_TextToPhonemes) TextToPhonemes = nullptr;
+};
+
+VoiceLibrary voiceLibrary;
+
+// Loads the library and takes its functions; empty when all were found, else the problem.
+QString LoadVoiceLibrary() {
+  static QLibrary library(QStringLiteral("espeak-ng"), 1);
+  if (!library.load()) {
+    return QStringLiteral("Die Sprachausgabe (libespeak-ng) kann nicht geladen werden.");
+  }
+  VoiceLibrary& v = voiceLibrary;
+  const auto take = [](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+    return function != nullptr;
+  };
+  if (!take(v.InitializePath, "espeak_ng_InitializePath") ||
+      !take(v.Initialize, "espeak_ng_Initialize") ||
+      !take(v.ClearErrorContext, "espeak_ng_ClearErrorContext") ||
+      !take(v.InitializeOutput, "espeak_ng_InitializeOutput") ||
+      !take(v.SetSynthCallback, "espeak_SetSynthCallback") ||
+      !take(v.GetSampleRate, "espeak_ng_GetSampleRate") ||
+      !take(v.SetVoiceByName, "espeak_ng_SetVoiceByName") ||
+      !take(v.SetParameter, "espeak_ng_SetParameter") ||
+      !take(v.Synthesize, "espeak_ng_Synthesize") ||
+      !take(v.TextToPhonemes, "espeak_TextToPhonemes")) {
+    return QStringLiteral("Die Sprachausgabe (libespeak-ng) ist unvollständig.");
+  }
+  return {};
+}
 
 // The voice library keeps one set of globals per process and cannot be shut down and started
 // again: it is loaded once (from its usual place, or ESPEAK_DATA_PATH), every call goes through
@@ -52,7 +97,7 @@ int Collect(short* wav, int count, espeak_EVENT* events) {
 
 QString SelectVoice(VoiceState& state, const QString& voice) {
   state.voice = voice;
-  if (espeak_ng_SetVoiceByName(voice.toUtf8().constData()) != ENS_OK) {
+  if (voiceLibrary.SetVoiceByName(voice.toUtf8().constData()) != ENS_OK) {
     return QStringLiteral("Die deutsche Stimme wurde nicht gefunden.");
   }
   return {};
@@ -69,19 +114,21 @@ QString Load(VoiceState& state, const QString& voice) {
     state.loaded = true;
     QElapsedTimer clock;
     clock.start();
-    espeak_ng_InitializePath(nullptr);
+    state.loadProblem = LoadVoiceLibrary();
+    if (!state.loadProblem.isEmpty()) return state.loadProblem;
+    const VoiceLibrary& v = voiceLibrary;
+    v.InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status == ENS_OK)
-      status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    espeak_ng_STATUS status = v.Initialize(&context);
+    v.ClearErrorContext(&context);
+    if (status == ENS_OK) status = v.InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK) {
       state.loadProblem = QStringLiteral("Die Sprachdaten fehlen oder sind beschädigt (%1).")
                               .arg(StatusText(status));
       return state.loadProblem;
     }
-    espeak_SetSynthCallback(Collect);
-    state.sampleRate = espeak_ng_GetSampleRate();
+    v.SetSynthCallback(Collect);
+    state.sampleRate = v.GetSampleRate();
     state.voiceProblem = SelectVoice(state, voice);
     startupMicros = clock.nsecsElapsed() / 1000;
   }
@@ -164,8 +211,8 @@ Pcm SpeechEngine::Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinut
     QVector<qint16> samples;
     Collector collector{&samples, &cancelled};
     // The voice's slowest pace is its floor; its fastest lies far above what is offered.
-    espeak_ng_SetParameter(espeakRATE, std::max(espeakRATE_MINIMUM, rate * piece.ratePercent / 100),
-                           0);
+    voiceLibrary.SetParameter(espeakRATE,
+                              std::max(espeakRATE_MINIMUM, rate * piece.ratePercent / 100), 0);
     QString phonemes = KeepVoiced(piece.input);
     // A trailing syllable break tells the voice the syllable is not stressed.
     if (piece.unstressed && !phonemes.endsWith(QLatin1Char('-'))) phonemes += QLatin1Char('-');
@@ -173,8 +220,8 @@ Pcm SpeechEngine::Synthesize(const QList<SpeechPiece>& pieces, int wordsPerMinut
                            ? QByteArrayLiteral("[[") + phonemes.toUtf8() + QByteArrayLiteral("]]")
                            : piece.input.toUtf8();
     const espeak_ng_STATUS status =
-        espeak_ng_Synthesize(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
-                             espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &collector);
+        voiceLibrary.Synthesize(input.constData(), size_t(input.size()) + 1, 0, POS_CHARACTER, 0,
+                                espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &collector);
     if (collector.stopped || (cancelled && cancelled())) return Pcm{state.sampleRate, {}};
     if (status != ENS_OK) continue;
     Trim(samples, pcm.sampleRate);
@@ -195,7 +242,7 @@ QString SpeechEngine::Dictionary(const QString& word) {
   QString out;
   // One word gives one clause; the loop only guards against the voice stopping at a sign.
   for (int clause = 0; at && clause < 8; ++clause) {
-    const char* phonemes = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, int('|') << 8);
+    const char* phonemes = voiceLibrary.TextToPhonemes(&at, espeakCHARS_UTF8, int('|') << 8);
     if (!phonemes) break;
     if (!out.isEmpty()) out += QLatin1Char('|');
     out += QString::fromUtf8(phonemes);

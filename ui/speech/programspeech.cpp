@@ -2,15 +2,45 @@
 #include "ui/speech/programspeech.h"
 
 #include <QFileInfo>
+#include <utility>
 
 #include "data/preferences/preferences.h"
+#include "data/speech/audiooutput.h"
 #include "data/speech/pronunciations.h"
 #include "data/speech/seriesspeech.h"
 #include "data/speech/speechoptions.h"
 #include "data/wordlist.h"
-#include "ui/speech/qtaudiooutput.h"
+#include "ui/speech/latemodule.h"
 
 namespace tbx {
+
+namespace {
+
+// Stands for the sound device when the sound module is missing: the voice stays silent and the
+// settings say why.
+class MissingAudioOutput : public speech::AudioOutput {
+ public:
+  explicit MissingAudioOutput(QString problem) : problem_(std::move(problem)) {}
+  QString Problem() const override { return problem_; }
+  void Play(const speech::Pcm&) override {}
+  void Stop() override {}
+  bool IsPlaying() const override { return false; }
+
+ private:
+  QString problem_;
+};
+
+// The desktop's sound device, from the sound module, which is loaded now.
+std::unique_ptr<speech::AudioOutput> MakeDeviceOutput() {
+  QString problem;
+  using Make = speech::AudioOutput* (*)();
+  if (auto make =
+          reinterpret_cast<Make>(LateModuleFunction("audio", "tbx_make_audio_output", &problem)))
+    return std::unique_ptr<speech::AudioOutput>(make());
+  return std::make_unique<MissingAudioOutput>(problem);
+}
+
+}  // namespace
 
 ProgramSpeech::ProgramSpeech(Preferences& preferences, speech::AudioOutput* output, QObject* parent)
     : QObject(parent), preferences_(preferences), output_(output) {
@@ -27,7 +57,7 @@ ProgramSpeech::~ProgramSpeech() {
 speech::Speaker& ProgramSpeech::speaker() {
   if (!speaker_) {
     if (!output_) {
-      ownOutput_ = std::make_unique<speech::QtAudioOutput>();
+      ownOutput_ = MakeDeviceOutput();
       output_ = ownOutput_.get();
     }
     speaker_ = std::make_unique<speech::Speaker>(output_);

@@ -127,3 +127,7 @@ void QtAudioOutput::OnStateChanged() {
 }
 
 }  // namespace tbx::speech
+
+// Its meta-object compiled here and not with the library's others, so that a program that never
+// makes a QtAudioOutput links no Qt Multimedia.
+#include "moc_qtaudiooutput.cpp"
