@@ -10,13 +10,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+
+#include "data/parallel.h"
 
 namespace tbx {
 namespace {
@@ -95,11 +95,10 @@ namespace {
 bool ReadInParts(QFile& file, QByteArray* out) {
 #ifdef Q_OS_UNIX
   constexpr qint64 kPart = qint64{4} << 20;
-  constexpr qint64 kMaxParts = 8;
+  constexpr int kMaxParts = 8;
   const qint64 size = file.size();
   const int fd = file.handle();
-  const qint64 parts = std::min<qint64>(
-      {kMaxParts, size / kPart, qint64(std::max(1u, std::thread::hardware_concurrency()))});
+  const int parts = PartsFor(std::size_t(size), std::size_t(kPart), kMaxParts);
   if (parts < 2 || fd < 0 || file.pos() != 0) return false;
   QByteArray data(size, Qt::Uninitialized);
   PreferLargePages(data.data(), std::size_t(size));
@@ -115,16 +114,7 @@ bool ReadInParts(QFile& file, QByteArray* out) {
     }
     ok[std::size_t(p)] = 1;
   };
-  std::vector<std::thread> threads;
-  for (qint64 p = 1; p < parts; ++p) {
-    try {
-      threads.emplace_back(readPart, p);
-    } catch (const std::system_error&) {
-      readPart(p);
-    }
-  }
-  readPart(0);
-  for (std::thread& t : threads) t.join();
+  RunParts(parts, [&](int p) { readPart(p); });
   if (std::find(ok.begin(), ok.end(), 0) != ok.end() || file.size() != size) return false;
   // Reads as far as the plain way would: nothing is left behind the bytes read.
   char probe;
@@ -270,16 +260,9 @@ RawLines ReadRawLines(const QString& path) {
   if (size > 0 && std::memchr(begin, '\0', size_t(size)) != nullptr) {
     return Fail(NotTextFileReason(path));
   }
-  qsizetype start = 0;
-  while (start < size) {
-    const void* hit = std::memchr(begin + start, '\n', size_t(size - start));
-    const qsizetype lf = hit ? static_cast<const char*>(hit) - begin : size;
-    qsizetype end = lf;
-    // One CR before the line end belongs to the end; the same for a CR that closes the file.
-    if (end > start && begin[end - 1] == '\r') --end;
-    if (end - start > kMaxLineLength) return Fail(LongLineReason(path));
-    r.lines.emplace_back(begin + start, end - start);
-    start = lf + 1;
+  for (const QByteArrayView line : TextLines(begin, begin + size)) {
+    if (line.size() > kMaxLineLength) return Fail(LongLineReason(path));
+    r.lines.push_back(line);
   }
   return r;
 }

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,6 +33,7 @@
 #endif
 
 #include "data/collation.h"
+#include "data/parallel.h"
 #include "data/wordlist.h"
 
 namespace tbx {
@@ -668,17 +669,13 @@ QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from,
   QStringList out(count);
   // The patterns and the known words are only read here, so the cores can share them.
   const qsizetype minPerThread = 2000;
-  const qsizetype threads = std::clamp<qsizetype>(
-      count / minPerThread, 1, std::max<qsizetype>(1, std::thread::hardware_concurrency()));
-  auto work = [&](qsizetype t) {
+  const int threads =
+      PartsFor(std::size_t(count), std::size_t(minPerThread), std::numeric_limits<int>::max());
+  RunParts(threads, [&](int t) {
     const qsizetype a = count * t / threads;
     const qsizetype b = count * (t + 1) / threads;
     for (qsizetype i = a; i < b; ++i) out[i] = Hyphenate(words.at(from + i));
-  };
-  std::vector<std::thread> pool;
-  for (qsizetype t = 1; t < threads; ++t) pool.emplace_back(work, t);
-  work(0);
-  for (std::thread& th : pool) th.join();
+  });
   return out;
 }
 

@@ -47,7 +47,7 @@ QString FileOf(Write write) {
 
 // What the store holds, in one comparable list.
 QStringList Memory(ProgramData& d) {
-  return d.words.ToStringList() + d.sequences.names + d.sequences.strings + d.fonts.names();
+  return d.words().ToStringList() + d.sequences().names + d.sequences().strings + d.fonts.names();
 }
 
 }  // namespace
@@ -178,12 +178,12 @@ void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
   bool quiet = true;  // nothing announced and memory as before while the work ran
   d.wordStore.SetWorkRunner([&](const std::function<void()>& work) {
     const int announcedBefore = announced;
-    const QStringList memoryBefore = d.words.ToStringList();
+    const QStringList memoryBefore = d.words().ToStringList();
     work();
     ++runs;
     // What a window drawn meanwhile may ask for changes nothing until the write is done.
     QVERIFY(!d.wordStore.Refresh());
-    quiet = quiet && announced == announcedBefore && d.words.ToStringList() == memoryBefore;
+    quiet = quiet && announced == announcedBefore && d.words().ToStringList() == memoryBefore;
   });
   int row = -1;
   const WriteResult result =
@@ -194,7 +194,7 @@ void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
   // the check again, the reading of what another program saved and the write follow.
   QCOMPARE(runs, changedElsewhere ? 4 : 1);
   QCOMPARE(dir.Read(file), test::Cp1252Lines(after));
-  QCOMPARE(d.words.ToStringList(), after);
+  QCOMPARE(d.words().ToStringList(), after);
   // A withdrawn write leaves nothing behind.
   QCOMPARE(QDir().entryList(QDir::Files), QStringList{file});
   // Outside a write the file is looked at again: nothing new.

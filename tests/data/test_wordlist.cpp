@@ -124,6 +124,12 @@ void WordListTest::loadsFile_data() {
                                    << QStringList{"Au-to", "Vul-kan", "Vul-kan"};
   QTest::newRow("umlauts from cp1252") << QByteArray("z\xE4h-len\r\nZie-ge\r\nZa-ge\r\n")
                                        << QStringList{"Za-ge", "zäh-len", "Zie-ge"};
+  // Split as every other file of the program is (see the text file tests).
+  QTest::newRow("cr closing the file")
+      << QByteArray("Zie-ge\r\nAu-to\r") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("cr inside a line kept, one before lf dropped")
+      << QByteArray("Zug\r\na\rb\r\r\n") << QStringList{"a\rb\r", "Zug"};
+  QTest::newRow("blank line kept") << QByteArray("b\r\n\r\na\n") << QStringList{"", "a", "b"};
 }
 
 void WordListTest::loadsFile() {

@@ -1,0 +1,400 @@
+// The word list store builds the next content first and changes memory only after the file
+// holds it.
+#include "data/wordliststore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSet>
+#include <cstring>
+#include <future>
+#include <vector>
+
+#include "data/files.h"
+#include "data/stores.h"
+#include "data/storescommon.h"
+#include "data/wordimport.h"
+#include "data/wordlistlogic.h"
+
+namespace tbx {
+
+namespace {
+
+using store::DataFile;
+using store::Done;
+using store::Failed;
+using store::IsPlainFile;
+using store::TakeLock;
+
+// More pieces than this are copied into one block before writing: the words of a list loaded from
+// a file in another order lie all over memory, and a million small writes cost more than a copy.
+constexpr std::size_t kMaxWrittenPieces = 1024;
+
+// The next content of the word list file, in pieces that point into the list (or into
+// `gathered`), and its stamp.
+struct NextContent {
+  std::vector<QByteArrayView> pieces;
+  QByteArray gathered;  // the whole content when the pieces were too many
+  FileStamp stamp;
+
+  // Whether the pieces are too many to be written one by one.
+  bool Gathers() const { return pieces.size() > kMaxWrittenPieces; }
+
+  // Joins the pieces when they are too many.
+  void Gather() {
+    if (!Gathers()) return;
+    qsizetype total = 0;
+    for (const QByteArrayView p : pieces) total += p.size();
+    // With room for the words added next (see WordList::MakeRoom).
+    gathered.reserve(total + total / 16 + 4096);
+    gathered.resize(total);
+    char* out = gathered.data();
+    for (const QByteArrayView p : pieces) {
+      std::memcpy(out, p.data(), size_t(p.size()));
+      out += p.size();
+    }
+    pieces.assign(1, QByteArrayView(gathered));
+  }
+
+  void Stamp() {
+    StampBuilder builder;
+    for (const QByteArrayView p : pieces) builder.Add(p);
+    stamp = builder.Finish();
+  }
+};
+
+using Runner = std::function<void(const std::function<void()>&)>;
+using PieceBuilder = std::function<void(std::vector<QByteArrayView>*)>;
+
+// In one piece of work for `run`: builds the next content, writes it, and makes room for
+// `roomBytes` more bytes when the list must grow for them (none when negative). With `checked`,
+// the file is checked against that stamp at the same time, and the new content replaces the
+// file only when nobody changed it; *check then says what was found. What goes along with the
+// write (the check, the room, the new content's stamp: the hash of a long list costs as much as
+// handing it to the system) runs on `worker` meanwhile.
+WriteResult WriteNext(Worker& worker, const Runner& run, const WordList& list,
+                      const PieceBuilder& build, qsizetype roomBytes, const FileStamp* checked,
+                      const QString& path, NextContent* next, WordList::Room* room,
+                      FileCheck* check) {
+  WriteResult written;
+  run([&] {
+    // Every job is waited for, however this ends: they point into this frame.
+    struct Along {
+      std::future<void> checking, growing, stamping;
+      ~Along() {
+        for (std::future<void>* f : {&checking, &growing, &stamping})
+          if (f->valid()) f->wait();
+      }
+    } along;
+    if (checked) along.checking = worker.Post([&] { *check = CheckFile(path, *checked); });
+    build(&next->pieces);
+    // A list that has to grow is copied beside the write, not after it while the window waits.
+    // Gathered words come with room of their own.
+    const qsizetype bytes = next->Gathers() ? 0 : roomBytes;
+    if (roomBytes >= 0 && !list.HasRoom(1, bytes))
+      along.growing = worker.Post([&] { *room = list.MakeRoom(1, bytes); });
+    next->Gather();
+    along.stamping = worker.Post([next] { next->Stamp(); });
+    std::function<bool()> unchanged;
+    if (checked) {
+      unchanged = [&] {
+        along.checking.wait();
+        return !check->failed() && !check->changed();
+      };
+    }
+    written = WriteFilePieces(DataFile(kWordListFile), next->pieces, unchanged);
+    // What a job threw comes out here.
+    for (std::future<void>* f : {&along.checking, &along.growing, &along.stamping})
+      if (f->valid()) f->get();
+  });
+  return written;
+}
+
+}  // namespace
+
+WordListStore::WordListStore(QObject* parent)
+    : QObject(parent), path_(QString::fromLatin1(kWordListFile)) {}
+
+WordListLoad WordListStore::Load() {
+  if (std::unique_ptr<EarlyWordListLoad> early = std::move(early_)) {
+    if (early->path_ == QFileInfo(path_).absoluteFilePath()) {
+      early->Wait(-1);
+      list_ = std::move(early->list_);
+      stamp_ = early->stamp_;
+      unreadable_ = early->unreadable_;
+      emit reset();
+      return early->load_;
+    }
+  }
+  // Held while reading, so that the remembered content is the content read.
+  SaveLock lock(path_);
+  lock.Acquire();
+  const WordListLoad load = LoadWithStamp(&list_);
+  unreadable_ = !load.ok && QFile::exists(path_);
+  lock.Release();
+  emit reset();
+  return load;
+}
+
+WordListLoad WordListStore::LoadWithStamp(WordList* list) {
+  return LoadStamped(path_, list, &stamp_, nullptr);
+}
+
+void WordListStore::RunWork(const std::function<void()>& work) {
+  if (runner_) {
+    runner_(work);
+  } else {
+    work();
+  }
+}
+
+QString WordListStore::SyncWithFile(bool* news) {
+  FileCheck check;
+  RunWork([&] { check = CheckFile(path_, stamp_); });
+  if (check.failed()) return check.reason;
+  if (!check.changed()) return QString();
+  // Gone: this write puts the list back. Something else in its place: the write names it.
+  if (!IsPlainFile(path_)) {
+    stamp_ = FileStamp::Missing();
+    return QString();
+  }
+  WordList fresh;
+  WordListLoad load;
+  bool same = false;
+  RunWork([&] {
+    load = LoadWithStamp(&fresh);
+    // The same words in other bytes (line ends of an editor) are no news for the user.
+    same = load.ok && fresh.ToFileBytes() == list_.ToFileBytes();
+  });
+  if (!load.ok) {
+    // Broken by someone: kept aside at this write, as at start.
+    unreadable_ = true;
+    return QString();
+  }
+  unreadable_ = false;
+  if (same) return QString();
+  list_ = std::move(fresh);
+  if (news) *news = true;
+  emit reset();
+  emit changedElsewhere();
+  return QString();
+}
+
+WriteResult WordListStore::BeginWrite(SaveLock& lock, const QString& failure) {
+  // Nothing is written then, and memory stays as the file was last read.
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
+  if (const QString problem = SyncWithFile(); !problem.isEmpty())
+    return Failed(failure.arg(problem));
+  return Done();
+}
+
+bool WordListStore::Refresh() {
+  // A window may be drawn while a write's work runs; the list stays as it is until then.
+  if (writing_) return false;
+  SaveLock lock(path_);
+  // Another program is saving: the next look takes over what it saved.
+  if (lock.Acquire(0) == SaveLock::Outcome::Busy) return false;
+  bool news = false;
+  SyncWithFile(&news);
+  return news;
+}
+
+WriteResult WordListStore::KeepUnreadableFile() {
+  if (!unreadable_) return Done();
+  const WriteResult kept = SetAsideUnreadableFile(path_);
+  if (!kept.ok)
+    return Failed(
+        QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(kept.reason));
+  unreadable_ = false;
+  return Done();
+}
+
+WriteResult WordListStore::Write(const QByteArray& bytes) {
+  return WriteFileBytes(DataFile(kWordListFile), bytes);
+}
+
+WriteResult WordListStore::Add(const QString& word, int* row) {
+  *row = -1;
+  const QString unstorable = UnstorableReason(word, QStringLiteral("Das Wort"));
+  if (!unstorable.isEmpty()) return Failed(unstorable);
+  const QString failure = QStringLiteral("Das Wort wurde nicht aufgenommen:\r%1\r\r");
+  const QScopedValueRollback<bool> writing(writing_, true);
+  SaveLock lock(path_);
+  // Nothing is written then, and memory stays as the file was last read.
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
+  QByteArray line;
+  EncodeCp1252(word, &line);
+  line.append("\r\n");
+  int at = -1;
+  // The file is written from the list's own bytes with the new line between them, never from a
+  // copy of the whole list.
+  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
+    list_.AppendFilePieces(0, at, pieces);
+    pieces->emplace_back(line);
+    list_.AppendFilePieces(at, list_.size(), pieces);
+  };
+  const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
+  NextContent next;
+  WordList::Room room;
+  WriteResult written;
+  bool settled = false;
+  // Mostly nobody else changed the file: it is checked while the new content is written beside
+  // it, which replaces it only then.
+  if (!unreadable_ && list_.IndexOf(word) < 0 && (at = list_.InsertionRow(word)) >= 0) {
+    FileCheck check;
+    written =
+        WriteNext(worker_, run, list_, build, line.size(), &stamp_, path_, &next, &room, &check);
+    if (check.failed()) return Failed(failure.arg(check.reason));
+    settled = written.ok || !check.changed();
+  }
+  if (!settled) {
+    // The long way: what another program saved comes in first, and the word goes into that.
+    next = NextContent();
+    room = WordList::Room();
+    if (const QString problem = SyncWithFile(); !problem.isEmpty())
+      return Failed(failure.arg(problem));
+    const int existing = list_.IndexOf(word);
+    if (existing >= 0) {
+      *row = existing;
+      return Failed(QStringLiteral("Das Wort ist schon vorhanden!\r\r"));
+    }
+    if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+    at = list_.InsertionRow(word);
+    if (at < 0) {
+      return Failed(
+          QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"));
+    }
+    written =
+        WriteNext(worker_, run, list_, build, line.size(), nullptr, path_, &next, &room, nullptr);
+  }
+  if (!written.ok) return Failed(failure.arg(written.reason));
+  stamp_ = next.stamp;
+  list_.TakeRoom(std::move(room));
+  *row = next.gathered.isEmpty() ? list_.Insert(word)
+                                 : list_.InsertWithFileBytes(word, std::move(next.gathered));
+  emit rowInserted(*row);
+  return Done();
+}
+
+WriteResult WordListStore::Remove(int row) {
+  if (row < 0 || row >= list_.size()) return Failed(QString());
+  const QString word = list_.at(row);
+  const QString failure = QStringLiteral("Das Wort wurde nicht gelöscht:\r%1\r\r");
+  const QScopedValueRollback<bool> writing(writing_, true);
+  SaveLock lock(path_);
+  if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
+  // Cut out of the file's bytes rather than re-sorted: entries that sort equal keep their order.
+  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
+    list_.AppendFilePieces(0, row, pieces);
+    list_.AppendFilePieces(row + 1, list_.size(), pieces);
+  };
+  const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
+  NextContent next;
+  WriteResult written;
+  bool settled = false;
+  if (!unreadable_) {
+    FileCheck check;
+    written = WriteNext(worker_, run, list_, build, -1, &stamp_, path_, &next, nullptr, &check);
+    if (check.failed()) return Failed(failure.arg(check.reason));
+    settled = written.ok || !check.changed();
+  }
+  if (!settled) {
+    next = NextContent();
+    if (const QString problem = SyncWithFile(); !problem.isEmpty())
+      return Failed(failure.arg(problem));
+    // The list may have come anew from the file; the word is looked up again, and a word another
+    // program deleted already is gone as the user wanted.
+    if (row >= list_.size() || list_.at(row) != word) {
+      row = list_.IndexOf(word);
+      if (row < 0) return Done();
+    }
+    if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+    written = WriteNext(worker_, run, list_, build, -1, nullptr, path_, &next, nullptr, nullptr);
+  }
+  if (!written.ok) return Failed(failure.arg(written.reason));
+  stamp_ = next.stamp;
+  list_.RemoveAt(row);
+  if (!next.gathered.isEmpty()) list_.AdoptFileBytes(std::move(next.gathered));
+  emit rowRemoved(row);
+  return Done();
+}
+
+WriteResult WordListStore::Replace(const QStringList& words) {
+  for (const QString& w : words) {
+    const QString unstorable = UnstorableReason(w, QStringLiteral("Das Wort"));
+    if (!unstorable.isEmpty()) return Failed(unstorable);
+  }
+  // The whole list is the one change: it replaces what any program saved before.
+  SaveLock lock(path_);
+  if (const QString busy = TakeLock(lock); !busy.isEmpty())
+    return Failed(QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(busy));
+  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+  WordList next;
+  next.Assign(words);
+  const QByteArray bytes = next.ToFileBytes();
+  if (const WriteResult written = Write(bytes); !written.ok)
+    return Failed(
+        QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
+  stamp_ = FileStamp::OfBytes(bytes);
+  next.AdoptFileBytes(bytes);
+  list_ = std::move(next);
+  emit reset();
+  return Done();
+}
+
+WriteResult WordListStore::AddMany(const QStringList& words) {
+  for (const QString& w : words) {
+    const QString unstorable = UnstorableReason(w, QStringLiteral("Das Wort"));
+    if (!unstorable.isEmpty()) return Failed(unstorable);
+  }
+  if (words.isEmpty()) return Done();
+  const QScopedValueRollback<bool> writing(writing_, true);
+  // Like one added word: under the lock, into what another program may have saved meanwhile.
+  SaveLock lock(path_);
+  if (const WriteResult begun =
+          BeginWrite(lock, QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r"));
+      !begun.ok)
+    return begun;
+  // Words another program added meanwhile are there already.
+  QStringList fresh;
+  fresh.reserve(words.size());
+  QSet<QString> seen;
+  for (const QString& w : words) {
+    if (list_.IndexOf(w) >= 0 || seen.contains(w)) continue;
+    seen.insert(w);
+    fresh.append(w);
+  }
+  if (fresh.isEmpty()) return Done();
+  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+  // The windows may be drawn meanwhile: the list they show stays as it is until the file is
+  // written.
+  WordList grown;
+  BulkAddResult added;
+  FileStamp written;
+  RunWork([&] {
+    added = AddWordsAndSave(fresh, DataFile(kWordListFile), list_, &grown);
+    if (added.ok) written = FileStamp::OfBytes(grown.ToFileBytes());
+  });
+  if (!added.ok) return Failed(added.reason);
+  stamp_ = written;
+  list_ = std::move(grown);
+  emit reset();
+  return Done();
+}
+
+WriteResult WordListStore::Save() {
+  SaveLock lock(path_);
+  if (const WriteResult begun =
+          BeginWrite(lock, QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r"));
+      !begun.ok)
+    return begun;
+  if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
+  const WriteResult written = SaveWordList(DataFile(kWordListFile), list_);
+  if (!written.ok)
+    return Failed(
+        QStringLiteral("Die Wörterliste wurde nicht gespeichert:\r%1\r\r").arg(written.reason));
+  stamp_ = FileStamp::OfBytes(list_.ToFileBytes());
+  return Done();
+}
+
+}  // namespace tbx
