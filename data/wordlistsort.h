@@ -84,6 +84,88 @@ inline void Reached(LoadProgress* progress, int thousandths) {
   if (progress) progress->store(thousandths, std::memory_order_relaxed);
 }
 
+// The items [first, last), sorted by the key bytes [depth - 12, depth) and position, sorted
+// further where they tie there: each run of ties by the next twelve bytes of its keys, until the
+// keys end. The keys' bytes are written into the items in place of their prefixes for that and
+// the prefixes put back after, so that the comparisons never go back to the words; a word is
+// only looked up when its run is sorted one level deeper. A key holds at most one zero byte and
+// never ends in it, so its twelve bytes from any place before its end are not all zero: bytes
+// that are all zero (padding) mean that the key has ended.
+// Runs that tie this deep (long words, or the same long word many times) are settled by their
+// whole keys, each made once: twelve bytes a level would make every level look at every word of
+// the run again.
+constexpr std::size_t kDeepestPrefix = 4 * kPrefixBytes;
+
+// The runs of items [first, last) that tie in their twelve bytes, each sorted by its whole keys
+// and position.
+template <typename WordAt>
+void SettleByWholeKeys(SortItem* first, SortItem* last, const WordAt& wordAt, KeyRoom* room) {
+  struct Keyed {
+    std::size_t at;
+    std::size_t size;
+    SortItem item;
+  };
+  std::vector<unsigned char> keys;
+  std::vector<Keyed> run;
+  for (SortItem* a = first; a != last;) {
+    SortItem* b = a + 1;
+    while (b != last && b->high == a->high && b->low == a->low) ++b;
+    if (b - a > 1) {
+      keys.clear();
+      run.clear();
+      for (SortItem* x = a; x != b; ++x) {
+        room->Write(wordAt(x->index));
+        run.push_back(Keyed{keys.size(), room->size, *x});
+        keys.insert(keys.end(), room->bytes.data(), room->bytes.data() + room->size);
+      }
+      const auto view = [&keys](const Keyed& k) {
+        return QByteArrayView(reinterpret_cast<const char*>(keys.data()) + k.at, qsizetype(k.size));
+      };
+      std::sort(run.begin(), run.end(), [&view](const Keyed& x, const Keyed& y) {
+        const int c = CompareKeys(view(x), view(y));
+        return c != 0 ? c < 0 : x.item.index < y.item.index;
+      });
+      for (std::size_t k = 0; k < run.size(); ++k) a[k] = run[k].item;
+    }
+    a = b;
+  }
+}
+
+template <typename WordAt>
+void SettleTies(SortItem* first, SortItem* last, const WordAt& wordAt, std::size_t depth,
+                KeyRoom* room) {
+  for (SortItem* a = first; a != last;) {
+    SortItem* b = a + 1;
+    while (b != last && b->high == a->high && b->low == a->low) ++b;
+    if (b - a > 1) {
+      // Keys that ended before these bytes are equal; any other may go on behind them.
+      if (a->high != 0 || a->low != 0) {
+        const std::uint64_t high = a->high;
+        const std::uint32_t low = a->low;
+        for (SortItem* x = a; x != b; ++x) wordAt.Prefetch(x->index);
+        for (SortItem* x = a; x != b; ++x) {
+          room->Write(wordAt(x->index));
+          const std::size_t rest = room->size - std::min(room->size, depth);
+          const unsigned char* k = room->bytes.data() + std::min(room->size, depth);
+          x->high = BigEndian<std::uint64_t>(k, rest);
+          x->low = rest > 8 ? BigEndian<std::uint32_t>(k + 8, rest - 8) : 0;
+        }
+        std::sort(a, b, [](const SortItem& x, const SortItem& y) { return PrefixLess(x, y); });
+        if (depth + kPrefixBytes < kDeepestPrefix) {
+          SettleTies(a, b, wordAt, depth + kPrefixBytes, room);
+        } else {
+          SettleByWholeKeys(a, b, wordAt, room);
+        }
+        for (SortItem* x = a; x != b; ++x) {
+          x->high = high;
+          x->low = low;
+        }
+      }
+    }
+    a = b;
+  }
+}
+
 // Sorts the items of each part by (whole key, position), the parts in parallel, then merges the
 // parts into the list order as the items' positions, a range of keys per thread. `wordAt`
 // gives the word of a position; positions grow with the input order.
@@ -108,29 +190,11 @@ std::unique_ptr<std::uint32_t[]> SortedPositions(const WordAt& wordAt, SortItem*
   RunParts(int(parts), [&](int p) {
     SortItem* first = items + part[size_t(p)];
     SortItem* last = items + part[size_t(p) + 1];
-    // By prefix and position first; then every run that ties in its prefix by its
-    // whole keys, each made once, equal keys staying in position order.
+    // By prefix and position first; then every run that ties in its prefix by the next bytes
+    // of its keys, twelve at a time, equal keys staying in position order.
     std::sort(first, last, [](const SortItem& x, const SortItem& y) { return PrefixLess(x, y); });
-    std::vector<std::pair<QByteArray, SortItem>> run;
-    for (SortItem* a = first; a != last;) {
-      SortItem* b = a + 1;
-      while (b != last && b->high == a->high && b->low == a->low) ++b;
-      if (b - a > 1) {
-        run.clear();
-        KeyRoom room;
-        for (SortItem* x = a; x != b; ++x) wordAt.Prefetch(x->index);
-        for (SortItem* x = a; x != b; ++x) {
-          room.Write(wordAt(x->index));
-          const QByteArrayView key = room.view();
-          run.emplace_back(QByteArray(key.data(), key.size()), *x);
-        }
-        std::stable_sort(run.begin(), run.end(), [](const auto& x, const auto& y) {
-          return CompareKeys(x.first, y.first) < 0;
-        });
-        for (std::size_t k = 0; k < run.size(); ++k) a[k] = run[k].second;
-      }
-      a = b;
-    }
+    KeyRoom room;
+    SettleTies(first, last, wordAt, kPrefixBytes, &room);
   });
   Reached(progress, 750);
   std::unique_ptr<std::uint32_t[]> positions(new std::uint32_t[n]);

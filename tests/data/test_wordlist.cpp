@@ -59,6 +59,7 @@ class WordListTest : public QObject {
   void loadsFile();
   void bigFileLoadsAsSortedOneByOne_data();
   void bigFileLoadsAsSortedOneByOne();
+  void longSharedBeginningsKeepTheOrderOfWholeKeys();
   void unusableFileGivesBuiltInListAndWritesNothing_data();
   void unusableFileGivesBuiltInListAndWritesNothing();
   void saveWritesSortedCrLfAndRoundTrips();
@@ -183,6 +184,45 @@ void WordListTest::bigFileLoadsAsSortedOneByOne() {
   }
   // What is read back is what was there, in list order.
   QCOMPARE(list.ToFileBytes(), test::Cp1252Lines(expected));
+}
+
+void WordListTest::longSharedBeginningsKeepTheOrderOfWholeKeys() {
+  // German lists share long beginnings: compounds on one head that differ only after dozens of
+  // key bytes, in marks alone, in case alone, or not at all. The order is the whole keys' and,
+  // among equal keys, the file's.
+  const QStringList heads{"Kraft-fahr-zeug-haft-pflicht-ver-si-che-rungs-",
+                          "kraft-fahr-zeug-haft-pflicht-ver-si-che-rungs-",
+                          "Kraft-fahr-zeug-haft-pflicht-ver-sì-che-rungs-",
+                          "Haus-tür-",
+                          "Haus-tur-",
+                          "Do-nau-dampf-schiff-fahrts-ge-sell-schafts-ka-pi-tä-ne-"};
+  const QStringList tails{"",       "bei-trag", "bei-trä-ge", "Bei-trag", "bei-trag-s",
+                          "schein", "schein-ß", "schein-ss",  "-ä",       "-a"};
+  Random random(7);
+  QStringList words;
+  for (int i = 0; i < 120000; ++i) {
+    QString w;
+    for (int k = 1 + random.Index(3); k > 0; --k) w += heads.at(random.Index(int(heads.size())));
+    w += tails.at(random.Index(int(tails.size())));
+    words.append(w);
+  }
+  QByteArray bytes = test::Cp1252Lines(words);
+  // The reference: every whole key made once, sorted stably.
+  std::vector<std::pair<QByteArray, int>> keyed;
+  for (int i = 0; i < words.size(); ++i) keyed.emplace_back(GermanSortKey(words.at(i)), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList expected;
+  for (const auto& [key, i] : keyed) expected.append(words.at(i));
+  test::WorkDir dir;
+  dir.Write("TBXSILBE.LST", bytes);
+  WordList list;
+  QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
+  QCOMPARE(list.ToFileBytes(), test::Cp1252Lines(expected));
+  // The same from lines handed over in that order.
+  WordList assigned;
+  assigned.Assign(words);
+  QCOMPARE(assigned.ToFileBytes(), test::Cp1252Lines(expected));
 }
 
 void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {
