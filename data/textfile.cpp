@@ -100,7 +100,11 @@ bool ReadInParts(QFile& file, QByteArray* out) {
   const int fd = file.handle();
   const int parts = PartsFor(std::size_t(size), std::size_t(kPart), kMaxParts);
   if (parts < 2 || fd < 0 || file.pos() != 0) return false;
-  QByteArray data(size, Qt::Uninitialized);
+  // With room for what is added later: the first word added to a big list then copies none of
+  // it, and room never written takes no memory.
+  QByteArray data;
+  data.reserve(size + size / 16 + 4096);
+  data.resize(size);
   PreferLargePages(data.data(), std::size_t(size));
   std::vector<char> ok(std::size_t(parts), 0);
   auto readPart = [&](qint64 p) {
@@ -285,6 +289,22 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes) {
 
 WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
                             const std::function<bool()>& mayReplace) {
+  qint64 total = 0;
+  for (const QByteArrayView piece : pieces) total += piece.size();
+  std::size_t at = 0;
+  return WriteFileFrom(
+      path, total,
+      [&]() -> QByteArrayView {
+        // Empty pieces are left out: an empty view ends the content.
+        while (at < pieces.size() && pieces[at].isEmpty()) ++at;
+        return at < pieces.size() ? pieces[at++] : QByteArrayView();
+      },
+      mayReplace);
+}
+
+WriteResult WriteFileFrom(const QString& path, qint64 total,
+                          const std::function<QByteArrayView()>& next,
+                          const std::function<bool()>& mayReplace) {
   const QString label = FileLabel(path);
   WriteResult r;
   const QFileInfo info(path);
@@ -310,13 +330,10 @@ WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayVie
                    .arg(label, GermanReason(file.errorString()));
     return r;
   }
-  qint64 total = 0;
-  for (const QByteArrayView piece : pieces) total += piece.size();
   // Flushed here: a short content still sits in the buffer, and the toolkit's commit loses an
   // error while flushing it, which would put an empty file in the old one's place.
   bool written = true;
-  for (const QByteArrayView piece : pieces) {
-    if (piece.isEmpty()) continue;
+  for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
     if (file.write(piece.data(), piece.size()) != piece.size()) {
       written = false;
       break;

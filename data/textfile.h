@@ -127,6 +127,12 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
 // file; when not, the file stays as it was and the result is `withdrawn`.
 WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
                             const std::function<bool()>& mayReplace = nullptr);
+// The same with the pieces handed out one after the other by `next` until it gives an empty one
+// (each valid until the next call), `total` bytes in all: a content gathered piece by piece into
+// one small buffer never needs a block of its whole size.
+WriteResult WriteFileFrom(const QString& path, qint64 total,
+                          const std::function<QByteArrayView()>& next,
+                          const std::function<bool()>& mayReplace = nullptr);
 
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);

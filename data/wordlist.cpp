@@ -257,6 +257,17 @@ constexpr std::size_t kMaxRuns = 4096;
 
 }  // namespace
 
+bool WordList::HasFewFilePieces() const {
+  EnsureRuns();
+  return runsGeneration_ == generation_;
+}
+
+std::size_t WordList::FileSize() const {
+  std::size_t total = 0;
+  for (const Entry& e : order_) total += e.length + 2;
+  return total;
+}
+
 void WordList::EnsureRuns() const {
   if (runsGeneration_ == generation_) return;
   runs_.clear();
@@ -264,6 +275,11 @@ void WordList::EnsureRuns() const {
   const std::size_t storeSize = std::size_t(store_.size());
   std::size_t next = std::numeric_limits<std::size_t>::max();  // where the open run goes on
   for (std::size_t i = 0; i < order_.size(); ++i) {
+    // Scattered: found out after the first few thousand words, not after the last.
+    if (runs_.size() > kMaxRuns) {
+      runs_.clear();
+      return;
+    }
     const Entry& e = order_[i];
     const std::size_t end = std::size_t(e.offset) + e.length;
     const bool lineEnd = end + 2 <= storeSize && store[end] == '\r' && store[end + 1] == '\n';
@@ -391,6 +407,13 @@ void WordList::AppendFilePieces(int from, int to, std::vector<QByteArrayView>* p
   if (from >= to) return;
   EnsureRuns();
   const char* store = store_.constData();
+  if (runsGeneration_ != generation_) {
+    for (int i = from; i < to; ++i) {
+      pieces->push_back(bytesAt(i));
+      pieces->emplace_back(kLineEnd, 2);
+    }
+    return;
+  }
   for (std::size_t r = RunOf(from); r < runs_.size() && int(runs_[r].first) < to; ++r) {
     const int begin = std::max(from, int(runs_[r].first));
     const int end = std::min(to, r + 1 < runs_.size() ? int(runs_[r + 1].first) : size());

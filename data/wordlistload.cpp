@@ -123,6 +123,18 @@ struct WordListLoader {
     gather(list.firsts_.data());
   }
 
+  // Room for n entries, masks and first bytes, and for the words added later: the first added
+  // word then copies none of the arrays, and room never written takes no memory.
+  static void SizeArrays(WordList& list, std::size_t n) {
+    const std::size_t spare = std::max<std::size_t>(n / 16, 4096);
+    list.order_.reserve(n + spare);
+    list.masks_.reserve(n + spare);
+    list.firsts_.reserve(n + spare);
+    list.order_.resize(n);
+    list.masks_.resize(n);
+    list.firsts_.resize(n);
+  }
+
   // The entries of `list` stand in input order, in parts each scanned by ScanKeys (with items,
   // or without when the list looked sorted): finishes them into German order.
   static void Finish(WordList& list, std::unique_ptr<SortItem[]> items,
@@ -213,9 +225,7 @@ struct WordListLoader {
     if (!FileStartsInOrder(begin, size))
       return FromUnorderedLines(*list, path, cut, lineStart, progress);
 
-    list->order_.resize(n);
-    list->masks_.resize(n);
-    list->firsts_.resize(n);
+    SizeArrays(*list, n);
     std::unique_ptr<SortItem[]> items;
     // Second pass: entries, masks, first bytes and keys, a part per thread, while the part's
     // bytes are still in the cache.
@@ -302,9 +312,7 @@ struct WordListLoader {
         SortedPositions(LineWord{begin, begin + size}, items.get(), lineStart, progress);
     items.reset();
     Reached(progress, 900);
-    list.order_.resize(n);
-    list.masks_.resize(n);
-    list.firsts_.resize(n);
+    SizeArrays(list, n);
     PreferLargePages(list.order_.data(), sizeof(Entry) * n);
     PreferLargePages(list.masks_.data(), sizeof(std::uint32_t) * n);
     const LineWord wordAt{begin, begin + size};

@@ -26,56 +26,36 @@ using store::Failed;
 using store::IsPlainFile;
 using store::TakeLock;
 
-// More pieces than this are copied into one block before writing: the words of a list loaded from
-// a file in another order lie all over memory, and a million small writes cost more than a copy.
-constexpr std::size_t kMaxWrittenPieces = 1024;
+// The one change a write makes to the list's file content: a line (with its CR LF) put in
+// before row `insertAt`, or row `removeRow` left out.
+struct Edit {
+  int insertAt = -1;
+  QByteArrayView line;
+  int removeRow = -1;
+};
 
-// The next content of the word list file, in pieces that point into the list (or into
-// `gathered`), and its stamp.
+// The words of a list loaded from a file in another order lie all over memory: they are
+// gathered into a buffer this big, written, and gathered again, so that no second copy of the
+// whole list is ever held.
+constexpr qsizetype kGatherBytes = qsizetype{1} << 20;
+
+// The next content and its stamp.
 struct NextContent {
-  std::vector<QByteArrayView> pieces;
-  QByteArray gathered;  // the whole content when the pieces were too many
+  std::vector<QByteArrayView> pieces;  // pointing into the list, for a list in few pieces
   FileStamp stamp;
-
-  // Whether the pieces are too many to be written one by one.
-  bool Gathers() const { return pieces.size() > kMaxWrittenPieces; }
-
-  // Joins the pieces when they are too many.
-  void Gather() {
-    if (!Gathers()) return;
-    qsizetype total = 0;
-    for (const QByteArrayView p : pieces) total += p.size();
-    // With room for the words added next (see WordList::MakeRoom).
-    gathered.reserve(total + total / 16 + 4096);
-    gathered.resize(total);
-    char* out = gathered.data();
-    for (const QByteArrayView p : pieces) {
-      std::memcpy(out, p.data(), size_t(p.size()));
-      out += p.size();
-    }
-    pieces.assign(1, QByteArrayView(gathered));
-  }
-
-  void Stamp() {
-    StampBuilder builder;
-    for (const QByteArrayView p : pieces) builder.Add(p);
-    stamp = builder.Finish();
-  }
 };
 
 using Runner = std::function<void(const std::function<void()>&)>;
-using PieceBuilder = std::function<void(std::vector<QByteArrayView>*)>;
 
-// In one piece of work for `run`: builds the next content, writes it, and makes room for
-// `roomBytes` more bytes when the list must grow for them (none when negative). With `checked`,
-// the file is checked against that stamp at the same time, and the new content replaces the
-// file only when nobody changed it; *check then says what was found. What goes along with the
-// write (the check, the room, the new content's stamp: the hash of a long list costs as much as
-// handing it to the system) runs on `worker` meanwhile.
-WriteResult WriteNext(Worker& worker, const Runner& run, const WordList& list,
-                      const PieceBuilder& build, qsizetype roomBytes, const FileStamp* checked,
-                      const QString& path, NextContent* next, WordList::Room* room,
-                      FileCheck* check) {
+// In one piece of work for `run`: writes the list's file content with `edit` made, and makes
+// room for `roomBytes` more bytes when the list must grow for them (none when negative). With
+// `checked`, the file is checked against that stamp at the same time, and the new content
+// replaces the file only when nobody changed it; *check then says what was found. What goes
+// along with the write (the check, the room, the new content's stamp: the hash of a long list
+// costs as much as handing it to the system) runs on `worker` meanwhile.
+WriteResult WriteNext(Worker& worker, const Runner& run, const WordList& list, const Edit& edit,
+                      qsizetype roomBytes, const FileStamp* checked, const QString& path,
+                      NextContent* next, WordList::Room* room, FileCheck* check) {
   WriteResult written;
   run([&] {
     // Every job is waited for, however this ends: they point into this frame.
@@ -87,14 +67,9 @@ WriteResult WriteNext(Worker& worker, const Runner& run, const WordList& list,
       }
     } along;
     if (checked) along.checking = worker.Post([&] { *check = CheckFile(path, *checked); });
-    build(&next->pieces);
     // A list that has to grow is copied beside the write, not after it while the window waits.
-    // Gathered words come with room of their own.
-    const qsizetype bytes = next->Gathers() ? 0 : roomBytes;
-    if (roomBytes >= 0 && !list.HasRoom(1, bytes))
-      along.growing = worker.Post([&] { *room = list.MakeRoom(1, bytes); });
-    next->Gather();
-    along.stamping = worker.Post([next] { next->Stamp(); });
+    if (roomBytes >= 0 && !list.HasRoom(1, roomBytes))
+      along.growing = worker.Post([&] { *room = list.MakeRoom(1, roomBytes); });
     std::function<bool()> unchanged;
     if (checked) {
       unchanged = [&] {
@@ -102,7 +77,60 @@ WriteResult WriteNext(Worker& worker, const Runner& run, const WordList& list,
         return !check->failed() && !check->changed();
       };
     }
-    written = WriteFilePieces(DataFile(kWordListFile), next->pieces, unchanged);
+    const int n = list.size();
+    if (list.HasFewFilePieces()) {
+      std::vector<QByteArrayView>& pieces = next->pieces;
+      if (edit.insertAt >= 0) {
+        list.AppendFilePieces(0, edit.insertAt, &pieces);
+        pieces.push_back(edit.line);
+        list.AppendFilePieces(edit.insertAt, n, &pieces);
+      } else {
+        list.AppendFilePieces(0, edit.removeRow, &pieces);
+        list.AppendFilePieces(edit.removeRow + 1, n, &pieces);
+      }
+      along.stamping = worker.Post([next] {
+        StampBuilder builder;
+        for (const QByteArrayView p : next->pieces) builder.Add(p);
+        next->stamp = builder.Finish();
+      });
+      written = WriteFilePieces(DataFile(kWordListFile), pieces, unchanged);
+    } else {
+      qint64 total = qint64(list.FileSize()) + edit.line.size();
+      if (edit.removeRow >= 0) total -= list.bytesAt(edit.removeRow).size() + 2;
+      QByteArray buffer(kGatherBytes, Qt::Uninitialized);
+      StampBuilder builder;
+      int row = 0;
+      bool lineDone = edit.insertAt < 0;
+      const auto gather = [&]() -> QByteArrayView {
+        constexpr int kAhead = 16;
+        char* out = buffer.data();
+        qsizetype used = 0;
+        const auto put = [&](QByteArrayView bytes) {
+          std::memcpy(out + used, bytes.data(), std::size_t(bytes.size()));
+          used += bytes.size();
+        };
+        // Every line fits: none is longer than kMaxLineLength.
+        while (used + kMaxLineLength + 2 <= kGatherBytes) {
+          if (!lineDone && row == edit.insertAt) {
+            put(edit.line);
+            lineDone = true;
+            continue;
+          }
+          if (row >= n) break;
+          if (row + kAhead < n) __builtin_prefetch(list.bytesAt(row + kAhead).data());
+          if (row != edit.removeRow) {
+            put(list.bytesAt(row));
+            put(QByteArrayView("\r\n", 2));
+          }
+          ++row;
+        }
+        const QByteArrayView chunk(buffer.constData(), used);
+        builder.Add(chunk);
+        return chunk;
+      };
+      written = WriteFileFrom(DataFile(kWordListFile), total, gather, unchanged);
+      next->stamp = builder.Finish();
+    }
     // What a job threw comes out here.
     for (std::future<void>* f : {&along.checking, &along.growing, &along.stamping})
       if (f->valid()) f->get();
@@ -228,11 +256,6 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   int at = -1;
   // The file is written from the list's own bytes with the new line between them, never from a
   // copy of the whole list.
-  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
-    list_.AppendFilePieces(0, at, pieces);
-    pieces->emplace_back(line);
-    list_.AppendFilePieces(at, list_.size(), pieces);
-  };
   const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
   NextContent next;
   WordList::Room room;
@@ -242,8 +265,8 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
   // it, which replaces it only then.
   if (!unreadable_ && list_.IndexOf(word) < 0 && (at = list_.InsertionRow(word)) >= 0) {
     FileCheck check;
-    written =
-        WriteNext(worker_, run, list_, build, line.size(), &stamp_, path_, &next, &room, &check);
+    written = WriteNext(worker_, run, list_, Edit{at, line, -1}, line.size(), &stamp_, path_, &next,
+                        &room, &check);
     if (check.failed()) return Failed(failure.arg(check.reason));
     settled = written.ok || !check.changed();
   }
@@ -264,14 +287,13 @@ WriteResult WordListStore::Add(const QString& word, int* row) {
       return Failed(
           QStringLiteral("Das Wort kann nicht mehr in die Wörterliste aufgenommen werden.\r\r"));
     }
-    written =
-        WriteNext(worker_, run, list_, build, line.size(), nullptr, path_, &next, &room, nullptr);
+    written = WriteNext(worker_, run, list_, Edit{at, line, -1}, line.size(), nullptr, path_, &next,
+                        &room, nullptr);
   }
   if (!written.ok) return Failed(failure.arg(written.reason));
   stamp_ = next.stamp;
   list_.TakeRoom(std::move(room));
-  *row = next.gathered.isEmpty() ? list_.Insert(word)
-                                 : list_.InsertWithFileBytes(word, std::move(next.gathered));
+  *row = list_.Insert(word);
   emit rowInserted(*row);
   return Done();
 }
@@ -284,17 +306,14 @@ WriteResult WordListStore::Remove(int row) {
   SaveLock lock(path_);
   if (const QString busy = TakeLock(lock); !busy.isEmpty()) return Failed(failure.arg(busy));
   // Cut out of the file's bytes rather than re-sorted: entries that sort equal keep their order.
-  const PieceBuilder build = [&](std::vector<QByteArrayView>* pieces) {
-    list_.AppendFilePieces(0, row, pieces);
-    list_.AppendFilePieces(row + 1, list_.size(), pieces);
-  };
   const Runner run = [this](const std::function<void()>& work) { RunWork(work); };
   NextContent next;
   WriteResult written;
   bool settled = false;
   if (!unreadable_) {
     FileCheck check;
-    written = WriteNext(worker_, run, list_, build, -1, &stamp_, path_, &next, nullptr, &check);
+    written = WriteNext(worker_, run, list_, Edit{-1, {}, row}, -1, &stamp_, path_, &next, nullptr,
+                        &check);
     if (check.failed()) return Failed(failure.arg(check.reason));
     settled = written.ok || !check.changed();
   }
@@ -309,12 +328,12 @@ WriteResult WordListStore::Remove(int row) {
       if (row < 0) return Done();
     }
     if (const WriteResult kept = KeepUnreadableFile(); !kept.ok) return kept;
-    written = WriteNext(worker_, run, list_, build, -1, nullptr, path_, &next, nullptr, nullptr);
+    written = WriteNext(worker_, run, list_, Edit{-1, {}, row}, -1, nullptr, path_, &next, nullptr,
+                        nullptr);
   }
   if (!written.ok) return Failed(failure.arg(written.reason));
   stamp_ = next.stamp;
   list_.RemoveAt(row);
-  if (!next.gathered.isEmpty()) list_.AdoptFileBytes(std::move(next.gathered));
   emit rowRemoved(row);
   return Done();
 }

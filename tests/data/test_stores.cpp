@@ -62,6 +62,7 @@ class StoresTest : public QObject {
   void wordWritesHandTheirFileWorkToTheRunner();
   void unstorableTextIsRefusedWithItsReason_data();
   void unstorableTextIsRefusedWithItsReason();
+  void listLoadedOutOfOrderIsWrittenWordByWord();
 };
 
 void StoresTest::writeReachesFileThenMemory_data() {
@@ -245,6 +246,30 @@ void StoresTest::unstorableTextIsRefusedWithItsReason() {
   QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), words);
   QCOMPARE(dir.Read(QString::fromLatin1(kSettingsFile)), settings);
   QVERIFY(!dir.Exists(QString::fromLatin1(kFontListFile)));
+}
+
+void StoresTest::listLoadedOutOfOrderIsWrittenWordByWord() {
+  // Out of order and long enough that its words lie all over memory and its file content spans
+  // several of the buffers it is gathered through.
+  test::WorkDir dir;
+  QStringList words;
+  for (int i = 0; i < 90000; ++i)
+    words << QStringLiteral("Wort-%1-teil").arg((i * 7919) % 90000, 5, 10, QLatin1Char('0'));
+  dir.Write(QString::fromLatin1(kWordListFile), test::Cp1252Lines(words));
+  WordListStore store;
+  QVERIFY(store.Load().ok);
+  QSignalSpy elsewhere(&store, &WordListStore::changedElsewhere);
+  int row = -1;
+  QVERIFY(store.Add(QStringLiteral("Wort-04500-teil-chen"), &row).ok);
+  QCOMPARE(store.words().at(row), QStringLiteral("Wort-04500-teil-chen"));
+  QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), store.words().ToFileBytes());
+  QVERIFY(store.Remove(0).ok);
+  QVERIFY(store.Remove(store.words().size() - 1).ok);
+  QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), store.words().ToFileBytes());
+  QCOMPARE(store.words().size(), 89999);
+  // The stamp of what was written is the file's: no write took it for another program's.
+  QVERIFY(!store.Refresh());
+  QCOMPARE(elsewhere.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(StoresTest)
