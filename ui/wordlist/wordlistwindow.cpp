@@ -221,8 +221,8 @@ void WordListWindow::BuildControls() {
   }
 
   // The learning words and the word list: views of the program's big lists.
-  wordModel_ =
-      new ListModel([&d] { return d.words().size(); }, [&d](int i) { return d.words().at(i); }, this);
+  wordModel_ = new ListModel([&d] { return d.words().size(); },
+                             [&d](int i) { return d.words().at(i); }, this);
   learningModel_ = new ListModel([&d] { return d.learning.size(); },
                                  [&d](int i) { return d.learning.at(i); }, this);
   static const BigListAt kBigLists[] = {
