@@ -87,7 +87,7 @@ std::optional<int> RunSpeakCommand(const QCommandLineParser& parser) {
   lexicon.dictionary = [&engine](const QString& word) { return engine.Dictionary(word); };
   for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QString folded = speech::FoldedWord(word);
-    const QString entry = speech::RealWordEntry(words.list(), folded);
+    const QString entry = speech::RealWordEntry(words.words(), folded);
     if (!entry.isEmpty()) lexicon.realWords.insert(folded, entry);
   }
   const QList<speech::SpeechPiece> pieces = speech::PlanSpeech(text, style, lexicon);

@@ -37,11 +37,11 @@ struct Fixture {
                 test::Cp1252Lines({QStringLiteral("ABC"), DefaultSequenceString()}));
     Program& p = h.Build();
     ProgramData& d = p.data();
-    LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
+    d.sequenceStore.Load();
     QStringList elements;
-    ParseFirstSequence(d.sequences, &elements);
+    ParseFirstSequence(d.sequences(), &elements);
     d.series.SetElements(elements);
-    LoadWordList(QString::fromLatin1(kWordListFile), &d.words);
+    d.wordStore.Load();
     window = p.wordListWindow();
     window->SelectSequence(0);
     p.OpenSecondaryWindow(window);
@@ -151,7 +151,7 @@ void BM_AddWord(benchmark::State& state) {
     f.window->DeleteWord();
     state.ResumeTiming();
   }
-  state.counters["words"] = double(d.words.size());
+  state.counters["words"] = double(d.words().size());
 }
 BENCHMARK(BM_AddWord)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -169,7 +169,7 @@ void BM_DeleteWord(benchmark::State& state) {
     f.window->DeleteWord();
     QCoreApplication::processEvents();
   }
-  state.counters["words"] = double(d.words.size());
+  state.counters["words"] = double(d.words().size());
 }
 BENCHMARK(BM_DeleteWord)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -6,8 +6,8 @@
 namespace tbx {
 
 void ChooseSequence(ProgramData* data, int i) {
-  if (i < 0 || i >= data->sequences.size()) return;
-  data->series.SetElements(ParseStoredSequence(data->sequences.strings.at(i)));
+  if (i < 0 || i >= data->sequences().size()) return;
+  data->series.SetElements(ParseStoredSequence(data->sequences().strings.at(i)));
   DeriveLearningWords(data->series.elements(), &data->learning);
   data->state.SetSelectedSequence(i);
 }

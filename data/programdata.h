@@ -21,20 +21,21 @@ struct ProgramData {
   WordListStore wordStore;
   SequenceStore sequenceStore;
 
-  WordList& words = wordStore.heldList();                // Liste3 of Form2, held by wordStore
-  LearningWords learning{&words};                        // Liste4 of Form2
-  Sequences& sequences = sequenceStore.heldSequences();  // Liste1 and Liste5 of Form2
+  const WordList& words() const { return wordStore.words(); }  // Liste3 of Form2
+  LearningWords learning{&wordStore.words()};                  // Liste4 of Form2
+  // Liste1 and Liste5 of Form2
+  const Sequences& sequences() const { return sequenceStore.sequences(); }
   Random random;
   // Elements (Liste2 of Form2), pools (Liste2 and Liste3 of Form1), options, mode, the series on
   // display and the syllable sheet.
   SeriesStore series{learning, random};
   SharedState state;  // what several windows show of one thing
-  // Set at start-up when TBXSILBE.INI exists but could not be read: rewriting it from the
-  // (incomplete) lists would destroy what is stored.
-  bool& settingsUnreadable = sequenceStore.unreadableFlag();
-  // Set at start-up when TBXSILBE.LST exists but could not be read and the built-in list stands in
-  // for it: the first rewrite keeps the unreadable file aside instead of replacing it.
-  bool& wordListUnreadable = wordStore.unreadableFlag();
+  // TBXSILBE.INI existed at start-up but could not be read: rewriting it from the (incomplete)
+  // lists would destroy what is stored.
+  bool settingsUnreadable() const { return sequenceStore.unreadable(); }
+  // TBXSILBE.LST existed at start-up but could not be read and the built-in list stands in for
+  // it: the first rewrite keeps the unreadable file aside instead of replacing it.
+  bool wordListUnreadable() const { return wordStore.unreadable(); }
 
   FontListStore fonts;
 

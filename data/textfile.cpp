@@ -23,6 +23,8 @@
 #include <unistd.h>
 #endif
 
+#include "data/parallel.h"
+
 namespace tbx {
 namespace {
 
@@ -145,13 +147,16 @@ namespace {
 bool ReadInParts(QFile& file, QByteArray* out) {
 #ifdef Q_OS_UNIX
   constexpr qint64 kPart = qint64{4} << 20;
-  constexpr qint64 kMaxParts = 8;
+  constexpr int kMaxParts = 8;
   const qint64 size = file.size();
   const int fd = file.handle();
-  const qint64 parts = std::min<qint64>(
-      {kMaxParts, size / kPart, qint64(std::max(1u, std::thread::hardware_concurrency()))});
+  const int parts = PartsFor(std::size_t(size), std::size_t(kPart), kMaxParts);
   if (parts < 2 || fd < 0 || file.pos() != 0) return false;
-  QByteArray data(size, Qt::Uninitialized);
+  // With room for what is added later: the first word added to a big list then copies none of
+  // it, and room never written takes no memory.
+  QByteArray data;
+  data.reserve(size + size / 16 + 4096);
+  data.resize(size);
   PreferLargePages(data.data(), std::size_t(size));
   std::vector<char> ok(std::size_t(parts), 0);
   auto readPart = [&](qint64 p) {
@@ -165,16 +170,7 @@ bool ReadInParts(QFile& file, QByteArray* out) {
     }
     ok[std::size_t(p)] = 1;
   };
-  std::vector<std::thread> threads;
-  for (qint64 p = 1; p < parts; ++p) {
-    try {
-      threads.emplace_back(readPart, p);
-    } catch (const std::system_error&) {
-      readPart(p);
-    }
-  }
-  readPart(0);
-  for (std::thread& t : threads) t.join();
+  RunParts(parts, [&](int p) { readPart(p); });
   if (std::find(ok.begin(), ok.end(), 0) != ok.end() || file.size() != size) return false;
   // Reads as far as the plain way would: nothing is left behind the bytes read.
   char probe;
@@ -320,16 +316,9 @@ RawLines ReadRawLines(const QString& path) {
   if (size > 0 && std::memchr(begin, '\0', size_t(size)) != nullptr) {
     return Fail(NotTextFileReason(path));
   }
-  qsizetype start = 0;
-  while (start < size) {
-    const void* hit = std::memchr(begin + start, '\n', size_t(size - start));
-    const qsizetype lf = hit ? static_cast<const char*>(hit) - begin : size;
-    qsizetype end = lf;
-    // One CR before the line end belongs to the end; the same for a CR that closes the file.
-    if (end > start && begin[end - 1] == '\r') --end;
-    if (end - start > kMaxLineLength) return Fail(LongLineReason(path));
-    r.lines.emplace_back(begin + start, end - start);
-    start = lf + 1;
+  for (const QByteArrayView line : TextLines(begin, begin + size)) {
+    if (line.size() > kMaxLineLength) return Fail(LongLineReason(path));
+    r.lines.push_back(line);
   }
   return r;
 }
@@ -428,6 +417,22 @@ class SaveTemp {
 
 WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
                             const std::function<bool()>& mayReplace) {
+  qint64 total = 0;
+  for (const QByteArrayView piece : pieces) total += piece.size();
+  std::size_t at = 0;
+  return WriteFileFrom(
+      path, total,
+      [&]() -> QByteArrayView {
+        // Empty pieces are left out: an empty view ends the content.
+        while (at < pieces.size() && pieces[at].isEmpty()) ++at;
+        return at < pieces.size() ? pieces[at++] : QByteArrayView();
+      },
+      mayReplace);
+}
+
+WriteResult WriteFileFrom(const QString& path, qint64 total,
+                          const std::function<QByteArrayView()>& next,
+                          const std::function<bool()>& mayReplace) {
   const QString label = FileLabel(path);
   WriteResult r;
   const auto fail = [&](const QString& why) {
@@ -458,9 +463,7 @@ WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayVie
   if (::stat(QFile::encodeName(target).constData(), &old) == 0) mode = old.st_mode & 07777;
   SaveTemp temp;
   if (!temp.Create(target, mode)) return failErrno(errno);
-  qint64 total = 0;
-  for (const QByteArrayView piece : pieces) total += piece.size();
-  for (const QByteArrayView piece : pieces) {
+  for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
     if (!temp.Write(piece)) return failErrno(errno);
   }
   // Some file systems report a full disk only at the sync.

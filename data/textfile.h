@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,49 @@ bool FitsFileLine(const QString& text);
 // Empty when the bytes can stand as one line, else why not (for the user).
 QString LineProblem(QByteArrayView cp1252);
 
+// The lines of a text in memory, each without its line end: a line ends at LF, and one CR
+// just before the LF belongs to the end. The last line needs no LF, and a CR that closes the
+// text belongs to its end too; a text that ends with LF has no empty line after it. Every
+// reader of the program's files splits them this way.
+class TextLines {
+ public:
+  class iterator {
+   public:
+    iterator(const char* at, const char* end) : at_(at), end_(end) { FindEnd(); }
+    QByteArrayView operator*() const {
+      const char* e = lf_ > at_ && lf_[-1] == '\r' ? lf_ - 1 : lf_;
+      return QByteArrayView(at_, e - at_);
+    }
+    iterator& operator++() {
+      at_ = lf_ < end_ ? lf_ + 1 : end_;
+      FindEnd();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+    bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+   private:
+    void FindEnd() {
+      const void* hit = at_ < end_ ? std::memchr(at_, '\n', std::size_t(end_ - at_)) : nullptr;
+      lf_ = hit ? static_cast<const char*>(hit) : end_;
+    }
+    const char* at_;
+    const char* end_;
+    const char* lf_ = nullptr;
+  };
+
+  TextLines(const char* begin, const char* end) : begin_(begin), end_(end) {}
+  explicit TextLines(QByteArrayView text) : TextLines(text.data(), text.data() + text.size()) {}
+  iterator begin() const { return iterator(begin_, end_); }
+  iterator end() const { return iterator(end_, end_); }
+  // The line that starts at `at`.
+  static QByteArrayView LineAt(const char* at, const char* end) { return *iterator(at, end); }
+
+ private:
+  const char* begin_;
+  const char* end_;
+};
+
 // The lines of a file as views into its bytes, for lists too big for a QString per line.
 // Same rules as ReadTextLines; `lines` point into `data` and stay valid while it is not changed.
 struct RawLines {
@@ -94,6 +138,12 @@ WriteResult WriteFileBytes(const QString& path, const QByteArray& bytes);
 // file; when not, the file stays as it was and the result is `withdrawn`.
 WriteResult WriteFilePieces(const QString& path, const std::vector<QByteArrayView>& pieces,
                             const std::function<bool()>& mayReplace = nullptr);
+// The same with the pieces handed out one after the other by `next` until it gives an empty one
+// (each valid until the next call), `total` bytes in all: a content gathered piece by piece into
+// one small buffer never needs a block of its whole size.
+WriteResult WriteFileFrom(const QString& path, qint64 total,
+                          const std::function<QByteArrayView()>& next,
+                          const std::function<bool()>& mayReplace = nullptr);
 
 // Decodes Windows-1252 bytes; every byte maps to one character.
 QString DecodeCp1252(QByteArrayView bytes);

@@ -84,6 +84,12 @@ class WordList {
   // to `pieces`: the entries that lie one after the other in memory, each followed by its CR LF,
   // make one piece. Valid until the list changes.
   void AppendFilePieces(int from, int to, std::vector<QByteArrayView>* pieces) const;
+  // Whether the file content lies in the store in a few long pieces, as after loading a file in
+  // the program's order or saving the list; a list loaded from a file in another order has its
+  // words all over the store, one piece a word, and is better gathered word by word.
+  bool HasFewFilePieces() const;
+  // The size of the file content: every entry and its CR LF.
+  std::size_t FileSize() const;
   // Takes over the file content `bytes` (equal to ToFileBytes()) as the block that holds the
   // entries: the next saves write it in a few long pieces instead of gathering every word. A
   // content of 4 GB or more is not taken over.

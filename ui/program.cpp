@@ -182,7 +182,7 @@ void Program::Build() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
-  speech_->UseWordList(&data_.words);
+  speech_->UseWordList(&data_.words());
   // The style would keep a picture of every scroll bar, slider, header and frame it drew, filed
   // under a name made of its size, state and palette. The toolkit keeps the names of the pictures
   // it dropped (when full, or when emptied) until the same name is filed again, so every name

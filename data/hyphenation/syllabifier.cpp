@@ -12,14 +12,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 
 #include "data/collation.h"
 #include "data/hyphenation/readingrules.h"
 #include "data/hyphenation/tables.h"
+#include "data/parallel.h"
 #include "data/wordlist.h"
 
 namespace tbx {
@@ -614,9 +615,9 @@ QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from, 
   std::vector<char> guessed(std::size_t(count), 0);
   // The patterns and the known words are only read here, so the cores can share them.
   const qsizetype minPerThread = 2000;
-  const qsizetype threads = std::clamp<qsizetype>(
-      count / minPerThread, 1, std::max<qsizetype>(1, std::thread::hardware_concurrency()));
-  auto work = [&](qsizetype t) {
+  const int threads =
+      PartsFor(std::size_t(count), std::size_t(minPerThread), std::numeric_limits<int>::max());
+  RunParts(threads, [&](int t) {
     const qsizetype a = count * t / threads;
     const qsizetype b = count * (t + 1) / threads;
     for (qsizetype i = a; i < b; ++i) {
@@ -624,11 +625,7 @@ QStringList Syllabifier::HyphenateAll(const QStringList& words, qsizetype from, 
       out[i] = Hyphenate(words.at(from + i), &g);
       guessed[std::size_t(i)] = g;
     }
-  };
-  std::vector<std::thread> pool;
-  for (qsizetype t = 1; t < threads; ++t) pool.emplace_back(work, t);
-  work(0);
-  for (std::thread& th : pool) th.join();
+  });
   if (guesses) {
     guesses->clear();
     guesses->reserve(count);

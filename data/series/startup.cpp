@@ -15,7 +15,7 @@ class ProgramSources : public StartupSources {
  public:
   explicit ProgramSources(ProgramData& data) : data_(data) {}
   SettingsLoad LoadSequences() override { return data_.sequenceStore.Load(); }
-  const Sequences& sequences() const override { return data_.sequences; }
+  const Sequences& sequences() const override { return data_.sequences(); }
   WordListLoad LoadWords() override { return data_.wordStore.Load(); }
   void ChooseSequence(int i, SeriesStore&) override { tbx::ChooseSequence(&data_, i); }
 

@@ -52,7 +52,7 @@ void EarlyWordListTest::givesWhatTheStoreWouldLoad() {
   store.TakeEarlyLoad(std::make_unique<EarlyWordListLoad>());
   QVERIFY(store.earlyLoad());
   // Nothing of the load reaches the store's list before the store takes it over.
-  QVERIFY(store.list().isEmpty());
+  QVERIFY(store.words().isEmpty());
   QSignalSpy reset(&store, &WordListStore::reset);
   const WordListLoad early = store.Load();
   QCOMPARE(reset.count(), 1);
@@ -60,11 +60,11 @@ void EarlyWordListTest::givesWhatTheStoreWouldLoad() {
   QCOMPARE(early.ok, own.ok);
   QCOMPARE(early.reason, own.reason);
   QCOMPARE(store.unreadable(), direct.unreadable());
-  QCOMPARE(store.list().ToFileBytes(), direct.list().ToFileBytes());
-  QCOMPARE(store.list().size(), direct.list().size());
-  for (int i = 0; i < store.list().size(); ++i) {
-    QCOMPARE(store.list().maskAt(i), direct.list().maskAt(i));
-    QCOMPARE(store.list().firstByteAt(i), direct.list().firstByteAt(i));
+  QCOMPARE(store.words().ToFileBytes(), direct.words().ToFileBytes());
+  QCOMPARE(store.words().size(), direct.words().size());
+  for (int i = 0; i < store.words().size(); ++i) {
+    QCOMPARE(store.words().maskAt(i), direct.words().maskAt(i));
+    QCOMPARE(store.words().firstByteAt(i), direct.words().firstByteAt(i));
   }
   // The stamp is of the bytes read: nothing counts as changed elsewhere.
   QSignalSpy elsewhere(&store, &WordListStore::changedElsewhere);
@@ -72,7 +72,7 @@ void EarlyWordListTest::givesWhatTheStoreWouldLoad() {
   int row = -1;
   QVERIFY(store.Add(QStringLiteral("Dach"), &row).ok);
   QCOMPARE(elsewhere.count(), 0);
-  QCOMPARE(store.list().bytesAt(row), QByteArrayView("Dach"));
+  QCOMPARE(store.words().bytesAt(row), QByteArrayView("Dach"));
 }
 
 void EarlyWordListTest::changeAfterTheReadComesInAtTheNextLook() {
@@ -86,10 +86,10 @@ void EarlyWordListTest::changeAfterTheReadComesInAtTheNextLook() {
   WordListStore store;
   store.TakeEarlyLoad(std::move(early));
   QVERIFY(store.Load().ok);
-  QCOMPARE(store.list().ToStringList(), QStringList({"Au-to", "Zug"}));
+  QCOMPARE(store.words().ToStringList(), QStringList({"Au-to", "Zug"}));
   QSignalSpy elsewhere(&store, &WordListStore::changedElsewhere);
   QVERIFY(store.Refresh());
-  QCOMPARE(store.list().ToStringList(), QStringList({"Au-to", "Dach", "Zug"}));
+  QCOMPARE(store.words().ToStringList(), QStringList({"Au-to", "Dach", "Zug"}));
   QCOMPARE(elsewhere.count(), 1);
 }
 
@@ -102,7 +102,7 @@ void EarlyWordListTest::loadOfAnotherFolderIsNotTaken() {
   WordListStore store;
   store.TakeEarlyLoad(std::move(early));
   QVERIFY(store.Load().ok);
-  QCOMPARE(store.list().ToStringList(), QStringList({"Zug"}));
+  QCOMPARE(store.words().ToStringList(), QStringList({"Zug"}));
 }
 
 QTEST_GUILESS_MAIN(EarlyWordListTest)

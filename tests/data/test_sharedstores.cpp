@@ -18,15 +18,13 @@ namespace {
 
 // One program's word list and its store.
 struct Words {
-  WordList list;
-  bool unreadable = false;
-  WordListStore store{&list, &unreadable};
+  WordListStore store;
+  const WordList& list = store.words();
 };
 
 struct Seqs {
-  Sequences sequences;
-  bool unreadable = false;
-  SequenceStore store{&sequences, &unreadable};
+  SequenceStore store;
+  const Sequences& sequences = store.sequences();
 };
 
 QByteArray Lines(const QStringList& lines) {

@@ -47,7 +47,7 @@ QString FileOf(Write write) {
 
 // What the store holds, in one comparable list.
 QStringList Memory(ProgramData& d) {
-  return d.words.ToStringList() + d.sequences.names + d.sequences.strings + d.fonts.names();
+  return d.words().ToStringList() + d.sequences().names + d.sequences().strings + d.fonts.names();
 }
 
 }  // namespace
@@ -62,6 +62,7 @@ class StoresTest : public QObject {
   void wordWritesHandTheirFileWorkToTheRunner();
   void unstorableTextIsRefusedWithItsReason_data();
   void unstorableTextIsRefusedWithItsReason();
+  void listLoadedOutOfOrderIsWrittenWordByWord();
 };
 
 void StoresTest::writeReachesFileThenMemory_data() {
@@ -178,12 +179,12 @@ void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
   bool quiet = true;  // nothing announced and memory as before while the work ran
   d.wordStore.SetWorkRunner([&](const std::function<void()>& work) {
     const int announcedBefore = announced;
-    const QStringList memoryBefore = d.words.ToStringList();
+    const QStringList memoryBefore = d.words().ToStringList();
     work();
     ++runs;
     // What a window drawn meanwhile may ask for changes nothing until the write is done.
     QVERIFY(!d.wordStore.Refresh());
-    quiet = quiet && announced == announcedBefore && d.words.ToStringList() == memoryBefore;
+    quiet = quiet && announced == announcedBefore && d.words().ToStringList() == memoryBefore;
   });
   int row = -1;
   const WriteResult result =
@@ -194,7 +195,7 @@ void StoresTest::wordWritesHandTheirFileWorkToTheRunner() {
   // the check again, the reading of what another program saved and the write follow.
   QCOMPARE(runs, changedElsewhere ? 4 : 1);
   QCOMPARE(dir.Read(file), test::Cp1252Lines(after));
-  QCOMPARE(d.words.ToStringList(), after);
+  QCOMPARE(d.words().ToStringList(), after);
   // A withdrawn write leaves nothing behind.
   QCOMPARE(QDir().entryList(QDir::Files), QStringList{file});
   // Outside a write the file is looked at again: nothing new.
@@ -245,6 +246,30 @@ void StoresTest::unstorableTextIsRefusedWithItsReason() {
   QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), words);
   QCOMPARE(dir.Read(QString::fromLatin1(kSettingsFile)), settings);
   QVERIFY(!dir.Exists(QString::fromLatin1(kFontListFile)));
+}
+
+void StoresTest::listLoadedOutOfOrderIsWrittenWordByWord() {
+  // Out of order and long enough that its words lie all over memory and its file content spans
+  // several of the buffers it is gathered through.
+  test::WorkDir dir;
+  QStringList words;
+  for (int i = 0; i < 90000; ++i)
+    words << QStringLiteral("Wort-%1-teil").arg((i * 7919) % 90000, 5, 10, QLatin1Char('0'));
+  dir.Write(QString::fromLatin1(kWordListFile), test::Cp1252Lines(words));
+  WordListStore store;
+  QVERIFY(store.Load().ok);
+  QSignalSpy elsewhere(&store, &WordListStore::changedElsewhere);
+  int row = -1;
+  QVERIFY(store.Add(QStringLiteral("Wort-04500-teil-chen"), &row).ok);
+  QCOMPARE(store.words().at(row), QStringLiteral("Wort-04500-teil-chen"));
+  QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), store.words().ToFileBytes());
+  QVERIFY(store.Remove(0).ok);
+  QVERIFY(store.Remove(store.words().size() - 1).ok);
+  QCOMPARE(dir.Read(QString::fromLatin1(kWordListFile)), store.words().ToFileBytes());
+  QCOMPARE(store.words().size(), 89999);
+  // The stamp of what was written is the file's: no write took it for another program's.
+  QVERIFY(!store.Refresh());
+  QCOMPARE(elsewhere.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(StoresTest)

@@ -59,6 +59,7 @@ class WordListTest : public QObject {
   void loadsFile();
   void bigFileLoadsAsSortedOneByOne_data();
   void bigFileLoadsAsSortedOneByOne();
+  void longSharedBeginningsKeepTheOrderOfWholeKeys();
   void unusableFileGivesBuiltInListAndWritesNothing_data();
   void unusableFileGivesBuiltInListAndWritesNothing();
   void saveWritesSortedCrLfAndRoundTrips();
@@ -124,6 +125,12 @@ void WordListTest::loadsFile_data() {
                                    << QStringList{"Au-to", "Vul-kan", "Vul-kan"};
   QTest::newRow("umlauts from cp1252") << QByteArray("z\xE4h-len\r\nZie-ge\r\nZa-ge\r\n")
                                        << QStringList{"Za-ge", "zäh-len", "Zie-ge"};
+  // Split as every other file of the program is (see the text file tests).
+  QTest::newRow("cr closing the file")
+      << QByteArray("Zie-ge\r\nAu-to\r") << QStringList{"Au-to", "Zie-ge"};
+  QTest::newRow("cr inside a line kept, one before lf dropped")
+      << QByteArray("Zug\r\na\rb\r\r\n") << QStringList{"a\rb\r", "Zug"};
+  QTest::newRow("blank line kept") << QByteArray("b\r\n\r\na\n") << QStringList{"", "a", "b"};
 }
 
 void WordListTest::loadsFile() {
@@ -177,6 +184,45 @@ void WordListTest::bigFileLoadsAsSortedOneByOne() {
   }
   // What is read back is what was there, in list order.
   QCOMPARE(list.ToFileBytes(), test::Cp1252Lines(expected));
+}
+
+void WordListTest::longSharedBeginningsKeepTheOrderOfWholeKeys() {
+  // German lists share long beginnings: compounds on one head that differ only after dozens of
+  // key bytes, in marks alone, in case alone, or not at all. The order is the whole keys' and,
+  // among equal keys, the file's.
+  const QStringList heads{"Kraft-fahr-zeug-haft-pflicht-ver-si-che-rungs-",
+                          "kraft-fahr-zeug-haft-pflicht-ver-si-che-rungs-",
+                          "Kraft-fahr-zeug-haft-pflicht-ver-sì-che-rungs-",
+                          "Haus-tür-",
+                          "Haus-tur-",
+                          "Do-nau-dampf-schiff-fahrts-ge-sell-schafts-ka-pi-tä-ne-"};
+  const QStringList tails{"",       "bei-trag", "bei-trä-ge", "Bei-trag", "bei-trag-s",
+                          "schein", "schein-ß", "schein-ss",  "-ä",       "-a"};
+  Random random(7);
+  QStringList words;
+  for (int i = 0; i < 120000; ++i) {
+    QString w;
+    for (int k = 1 + random.Index(3); k > 0; --k) w += heads.at(random.Index(int(heads.size())));
+    w += tails.at(random.Index(int(tails.size())));
+    words.append(w);
+  }
+  QByteArray bytes = test::Cp1252Lines(words);
+  // The reference: every whole key made once, sorted stably.
+  std::vector<std::pair<QByteArray, int>> keyed;
+  for (int i = 0; i < words.size(); ++i) keyed.emplace_back(GermanSortKey(words.at(i)), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList expected;
+  for (const auto& [key, i] : keyed) expected.append(words.at(i));
+  test::WorkDir dir;
+  dir.Write("TBXSILBE.LST", bytes);
+  WordList list;
+  QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
+  QCOMPARE(list.ToFileBytes(), test::Cp1252Lines(expected));
+  // The same from lines handed over in that order.
+  WordList assigned;
+  assigned.Assign(words);
+  QCOMPARE(assigned.ToFileBytes(), test::Cp1252Lines(expected));
 }
 
 void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {

@@ -385,33 +385,34 @@ QString Walk::Check() {
   // What the program holds is what its files hold.
   const ProgramData& d = p.data();
   const QString lst = QString::fromLatin1(kWordListFile);
-  if (QFile::exists(lst) && !d.wordListUnreadable) {
+  if (QFile::exists(lst) && !d.wordListUnreadable()) {
     WordList onDisk;
     const WordListLoad load = LoadWordList(lst, &onDisk);
     if (!load.ok) return QStringLiteral("TBXSILBE.LST does not load: %1").arg(load.reason);
-    if (onDisk.ToFileBytes() != d.words.ToFileBytes())
+    if (onDisk.ToFileBytes() != d.words().ToFileBytes())
       return QStringLiteral("TBXSILBE.LST holds %1 words, the program %2")
           .arg(onDisk.size())
-          .arg(d.words.size());
+          .arg(d.words().size());
   }
   const QString ini = QString::fromLatin1(kSettingsFile);
-  if (QFile::exists(ini) && !d.settingsUnreadable) {
+  if (QFile::exists(ini) && !d.settingsUnreadable()) {
     Sequences onDisk;
     const SettingsLoad load = LoadSettings(ini, &onDisk);
     if (load.status != SettingsLoad::Status::Loaded)
       return QStringLiteral("TBXSILBE.INI does not load: %1").arg(load.reason);
-    if (onDisk.names != d.sequences.names || onDisk.strings != d.sequences.strings)
+    if (onDisk.names != d.sequences().names || onDisk.strings != d.sequences().strings)
       return QStringLiteral("TBXSILBE.INI holds %1 sequences, the program %2")
           .arg(onDisk.size())
-          .arg(d.sequences.size());
+          .arg(d.sequences().size());
   }
   // The word list window, when it is shown, shows the program's word list.
   auto* form2 = reinterpret_cast<QWidget*>(p.wordListWindow());
   if (auto* view = test::Find<QAbstractItemView>(form2, "Liste3");
-      form2->isVisible() && view && view->model() && view->model()->rowCount() != d.words.size()) {
+      form2->isVisible() && view && view->model() &&
+      view->model()->rowCount() != d.words().size()) {
     return QStringLiteral("Liste3 shows %1 rows, the word list holds %2")
         .arg(view->model()->rowCount())
-        .arg(d.words.size());
+        .arg(d.words().size());
   }
   return QString();
 }

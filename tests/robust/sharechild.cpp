@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       dialogs.ExpectInput(arg);
       w->SaveSequence();
     } else if (command == u'd') {
-      const int row = program.data().words.IndexOf(arg);
+      const int row = program.data().words().IndexOf(arg);
       if (row >= 0) {
         liste3->selectionModel()->setCurrentIndex(liste3->model()->index(row, 0),
                                                   QItemSelectionModel::ClearAndSelect);

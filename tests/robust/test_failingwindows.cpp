@@ -120,7 +120,7 @@ void FailingWindowsTest::wordListWindowSaveFails() {
   Program& p = h.Start();
   WordListWindow* w = p.wordListWindow();
   ProgramData& d = p.data();
-  QCOMPARE(d.words.ToStringList(), kWords);
+  QCOMPARE(d.words().ToStringList(), kWords);
   w->OpenFromMainWindow();
   QVERIFY(w->isVisible());
   auto* liste1 = test::Find<QListWidget>(w, "Liste1");
@@ -136,9 +136,9 @@ void FailingWindowsTest::wordListWindowSaveFails() {
   } else if (!words) {
     w->SelectSequence(1);
   }
-  const QStringList wordsBefore = d.words.ToStringList();
-  const QStringList namesBefore = d.sequences.names;
-  const QStringList stringsBefore = d.sequences.strings;
+  const QStringList wordsBefore = d.words().ToStringList();
+  const QStringList namesBefore = d.sequences().names;
+  const QStringList stringsBefore = d.sequences().strings;
 
   h.dialogs.Clear();
   switch (op) {
@@ -164,10 +164,10 @@ void FailingWindowsTest::wordListWindowSaveFails() {
   QCOMPARE(int(told.buttons), int(Buttons::Ok));
 
   // Memory and screen still hold what they held, and so does the disk.
-  QCOMPARE(d.words.ToStringList(), wordsBefore);
+  QCOMPARE(d.words().ToStringList(), wordsBefore);
   QCOMPARE(Rows(liste3), wordsBefore);
-  QCOMPARE(d.sequences.names, namesBefore);
-  QCOMPARE(d.sequences.strings, stringsBefore);
+  QCOMPARE(d.sequences().names, namesBefore);
+  QCOMPARE(d.sequences().strings, stringsBefore);
   QStringList shownNames;
   for (int i = 0; i < liste1->count(); ++i) shownNames << liste1->item(i)->text();
   QCOMPARE(shownNames, namesBefore);
@@ -225,13 +225,13 @@ void FailingWindowsTest::startUpReadFails() {
     QCOMPARE(told.text, WordListRepairMessage());
     WordList builtIn;
     builtIn.Assign(BuiltInWords());
-    QCOMPARE(d.words.ToStringList(), builtIn.ToStringList());
-    QCOMPARE(d.sequences.names, (QStringList{kSettings.at(0), kSettings.at(2)}));
+    QCOMPARE(d.words().ToStringList(), builtIn.ToStringList());
+    QCOMPARE(d.sequences().names, (QStringList{kSettings.at(0), kSettings.at(2)}));
   } else if (file == QLatin1String(kSettingsFile)) {
     QVERIFY2(told.text.contains(file), qPrintable(told.text));
-    QVERIFY(d.settingsUnreadable);
-    QCOMPARE(d.sequences.size(), 0);
-    QCOMPARE(d.words.ToStringList(), kWords);
+    QVERIFY(d.settingsUnreadable());
+    QCOMPARE(d.sequences().size(), 0);
+    QCOMPARE(d.words().ToStringList(), kWords);
   } else {
     QVERIFY2(told.text.contains(file), qPrintable(told.text));
     // A read error that passes is gone by the second reading, and a vanished file is simply
@@ -239,7 +239,7 @@ void FailingWindowsTest::startUpReadFails() {
     QCOMPARE(p.ProgramFonts(), Way(way) == Way::ReadError ? kFonts : BuiltInFontNames());
     const bool once = Way(way) == Way::ReadError || Way(way) == Way::Vanish;
     QCOMPARE(h.dialogs.records.size(), once ? 1 : 2);
-    QCOMPARE(d.words.ToStringList(), kWords);
+    QCOMPARE(d.words().ToStringList(), kWords);
   }
   // Reading wrote nothing: what stood on disk still stands there.
   if (Way(way) == Way::ReadError) QCOMPARE(ReadTextLines(file).ok(), true);

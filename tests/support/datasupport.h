@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "data/sequencestore.h"
+
 namespace tbx::test {
 
 // Makes a new temporary directory the working directory for as long as it lives.
@@ -22,6 +24,12 @@ class WorkDir {
  private:
   QTemporaryDir dir_;
   QString previous_;
+};
+
+// A store in a state its files alone do not bring about, for tests of how the windows meet it.
+struct StoreSeam {
+  // As after a start whose TBXSILBE.INI could not be read, with the sequences kept as they are.
+  static void SetUnreadable(SequenceStore& store) { store.unreadable_ = true; }
 };
 
 // Lines joined with CR LF, each one ended by it, in Windows-1252.

@@ -200,7 +200,7 @@ void ProgramTest::startTakesTheEarlyWordList() {
   p.data().wordStore.TakeEarlyLoad(std::move(early));
   p.Start();
   QVERIFY(!p.data().wordStore.earlyLoad());
-  QCOMPARE(p.data().words.ToStringList(), QStringList({"Au-to", "O-pa", "Zug"}));
+  QCOMPARE(p.data().words().ToStringList(), QStringList({"Au-to", "O-pa", "Zug"}));
   QVERIFY(p.mainWindow()->isVisible());
   // Whether it was needed or not, the loading window is gone once the main window stands.
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -17,7 +17,7 @@ constexpr qint64 kLongestReactionMs = 24 * 3600 * 1000;
 
 QString SequenceName(const ProgramData& data) {
   const int i = data.state.selectedSequence();
-  return i >= 0 && i < data.sequences.size() ? data.sequences.names.at(i) : QString();
+  return i >= 0 && i < data.sequences().size() ? data.sequences().names.at(i) : QString();
 }
 
 }  // namespace

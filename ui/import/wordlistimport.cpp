@@ -12,7 +12,7 @@ namespace {
 class StoreImportHost : public WordImportHost {
  public:
   StoreImportHost(WordListStore& store, QWidget* window) : store_(store), window_(window) {}
-  const WordList& importTarget() const override { return store_.list(); }
+  const WordList& importTarget() const override { return store_.words(); }
   BulkAddResult AddImportedWords(const QStringList& words) override {
     const widgets::BusyScope busy(window_, widgets::WordListSavingText());
     const WriteResult r = store_.AddMany(words);

@@ -773,7 +773,7 @@ void MainWindow::ShowLearningWordStatistics() {
 void MainWindow::OpenWordListWindow() {
   // The word list window shows the first sequence's elements.
   QStringList elements;
-  ParseFirstSequence(host().data().sequences, &elements);
+  ParseFirstSequence(host().data().sequences(), &elements);
   series().SetElements(elements);
   host().Open(WindowId::WordList);
 }

@@ -82,7 +82,7 @@ WordListWindow::~WordListWindow() = default;
 WordListWindow::WordListWindow(WindowHost& host)
     : ProgramWindow(host, QStringLiteral("Form2"), QStringLiteral("Tamborix: Auswahl"), 8775,
                     6975) {
-  firstLetters_.Rebuild(host.data().words);
+  firstLetters_.Rebuild(host.data().words());
   BuildControls();
   // Built after the start-up chose a sequence: show that choice.
   ShowChosenSequence(host.state().selectedSequence());
@@ -94,7 +94,7 @@ WordListWindow::WordListWindow(WindowHost& host)
   connect(&d.wordStore, &WordListStore::rowInserted, this, [this, &d](int row) {
     suggester_.reset();
     wordModel_->RowInserted(row);
-    firstLetters_.Inserted(d.words, row);
+    firstLetters_.Inserted(d.words(), row);
   });
   connect(&d.wordStore, &WordListStore::rowRemoved, this, [this](int row) {
     suggester_.reset();
@@ -104,7 +104,7 @@ WordListWindow::WordListWindow(WindowHost& host)
   connect(&d.wordStore, &WordListStore::reset, this, [this, &d] {
     suggester_.reset();
     wordModel_->Reset();
-    firstLetters_.Rebuild(d.words);
+    firstLetters_.Rebuild(d.words());
   });
   connect(&d.sequenceStore, &SequenceStore::changed, this, &WordListWindow::RefreshSequenceLists);
   // The start-up chooses the first sequence whether this window exists yet or not.
@@ -221,8 +221,8 @@ void WordListWindow::BuildControls() {
   }
 
   // The learning words and the word list: views of the program's big lists.
-  wordModel_ =
-      new ListModel([&d] { return d.words.size(); }, [&d](int i) { return d.words.at(i); }, this);
+  wordModel_ = new ListModel([&d] { return d.words().size(); },
+                             [&d](int i) { return d.words().at(i); }, this);
   learningModel_ = new ListModel([&d] { return d.learning.size(); },
                                  [&d](int i) { return d.learning.at(i); }, this);
   static const BigListAt kBigLists[] = {
@@ -315,7 +315,7 @@ bool WordListWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void WordListWindow::OpenFromMainWindow() {
   QStringList elements;
-  ParseFirstSequence(host().data().sequences, &elements);
+  ParseFirstSequence(host().data().sequences(), &elements);
   host().data().series.SetElements(elements);
   RefreshElementList();
   host().Open(WindowId::WordList);
@@ -343,7 +343,7 @@ void WordListWindow::CloseWordListWindow() {
 void WordListWindow::RefreshSequenceLists() {
   // The start-up fills the sequences after this window was built; compare before refilling so
   // that the selection survives.
-  const Sequences& s = host().data().sequences;
+  const Sequences& s = host().data().sequences();
   bool same = Liste1->count() == s.size() && Liste5->count() == s.size();
   for (int i = 0; same && i < s.size(); ++i) {
     same = Liste1->item(i)->text() == s.names.at(i) && Liste5->item(i)->text() == s.strings.at(i);
@@ -369,10 +369,10 @@ void WordListWindow::DeriveLearningWords() {
   // millions of words, deriving the same learning words again was a good part of the opening.
   // The list is refilled all the same: it starts at the top as it always did.
   const QStringList& elements = d.series.elements();
-  if (derived_.elements != elements || derived_.words != d.words.generation() ||
+  if (derived_.elements != elements || derived_.words != d.words().generation() ||
       derived_.learning != d.learning.generation()) {
     tbx::DeriveLearningWords(elements, &d.learning);
-    derived_ = {elements, d.words.generation(), d.learning.generation()};
+    derived_ = {elements, d.words().generation(), d.learning.generation()};
   }
   learningModel_->Reset();
 }
@@ -384,7 +384,7 @@ void WordListWindow::RefreshStatisticsLabel() {
 
 void WordListWindow::SelectSequence(int i) {
   ProgramData& d = host().data();
-  if (i < 0 || i >= d.sequences.size()) return;
+  if (i < 0 || i >= d.sequences().size()) return;
   RefreshSequenceLists();
   // The choice comes back as sequenceSelected, which shows it.
   tbx::ChooseSequence(&d, i);
@@ -398,7 +398,7 @@ void WordListWindow::ShowSequenceChoice(int i) {
 }
 
 void WordListWindow::ShowChosenSequence(int i) {
-  const Sequences& s = host().data().sequences;
+  const Sequences& s = host().data().sequences();
   if (i < 0 || i >= s.size() || i >= Liste1->count()) return;
   {
     const QSignalBlocker block(Liste1);
@@ -475,7 +475,7 @@ void WordListWindow::DeleteWord() {
   ProgramData& d = host().data();
   const int row = SelectedWord();
   if (row < 0) return;
-  const QString word = d.words.at(row);
+  const QString word = d.words().at(row);
   if (host().dialogs().Message(QStringLiteral("Das Wort aus der Liste löschen?\r\r"), word,
                                Buttons::OkCancel, Icon::Information, Answer::Ok) != Answer::Ok) {
     return;
@@ -570,7 +570,7 @@ void WordListWindow::PrintLearningWords() {
   const ProgramData& d = host().data();
   const int row = SelectedSequence();
   printer.SetFont(QStringLiteral("Courier New"), 24);
-  printer.PrintLine(0, row >= 0 ? d.sequences.names.at(row) : QString());
+  printer.PrintLine(0, row >= 0 ? d.sequences().names.at(row) : QString());
   printer.PrintLine(0, QString());
   for (int i = 0; i < d.learning.size(); ++i) printer.PrintLine(kWordColumn, d.learning.at(i));
   if (!printer.EndDocument(&reason)) {
@@ -591,7 +591,7 @@ const Syllabifier& WordListWindow::Suggester() {
   if (!suggester_) {
     suggester_ = std::make_unique<Syllabifier>();
     KnownWords known;
-    known.AddAll(host().data().words);
+    known.AddAll(host().data().words());
     suggester_->SetKnownWords(std::move(known));
   }
   return *suggester_;

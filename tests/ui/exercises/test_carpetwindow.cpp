@@ -218,7 +218,7 @@ void CarpetWindowTest::skipTileAbandonsTheWord() {
   QSet<QString> targets{f.w->board().word()};
   for (int i = 1; i < 30; ++i) {
     f.Click("Bild3");
-    QVERIFY(!f.w->board().pool().Words(f.p->data().words).contains(f.w->board().word()));
+    QVERIFY(!f.w->board().pool().Words(f.p->data().words()).contains(f.w->board().word()));
     targets.insert(f.w->board().word());
   }
   // Every word once, none put back; then the pool is refilled without a message.

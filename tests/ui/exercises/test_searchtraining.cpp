@@ -38,7 +38,7 @@ struct Fixture {
   void Click(const char* name) { QTest::mouseClick(Label(name), Qt::LeftButton); }
   void SetLearningWords(const QStringList& words) {
     ProgramData& d = p().data();
-    d.words.Assign(words);
+    QVERIFY(d.wordStore.Replace(words).ok);
     QStringList letters;
     for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß")) letters << QString(c);
     DeriveLearningWords(letters, &d.learning);

@@ -295,7 +295,8 @@ void SeparationWindowTest::noWordToWorkOn() {
   QCOMPARE(f.Label("Bezeichnung6")->text(), QStringLiteral("0"));
   QCOMPARE(f.h.dialogs.records.size(), 1);
   // The bar tries again: a word added meanwhile is taken.
-  f.p->data().words.Insert(QStringLiteral("O-pa"));
+  int row = -1;
+  QVERIFY(f.p->data().wordStore.Add(QStringLiteral("O-pa"), &row).ok);
   f.Click("Bezeichnung1");
   QCOMPARE(f.Box()->shownText(), QStringLiteral("Opa"));
   QCOMPARE(f.Label("Bezeichnung1")->text(), kWorking);

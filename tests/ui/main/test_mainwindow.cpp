@@ -141,8 +141,8 @@ void MainWindowTest::startWithFilesShowsNoBoxAndDerivesLearningWords() {
   QVERIFY(h.dialogs.records.isEmpty());
   QCOMPARE(h.program->data().series.elements(), QStringList({"a", "b", "e", "l"}));
   QCOMPARE(h.program->data().learning.ToStringList(), QStringList({"al-le"}));
-  QVERIFY(!h.program->data().settingsUnreadable);
-  QVERIFY(!h.program->data().wordListUnreadable);
+  QVERIFY(!h.program->data().settingsUnreadable());
+  QVERIFY(!h.program->data().wordListUnreadable());
 }
 
 void MainWindowTest::startUpFileFailures_data() {
@@ -188,8 +188,8 @@ void MainWindowTest::startUpFileFailures() {
   // What is stored stays on disk untouched.
   QCOMPARE(h.dir.Read(file), content);
   const ProgramData& d = h.program->data();
-  QCOMPARE(d.settingsUnreadable, file == QLatin1String("TBXSILBE.INI") && content.contains('\0'));
-  QCOMPARE(d.wordListUnreadable, file == QLatin1String("TBXSILBE.LST"));
+  QCOMPARE(d.settingsUnreadable(), file == QLatin1String("TBXSILBE.INI") && content.contains('\0'));
+  QCOMPARE(d.wordListUnreadable(), file == QLatin1String("TBXSILBE.LST"));
   if (file == QLatin1String("TBXSILBE.OUT")) {
     QCOMPARE(Control<QListWidget>(h, "Liste4")->count(), 5);
   }

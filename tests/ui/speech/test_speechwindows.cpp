@@ -72,7 +72,7 @@ class SpeechWindowsTest : public QObject {
     Fixture f({{kSpeechEnabled, true}, {kSpeechSyllables, true}});
     MainWindow* w = f.p().mainWindow();
     ProgramData& d = f.p().data();
-    d.words.Assign({"Ba-na-ne", "Ap-fel-ku-chen", "Ti-ger"});
+    QVERIFY(d.wordStore.Replace({"Ba-na-ne", "Ap-fel-ku-chen", "Ti-ger"}).ok);
     QStringList letters;
     for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß")) letters << QString(c);
     DeriveLearningWords(letters, &d.learning);

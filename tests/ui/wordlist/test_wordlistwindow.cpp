@@ -91,14 +91,13 @@ struct Form {
     h.dialogs.autoOk = false;
     // The lists as the start-up leaves them.
     ProgramData& d = p.data();
-    LoadSettings(QString::fromLatin1(kSettingsFile), &d.sequences);
+    d.sequenceStore.Load();
     QStringList first;
-    ParseFirstSequence(d.sequences, &first);
+    ParseFirstSequence(d.sequences(), &first);
     d.series.SetElements(first);
-    d.wordListUnreadable = !LoadWordList(QString::fromLatin1(kWordListFile), &d.words).ok &&
-                           QFileInfo::exists(QString::fromLatin1(kWordListFile));
+    d.wordStore.Load();
     w = p.wordListWindow();
-    if (!d.wordListUnreadable && d.sequences.size() > 0) w->SelectSequence(0);
+    if (!d.wordListUnreadable() && d.sequences().size() > 0) w->SelectSequence(0);
     text = test::Find<QLineEdit>(w, "Text1");
     names = test::Find<QListWidget>(w, "Liste1");
     elements = test::Find<QListWidget>(w, "Liste2");
@@ -254,10 +253,10 @@ void WordListWindowTest::windowBuiltBeforeStartUpShowsItsChoice() {
 void WordListWindowTest::startUpSelectionBeforeFirstShown() {
   test::Harness h;
   h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(kWords));
+  h.dir.Write("TBXSILBE.INI", IniBytes({{"ABC", "l-e-a-b-"}, {"Vokale", "a-e-i-o-u-"}}));
   ProgramData& d = h.Build().data();
-  d.sequences.names = QStringList{"ABC", "Vokale"};
-  d.sequences.strings = QStringList{"l-e-a-b-", "a-e-i-o-u-"};
-  LoadWordList("TBXSILBE.LST", &d.words);
+  d.sequenceStore.Load();
+  d.wordStore.Load();
   WordListWindow* w = h.program->wordListWindow();
   w->SelectSequence(0);
   QVERIFY(!w->isVisible());
@@ -344,7 +343,7 @@ void WordListWindowTest::typingRebuildsTheElements() {
   f.text->clear();
   QTest::keyClicks(f.text, typed);
   QCOMPARE(Items(f.elements), elements);
-  LearningWords derived(&f.data().words);
+  LearningWords derived(&f.data().words());
   DeriveLearningWords(elements, &derived);
   QCOMPARE(Rows(f.learning), derived.ToStringList());
   // Clearing the box completely leaves the elements as they were.
@@ -389,7 +388,7 @@ void WordListWindowTest::activationDerivesFromTheFirstSequence() {
   ClickItem(f.names, 1);
   f.w->CloseWordListWindow();
   QStringList first;
-  ParseFirstSequence(f.data().sequences, &first);
+  ParseFirstSequence(f.data().sequences(), &first);
   f.data().series.SetElements(first);
   f.h.program->OpenSecondaryWindow(f.w);
   QCOMPARE(Items(f.elements), (QStringList{"a", "b", "e", "l"}));
@@ -474,11 +473,11 @@ void WordListWindowTest::addWord() {
   } else {
     QCOMPARE(f.File(kWordListFile), test::Cp1252Lines(after));
     QCOMPARE(Rows(f.words), after);
-    QCOMPARE(f.data().words.ToStringList(), after);
+    QCOMPARE(f.data().words().ToStringList(), after);
   }
   QCOMPARE(SelectedRow(f.words), selected);
   // The learning words follow the word list.
-  LearningWords derived(&f.data().words);
+  LearningWords derived(&f.data().words());
   DeriveLearningWords(f.data().series.elements(), &derived);
   QCOMPARE(Rows(f.learning), derived.ToStringList());
   QVERIFY(f.statistics->text().startsWith(QStringLiteral(" %1 Wörter").arg(derived.size())));
@@ -617,14 +616,14 @@ void WordListWindowTest::saveSequence() {
   if (!refusal.isEmpty()) QCOMPARE(f.h.dialogs.records.last().text, refusal);
   if (iniAfter.isEmpty()) {
     QCOMPARE(f.File(kSettingsFile), before);
-    QCOMPARE(f.data().sequences.size(), kSequences.size());
+    QCOMPARE(f.data().sequences().size(), kSequences.size());
   } else {
     QCOMPARE(f.File(kSettingsFile), test::Cp1252Lines(iniAfter));
   }
   QStringList names;
-  for (int i = 0; i < f.data().sequences.size(); ++i) names << f.data().sequences.names.at(i);
+  for (int i = 0; i < f.data().sequences().size(); ++i) names << f.data().sequences().names.at(i);
   QCOMPARE(Items(f.names), names);
-  QCOMPARE(Items(test::Find<QListWidget>(f.w, "Liste5")), f.data().sequences.strings);
+  QCOMPARE(Items(test::Find<QListWidget>(f.w, "Liste5")), f.data().sequences().strings);
   // The selection does not move.
   QCOMPARE(SelectedItem(f.names), selected);
   QCOMPARE(f.text->text(), typed);
@@ -854,9 +853,9 @@ void WordListWindowTest::writeFailureLeavesMemoryAsOnDisk() {
   QVERIFY2(box.text.contains(QString::fromLatin1(file)), qPrintable(box.text));
   QVERIFY2(box.text.contains("Ordner"), qPrintable(box.text));
   // Memory, views and disk agree: nothing changed.
-  QCOMPARE(f.data().words.ToStringList(), kSortedWords);
+  QCOMPARE(f.data().words().ToStringList(), kSortedWords);
   QCOMPARE(Rows(f.words), kSortedWords);
-  QCOMPARE(f.data().sequences.names, (QStringList{"ABC", "Vokale", "Gross", "Doppelt"}));
+  QCOMPARE(f.data().sequences().names, (QStringList{"ABC", "Vokale", "Gross", "Doppelt"}));
   QCOMPARE(Items(f.names), (QStringList{"ABC", "Vokale", "Gross", "Doppelt"}));
   QCOMPARE(SelectedItem(f.names), 1);
   QCOMPARE(Items(f.elements), elements);
@@ -866,7 +865,7 @@ void WordListWindowTest::writeFailureLeavesMemoryAsOnDisk() {
 
 void WordListWindowTest::unreadableSettingsAreNeverRewritten() {
   Form f;
-  f.data().settingsUnreadable = true;
+  test::StoreSeam::SetUnreadable(f.data().sequenceStore);
   const QByteArray before = f.File(kSettingsFile);
   ClickItem(f.names, 0);
   f.h.dialogs.ExpectAnswer(Answer::Ok);
@@ -886,18 +885,18 @@ void WordListWindowTest::unreadableSettingsAreNeverRewritten() {
 void WordListWindowTest::unreadableWordListIsKeptAside() {
   const QByteArray broken("Au-to\r\nkap\0utt\r\n", 16);
   Form f(broken);
-  QVERIFY(f.data().wordListUnreadable);
-  QCOMPARE(f.data().words.size(), 204);
+  QVERIFY(f.data().wordListUnreadable());
+  QCOMPARE(f.data().words().size(), 204);
   f.h.dialogs.ExpectInput("Ei-mer");
   f.w->AddWord();
   f.h.dialogs.ExpectInput("Ei-mer-chen");
   f.w->AddWord();
   QVERIFY(f.h.dialogs.unexpected.isEmpty());
   QCOMPARE(f.h.dialogs.records.size(), 2);
-  QVERIFY(!f.data().wordListUnreadable);
+  QVERIFY(!f.data().wordListUnreadable());
   QCOMPARE(f.File("TBXSILBE.LST.BAK"), broken);
-  QCOMPARE(f.File(kWordListFile), f.data().words.ToFileBytes());
-  QCOMPARE(f.data().words.size(), 206);
+  QCOMPARE(f.File(kWordListFile), f.data().words().ToFileBytes());
+  QCOMPARE(f.data().words().size(), 206);
 }
 
 void WordListWindowTest::unreadableWordListWithBackupPresentIsRefused() {
@@ -914,9 +913,9 @@ void WordListWindowTest::unreadableWordListWithBackupPresentIsRefused() {
   QVERIFY(f.h.dialogs.records.at(1).text.contains("TBXSILBE.LST.BAK"));
   QCOMPARE(f.File(kWordListFile), broken);
   QCOMPARE(f.File("TBXSILBE.LST.BAK"), QByteArray("older"));
-  QCOMPARE(f.data().words.size(), 204);
+  QCOMPARE(f.data().words().size(), 204);
   QCOMPARE(f.words->model()->rowCount(), 204);
-  QVERIFY(f.data().wordListUnreadable);
+  QVERIFY(f.data().wordListUnreadable());
 }
 
 QTEST_MAIN(WordListWindowTest)

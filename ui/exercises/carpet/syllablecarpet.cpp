@@ -62,13 +62,13 @@ SyllableCarpet::SyllableCarpet(WindowHost& host)
 }
 
 void SyllableCarpet::StartBoard() {
-  board_.RefillPool(host().data().words);
+  board_.RefillPool(host().data().words());
   NextCarpetWord();
 }
 
 void SyllableCarpet::NextCarpetWord() {
   host().data().random.SeedFromClock();
-  const bool laid = board_.NextWord(host().data().words, host().data().random);
+  const bool laid = board_.NextWord(host().data().words(), host().data().random);
   update();
   if (!laid) {
     Bezeichnung1->setText(QString());

@@ -96,7 +96,7 @@ void SeparationTraining::StartBoard() {
   QFont f = Bild2->font();
   f.setPointSize(32);
   Bild2->setFont(f);
-  board_.RefillPool(host().data().words);
+  board_.RefillPool(host().data().words());
   measuringFont_.setFamily(Bild2->font().family());
   continue_ = true;
   ContinueSeparation();
@@ -128,9 +128,9 @@ void SeparationTraining::NextSeparationWord() {
   Bild2->ClearBox();
   // After a failed draw the next try starts from the whole list, like a fresh activation: the child
   // has not worked through anything that a refill message could speak of.
-  if (noWord_) board_.RefillPool(host().data().words);
+  if (noWord_) board_.RefillPool(host().data().words());
   noWord_ = false;
-  switch (board_.NextWord(host().data().words, host().data().random)) {
+  switch (board_.NextWord(host().data().words(), host().data().random)) {
     case SeparationBoard::Draw::Drawn: break;
     case SeparationBoard::Draw::DrawnAfterRefill:
       Say(QStringLiteral(
