@@ -60,9 +60,8 @@ PronunciationWindow::PronunciationWindow(ProgramSpeech& speech, Dialogs& dialogs
   layout->addWidget(Eingabe);
   Hinweis = PlainLabel("Hinweis", this);
   Hinweis->setText(
-      QStringLiteral("Schreiben Sie das Wort so, wie es klingen soll, mit seinen Silben "
-                     "(Tee-a-ter für The-a-ter), oder in der Lautschrift der Stimme zwischen "
-                     "[[ und ]], die Silben mit - getrennt ([[te:-'A:-t3]])."));
+      QStringLiteral("So geschrieben, wie es klingen soll, mit den Silben des Wortes: Tee-a-ter\n"
+                     "oder in der Lautschrift der Stimme, Silben mit Bindestrich: [[te:-'A:-t3]]"));
   layout->addWidget(Hinweis);
 
   auto* buttons = new QHBoxLayout;
