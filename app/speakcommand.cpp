@@ -88,7 +88,7 @@ std::optional<int> RunSpeakCommand(const QCommandLineParser& parser) {
   for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QString folded = speech::FoldedWord(word);
     const QString entry = speech::RealWordEntry(words.words(), folded);
-    if (!entry.isEmpty()) lexicon.realWords.insert(folded, entry);
+    if (!entry.isEmpty()) lexicon.realWords.insert(speech::LexiconKey(word), entry);
   }
   const QList<speech::SpeechPiece> pieces = speech::PlanSpeech(text, style, lexicon);
   Preferences preferences;

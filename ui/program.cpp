@@ -37,6 +37,7 @@
 #include "ui/progress/recordssection.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/speech/programspeech.h"
+#include "ui/speech/pronunciationwindow.h"
 #include "ui/speech/speechsection.h"
 #include "ui/wordlist/loadingwindow.h"
 #include "ui/wordlist/wordlistwindow.h"
@@ -370,6 +371,10 @@ QString Program::WordToAdd(const QString& typed,
 }
 
 bool Program::SuggestsSyllables() { return data_.preferences.Bool(kSuggestOnAddKey, false); }
+
+void Program::EditPronunciation(const QString& word, QWidget* over) {
+  tbx::EditPronunciation(*speech_, *dialogs_, word, over);
+}
 
 bool Program::PrinterLockCheck() {
   if (!data_.state.printerLocked()) return false;

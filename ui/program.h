@@ -78,6 +78,7 @@ class Program : public QObject, public WindowHost {
   QString WordToAdd(const QString& typed,
                     const std::function<const Syllabifier&()>& suggester) override;
   bool SuggestsSyllables() override;
+  void EditPronunciation(const QString& word, QWidget* over) override;
 
   // Hides the main window and shows `window` non-modally; it becomes the active window.
   void OpenSecondaryWindow(ProgramWindow* window);

@@ -13,13 +13,17 @@
 namespace tbx::speech {
 namespace {
 
-// The voice's phoneme names a teacher may write, longest first so that "aI" wins over "a".
-constexpr std::array<const char*, 49> kPhonemes{
-    "aI", "aU", "OY", "A:", "e:", "E:", "i:", "o:", "u:", "y:", "Y:", "_!", "ts",
-    "pF", "tS", "dZ", "a",  "A",  "e",  "E",  "i",  "I",  "o",  "O",  "u",  "U",
-    "y",  "Y",  "W",  "@",  "3",  "p",  "b",  "t",  "d",  "k",  "g",  "f",  "v",
-    "s",  "z",  "S",  "Z",  "C",  "x",  "j",  "h",  "m",  "n"};
-constexpr std::array<const char*, 4> kMorePhonemes{"N", "l", "R", "r"};
+// The voice's phoneme names a teacher may write, longest first so that "aI" wins over "a". They
+// include every name its dictionary gives for German words (the unstressed "E2", "UR" before r,
+// the nasal vowels of "Chance" and "Teint"), since the window offers those phonemes to be taken
+// as they stand.
+constexpr std::array<const char*, 56> kPhonemes{
+    "aI", "aU", "OY", "A:", "e:", "E:", "i:", "o:", "u:", "y:", "Y:", "_!", "ts", "pF",
+    "tS", "dZ", "E2", "UR", "A~", "O~", "E~", "W~", "a",  "A",  "e",  "E",  "i",  "I",
+    "o",  "O",  "u",  "U",  "y",  "Y",  "W",  "@",  "3",  "p",  "b",  "t",  "d",  "k",
+    "g",  "f",  "v",  "s",  "z",  "S",  "Z",  "C",  "x",  "j",  "h",  "m",  "n",  "N"};
+// One letter each; "_" is the short break the voice puts between the parts of a compound.
+constexpr std::array<const char*, 4> kMorePhonemes{"l", "R", "r", "_"};
 
 bool IsVowelName(QStringView name) {
   return QStringView(u"aAeEiIoOuUyYW@3").contains(name.front()) && name != u"_!";
@@ -30,7 +34,8 @@ bool CheckSyllable(QStringView syllable, QString* bad) {
   bool vowel = false;
   qsizetype i = 0;
   while (i < syllable.size()) {
-    if (syllable[i] == u'\'' || syllable[i] == u',') {
+    // Stress marks, and the mark of a vowel said without a syllable of its own ("I;").
+    if (syllable[i] == u'\'' || syllable[i] == u',' || syllable[i] == u';') {
       ++i;
       continue;
     }
@@ -71,6 +76,12 @@ std::optional<QStringList> ParsePronunciation(const QString& word, const QString
     return std::nullopt;
   };
   if (syllables.isEmpty()) return fail(QStringLiteral("Das Wort ist leer."));
+  // The voice is given a text word by word: what is filed for several words would never be used.
+  if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.isSpace(); })) {
+    return fail(QStringLiteral("\"%1\" besteht aus mehreren Wörtern; eine Aussprache gilt für ein "
+                               "einzelnes Wort.")
+                    .arg(Shown(word)));
+  }
   if (entry.isEmpty()) return fail(QStringLiteral("Die Aussprache ist leer."));
   if (entry.startsWith(QLatin1String("[["))) {
     if (!entry.endsWith(QLatin1String("]]")) || entry.size() < 5) {
@@ -139,17 +150,17 @@ Pronunciations::Pronunciations(const QString& folder, QObject* parent)
       ++skipped_;
       continue;
     }
-    entries_.insert(FoldedWord(word), {word, spoken});
-    corrections_.insert(FoldedWord(word), *phonemes);
+    entries_.insert(LexiconKey(word), {word, spoken});
+    corrections_.insert(LexiconKey(word), *phonemes);
   }
 }
 
 QString Pronunciations::Spoken(const QString& word) const {
-  return entries_.value(FoldedWord(word)).spoken;
+  return entries_.value(LexiconKey(word)).spoken;
 }
 
 std::optional<QString> Pronunciations::Set(const QString& word, const QString& spoken) {
-  const QString folded = FoldedWord(word);
+  const QString folded = LexiconKey(word);
   QHash<QString, Entry> entries = entries_;
   QHash<QString, QStringList> corrections = corrections_;
   if (spoken.trimmed().isEmpty()) {
@@ -181,6 +192,10 @@ std::optional<QString> Pronunciations::Write(const QHash<QString, Entry>& entrie
   const WriteResult result = WriteFileBytes(path_, bytes);
   if (!result.ok) return result.reason;
   return std::nullopt;
+}
+
+QString PhonemeText(const QStringList& syllables) {
+  return QStringLiteral("[[") + syllables.join(QLatin1Char('-')) + QStringLiteral("]]");
 }
 
 QString RealWordEntry(const WordList& words, const QString& folded) {

@@ -24,6 +24,9 @@ QString RealWordEntry(const WordList& words, const QString& folded);
 std::optional<QStringList> ParsePronunciation(const QString& word, const QString& spoken,
                                               QString* error);
 
+// A word's phonemes, one entry a syllable, written as a teacher enters them: "[[te:-'A:-t3]]".
+QString PhonemeText(const QStringList& syllables);
+
 // The file "aussprache.txt" beside tamborix.conf: one word a line, a tab, how it is spoken.
 class Pronunciations : public QObject {
   Q_OBJECT
@@ -37,7 +40,7 @@ class Pronunciations : public QObject {
   QString path() const { return path_; }
   // How `word` is spoken, as the teacher entered it; empty when not corrected.
   QString Spoken(const QString& word) const;
-  // The phonemes by FoldedWord(), for the voice.
+  // The phonemes by LexiconKey(), for the voice.
   const QHash<QString, QStringList>& corrections() const { return corrections_; }
   int skipped() const { return skipped_; }
 
@@ -56,7 +59,7 @@ class Pronunciations : public QObject {
   std::optional<QString> Write(const QHash<QString, Entry>& entries) const;
 
   QString path_;
-  QHash<QString, Entry> entries_;  // by FoldedWord()
+  QHash<QString, Entry> entries_;  // by LexiconKey()
   QHash<QString, QStringList> corrections_;
   int skipped_ = 0;
 };

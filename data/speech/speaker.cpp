@@ -78,7 +78,7 @@ void Speaker::Speak(const QString& text, std::optional<Tone> lead) {
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const QString folded = FoldedWord(word);
       const QString entry = realWord_(folded);
-      if (!entry.isEmpty()) lexicon.realWords.insert(folded, entry);
+      if (!entry.isEmpty()) lexicon.realWords.insert(LexiconKey(word), entry);
     }
   }
   const SpeechStyle style = style_;

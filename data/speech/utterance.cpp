@@ -472,31 +472,33 @@ QStringList WordPhonemes(const QStringList& syllables, const Lexicon& lexicon) {
   return RulePhonemes(syllables);
 }
 
+QString LexiconKey(const QString& word) { return FoldedWord(SpeakableLetters(word)); }
+
+QStringList SpokenPhonemes(const QString& shown, const Lexicon& lexicon) {
+  QString dropped;
+  QString word = SpeakableLetters(shown, &dropped);
+  if (!dropped.isEmpty()) {
+    qInfo().noquote() << QStringLiteral("Sprachausgabe: in \"%1\" ohne Laut ausgelassen: %2")
+                             .arg(shown.left(60), dropped.left(20));
+  }
+  const QString folded = FoldedWord(word);
+  if (folded.isEmpty()) return {};
+  // A word shown without its breaks is read with those of the word list, or the rules'.
+  if (!word.contains(QLatin1Char('-'))) {
+    const auto real = lexicon.realWords.constFind(folded);
+    word = real != lexicon.realWords.cend() ? SpeakableLetters(*real) : HyphenatePseudoWord(word);
+  }
+  const QStringList parts = word.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+  const QString sound = SoundPhonemes(folded);
+  if (!sound.isEmpty() && !lexicon.corrections.contains(folded)) return {sound};
+  return WordPhonemes(parts, lexicon);
+}
+
 QList<SpeechPiece> PlanSpeech(const QString& text, SpeechStyle style, const Lexicon& lexicon) {
   QList<SpeechPiece> pieces;
   const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (const QString& shown : words) {
-    QString dropped;
-    QString word = SpeakableLetters(shown, &dropped);
-    if (!dropped.isEmpty()) {
-      qInfo().noquote() << QStringLiteral("Sprachausgabe: in \"%1\" ohne Laut ausgelassen: %2")
-                               .arg(shown.left(60), dropped.left(20));
-    }
-    const QString folded = FoldedWord(word);
-    if (folded.isEmpty()) continue;
-    // A word shown without its breaks is read with those of the word list, or the rules'.
-    if (!word.contains(QLatin1Char('-'))) {
-      const auto real = lexicon.realWords.constFind(folded);
-      word = real != lexicon.realWords.cend() ? *real : HyphenatePseudoWord(word);
-    }
-    const QStringList parts = word.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    QStringList phonemes;
-    const QString sound = SoundPhonemes(folded);
-    if (!sound.isEmpty() && !lexicon.corrections.contains(folded)) {
-      phonemes << sound;
-    } else {
-      phonemes = WordPhonemes(parts, lexicon);
-    }
+    QStringList phonemes = SpokenPhonemes(shown, lexicon);
     if (phonemes.isEmpty()) continue;
     const bool bySyllable = style == SpeechStyle::kSyllables && phonemes.size() > 1;
     if (!bySyllable) phonemes = QStringList{phonemes.join(QString())};

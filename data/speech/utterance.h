@@ -55,9 +55,9 @@ inline constexpr int kUnstressedSyllablePercent = 150;
 
 // What the program knows about words beyond their letters.
 struct Lexicon {
-  // The words of the word list, by FoldedWord(), each with its syllable breaks.
+  // The words of the word list, by LexiconKey(), each with its syllable breaks.
   QHash<QString, QString> realWords;
-  // The teacher's pronunciations, by FoldedWord(): the voice's phonemes, one entry a syllable.
+  // The teacher's pronunciations, by LexiconKey(): the voice's phonemes, one entry a syllable.
   QHash<QString, QStringList> corrections;
   // The voice's own phonemes for a whole word, separated by '|' (SpeechEngine::Dictionary);
   // without it real words are read by the program's rules too.
@@ -86,6 +86,15 @@ QStringList SplitAtSyllables(const QString& separated, const QStringList& syllab
 // The one pronunciation of a word given with its syllable breaks, one entry per syllable: the
 // teacher's, else the voice's dictionary for a real word split at the breaks, else the rules.
 QStringList WordPhonemes(const QStringList& syllables, const Lexicon& lexicon);
+
+// The key under which the lexicon finds a word as it is shown: its FoldedWord() after
+// SpeakableLetters(), so that "Ca-fé" finds what was filed for it although the voice is given
+// "Ca-fe".
+QString LexiconKey(const QString& word);
+
+// The phonemes PlanSpeech() says for one shown word, one entry per syllable (one entry for a
+// group of sounds); empty when nothing of it can be said.
+QStringList SpokenPhonemes(const QString& shown, const Lexicon& lexicon);
 
 // The pieces for a text of blank-separated words whose hyphens mark syllable breaks. Every word
 // is turned into its phonemes once (WordPhonemes; a group of sounds into the held sounds):

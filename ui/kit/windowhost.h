@@ -77,6 +77,9 @@ class WindowHost {
                             const std::function<const Syllabifier&()>& suggester) = 0;
   // Whether "Wort eingeben" suggests syllables: then their patterns are worth reading early.
   virtual bool SuggestsSyllables() = 0;
+  // "Aussprache …": the window in which the teacher sets how `word` (a word list entry, with
+  // its syllable breaks) is spoken, over `over`; returns when she has closed it.
+  virtual void EditPronunciation(const QString& word, QWidget* over) = 0;
 
  protected:
   ~WindowHost() = default;

@@ -8,6 +8,7 @@
 #include "data/speech/audiooutput.h"
 #include "data/speech/pronunciations.h"
 #include "data/speech/seriesspeech.h"
+#include "data/speech/speechengine.h"
 #include "data/speech/speechoptions.h"
 #include "data/wordlist.h"
 #include "ui/speech/latemodule.h"
@@ -79,6 +80,18 @@ speech::Pronunciations& ProgramSpeech::pronunciations() {
     });
   }
   return *pronunciations_;
+}
+
+QStringList ProgramSpeech::OwnPhonemes(const QString& word) {
+  speech::Lexicon lexicon;
+  if (words_) {
+    const QString entry = speech::RealWordEntry(*words_, speech::FoldedWord(word));
+    if (!entry.isEmpty()) lexicon.realWords.insert(speech::LexiconKey(word), entry);
+  }
+  // The voice is one per process: this asks the same one the speaker uses, for a moment.
+  speech::SpeechEngine voice;
+  lexicon.dictionary = [&voice](const QString& w) { return voice.Dictionary(w); };
+  return speech::SpokenPhonemes(word, lexicon);
 }
 
 void ProgramSpeech::Apply() {

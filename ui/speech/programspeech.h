@@ -40,6 +40,11 @@ class ProgramSpeech : public QObject {
   // The teacher's pronunciations, read from the data folder on first use.
   speech::Pronunciations& pronunciations();
 
+  // How the program says `word` (with its syllable breaks) without the teacher's correction, one
+  // entry of phonemes a syllable: from the voice's dictionary when it is in the word list, else
+  // by the rules. Empty when none of it can be said.
+  QStringList OwnPhonemes(const QString& word);
+
   // The main window's series display (a click or the space bar), when reading aloud is on.
   // Returns whether anything is said.
   bool SaySeries(const QString& display, bool wordMode, const QStringList& learningWords);

@@ -254,9 +254,16 @@ void WordListWindow::BuildControls() {
   connect(WoerterUebernehmen, &QPushButton::clicked, this, [this] { ImportWords(); });
   Liste3->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Liste3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    // The menu is about the word that was clicked, so that word becomes the selected one.
+    const QModelIndex under = Liste3->indexAt(at);
+    if (under.isValid()) SelectWord(under.row());
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("Liste3Menu"));
     menu.addAction(kImportActionText, this, [this] { ImportWords(); });
+    QAction* pronunciation =
+        menu.addAction(QStringLiteral("Aussprache …"), this, &WordListWindow::EditPronunciation);
+    pronunciation->setObjectName(QStringLiteral("Aussprache"));
+    pronunciation->setEnabled(SelectedWord() >= 0);
     menu.exec(Liste3->viewport()->mapToGlobal(at));
   });
   setAcceptDrops(true);
@@ -608,6 +615,12 @@ void WordListWindow::ImportWords(const QString& path) {
   // The store has reset the views once; the learning words follow once.
   DeriveLearningWords();
   RefreshStatisticsLabel();
+}
+
+void WordListWindow::EditPronunciation() {
+  const int row = SelectedWord();
+  if (row < 0) return;
+  host().EditPronunciation(host().data().words.at(row), this);
 }
 
 void WordListWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -57,6 +57,9 @@ class WordListWindow : public ProgramWindow {
   // "Wörter übernehmen …": the words of a text file, checked in the import window and added
   // with one save. Without a path the file dialog asks for one.
   void ImportWords(const QString& path = QString());
+  // "Aussprache …": how the selected word is spoken, in a small window; nothing without a
+  // selected word.
+  void EditPronunciation();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 // keep their stress, lone sounds stay voiced and loud, every utterance fades in and out, and no
 // letter ever reaches the voice as text.
 #include <QtTest>
+#include <algorithm>
 
 #include "data/speech/pronunciations.h"
 #include "data/speech/speechengine.h"
@@ -270,6 +271,9 @@ class PronunciationTest : public QObject {
     QTest::newRow("a line break") << "Ta-xi"
                                   << "Ta-\nxi"
                                   << "Zeichen ohne Laut";
+    QTest::newRow("an entry of several words") << "Ro-se Ro-se"
+                                               << "Ro-se Ro-se"
+                                               << "mehreren Wörtern";
   }
   void theTeachersPronunciationIsCheckedAndKept() {
     QFETCH(QString, word);
@@ -301,6 +305,50 @@ class PronunciationTest : public QObject {
     // Removing it leaves the voice's own again.
     QVERIFY(!again.Set(word, QString()));
     QVERIFY(again.corrections().isEmpty());
+  }
+
+  // The window "Aussprache" offers what the program says as phonemes: taken as it stands, it
+  // must be read back as the same phonemes, or an unchanged entry would be refused or heard
+  // differently.
+  void theProgramsOwnPhonemesReadBackUnchanged() {
+    // Beyond the built-in list: words the voice gives its nasal vowels, "UR" and "I;".
+    const QStringList more{"Chan-ce",   "Res-tau-rant", "Ge-burts-tag", "hur-tig",
+                           "Fa-mi-lie", "Ra-di-o",      "Cham-pi-gnon"};
+    const Lexicon lexicon = RealWords(BuiltInWords() + more);
+    QStringList all = BuiltInWords();
+    all << more << PseudoWords();
+    for (const QString& word : all) {
+      QStringList phonemes = SpokenPhonemes(word, lexicon);
+      QVERIFY2(!phonemes.isEmpty(), qPrintable(word));
+      QString error;
+      const std::optional<QStringList> parsed =
+          ParsePronunciation(word, PhonemeText(phonemes), &error);
+      QVERIFY2(parsed, qPrintable(word + ": " + PhonemeText(phonemes) + ": " + error));
+      // A word the voice leaves unstressed is stressed on its first syllable, as PlanSpeech says
+      // it.
+      if (std::none_of(phonemes.cbegin(), phonemes.cend(),
+                       [](const QString& p) { return p.contains(u'\''); }))
+        phonemes.first().prepend(u'\'');
+      QCOMPARE(*parsed, phonemes);
+    }
+  }
+
+  // Letters the voice is given as their nearest sound ("é" as "e") do not hide the word from its
+  // correction or from the dictionary.
+  void wordsWithForeignLettersFindTheirCorrection() {
+    test::WorkDir dir;
+    Pronunciations store(QDir::currentPath());
+    QVERIFY(!store.Set("Ca-fé", "Ka-fee"));
+    Lexicon lexicon = RealWords({});
+    lexicon.realWords.insert(LexiconKey("Ca-fé"), "Ca-fé");
+    lexicon.corrections = Pronunciations(QDir::currentPath()).corrections();
+    QCOMPARE(store.Spoken("ca-fé"), QStringLiteral("Ka-fee"));
+    for (const QString& shown : {QStringLiteral("Ca-fé"), QStringLiteral("Café")}) {
+      const QList<SpeechPiece> pieces = PlanSpeech(shown, SpeechStyle::kSyllables, lexicon);
+      QStringList said;
+      for (const SpeechPiece& piece : pieces) said << piece.input;
+      QCOMPARE(said, store.corrections().value(LexiconKey("Ca-fé")));
+    }
   }
 };
 
