@@ -620,7 +620,7 @@ void WordListWindow::ImportWords(const QString& path) {
 void WordListWindow::EditPronunciation() {
   const int row = SelectedWord();
   if (row < 0) return;
-  host().EditPronunciation(host().data().words.at(row), this);
+  host().EditPronunciation(host().data().words().at(row), this);
 }
 
 void WordListWindow::dragEnterEvent(QDragEnterEvent* event) {
