@@ -117,6 +117,18 @@ SearchTraining::SearchTraining(WindowHost& host)
 
 void SearchTraining::TargetShown(const QString& text) { listening->SetTarget(text); }
 
+void SearchTraining::Activated() {
+  // Before a session can start: without sound the target cannot be only heard.
+  listening->CheckSound();
+  TimedExercise::Activated();
+}
+
+void SearchTraining::DescribeSession(records::SessionStart* start) const {
+  TimedExercise::DescribeSession(start);
+  // Hearing the target is another task than reading it, and is counted apart.
+  if (listening->listening()) start->mode = QStringLiteral("Hören");
+}
+
 void SearchTraining::Loaded() {
   ProgramWindow::Loaded();
   Zeit1->setInterval(HBildlauf2->value());
@@ -185,6 +197,8 @@ void SearchTraining::SearchTimerTick() {
   Zeit1->stop();
   ShowCounters();
   NoteAnswer(QString(), false);
+  // The child learns what the target was, heard or seen.
+  listening->Reveal();
   AnswerBox(QStringLiteral("Die Zeit ist abgelaufen!\r\r"), [this](Answer) { BuildSearchTurn(); });
 }
 
