@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "ui/feedback/answerfeedback.h"
 #include "ui/feedback/inlineanswers.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/windowhost.h"
@@ -43,7 +44,11 @@ void ExerciseWindow::StartSession() {
   emit sessionStarted(start);
 }
 
-void ExerciseWindow::EndSession() { Finish(true); }
+void ExerciseWindow::EndSession() {
+  pending_ = nullptr;
+  if (inline_) inline_->Cancel();
+  Finish(true);
+}
 
 void ExerciseWindow::Finish(bool described) {
   if (!running_) return;
@@ -69,26 +74,46 @@ void ExerciseWindow::NoteAnswer(const QString& target, const QString& answer, bo
   if (clock_ == Clock::FromLastAnswer) NoteTurnShown();
 }
 
-void ExerciseWindow::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
-  inline_ = new InlineAnswers(this, host().speech(), TwRect(leftTw, topTw, widthTw, heightTw));
+void ExerciseWindow::EnableInlineAnswers(const QRect& counterTw, const QRect& bannerTw) {
+  const auto px = [](const QRect& tw) {
+    return tw.isEmpty() ? QRect() : TwRect(tw.x(), tw.y(), tw.width(), tw.height());
+  };
+  inline_ = new InlineAnswers(this, host().speech(), px(counterTw), px(bannerTw));
+  connect(inline_, &InlineAnswers::ended, this, &ExerciseWindow::AnswerEnded);
 }
 
 bool ExerciseWindow::InlineAnswersOn() const { return inline_ && inline_->on(); }
+
+bool ExerciseWindow::AnswerShowing() const { return inline_ && inline_->feedback().showing(); }
+
+void ExerciseWindow::AnswerEnded(Answer answer) {
+  const std::function<void(Answer)> then = std::move(pending_);
+  pending_ = nullptr;
+  // On a board the next answer's time starts now, not while the child was reading.
+  if (clock_ == Clock::FromLastAnswer) NoteTurnShown();
+  if (then) then(answer);
+}
 
 void ExerciseWindow::ShowStars(int right, int wrong) {
   if (inline_) inline_->SetCounts(right, wrong);
 }
 
-Answer ExerciseWindow::ShowAnswer(const InlineAnswer& shown, const QString& text,
-                                  const QString& title, Buttons buttons, Icon icon,
-                                  Answer defaultButton) {
+void ExerciseWindow::ShowAnswer(const InlineAnswer& shown, const QString& text,
+                                const QString& title, std::function<void(Answer)> then,
+                                Buttons buttons, Icon icon, Answer defaultButton) {
   const bool sound = !answerSoundTaken_;
   answerSoundTaken_ = false;
-  if (inline_ && inline_->ShowAt(shown.right, text, shown.area.isNull() ? rect() : shown.area,
-                                 shown.rightCount, shown.wrongCount, sound)) {
-    return defaultButton;
+  const bool question = buttons == Buttons::YesNo;
+  pending_ = std::move(then);
+  if (inline_ &&
+      inline_->ShowAt(shown.right, text, shown.area.isNull() ? rect() : shown.area,
+                      shown.rightCount, shown.wrongCount, sound, question, defaultButton)) {
+    return;
   }
-  return Say(text, title, buttons, icon, defaultButton);
+  const Answer answer = Say(text, title, buttons, icon, defaultButton);
+  const std::function<void(Answer)> next = std::move(pending_);
+  pending_ = nullptr;
+  if (next) next(answer);
 }
 
 Answer ExerciseWindow::Say(const QString& text, const QString& title, Buttons buttons, Icon icon,

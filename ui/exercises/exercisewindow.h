@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 #include "data/exercisetable.h"
 #include "data/records/records.h"
@@ -60,10 +61,13 @@ class ExerciseWindow : public ProgramWindow {
   int sessionRight() const { return right_; }
   int sessionWrong() const { return wrong_; }
 
-  // In feedback mode the answers are shown inside the window, with the star counter at this
-  // place (twips); the boxes stay as they are otherwise.
-  void EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw);
+  // In feedback mode the answers are shown inside the window, with the star counter at `counter`
+  // and the message in `banner` (twips, away from what the child reads); the boxes stay as they
+  // are otherwise.
+  void EnableInlineAnswers(const QRect& counterTw, const QRect& bannerTw);
   bool InlineAnswersOn() const;
+  // An answer is being shown in the window; the exercise goes on when it has ended.
+  bool AnswerShowing() const;
   // The counts the stars show, also while they are hidden.
   void ShowStars(int right, int wrong);
   // The exercise said the answer itself (with its sound); the next answer shown stays silent.
@@ -76,18 +80,21 @@ class ExerciseWindow : public ProgramWindow {
     int rightCount = 0;
     int wrongCount = 0;
   };
-  // The one place where a box about an answer is shown. In feedback mode the answer shows
-  // inside the window instead, and the exercise goes on as after the box was closed with its
-  // default.
-  Answer ShowAnswer(const InlineAnswer& shown, const QString& text, const QString& title,
-                    Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                    Answer defaultButton = Answer::Ok);
+  // The one place where a box about an answer is shown; `then` goes on with the box's answer.
+  // In feedback mode the answer shows inside the window instead (a yes-no question with its
+  // answers there), and `then` runs once it has ended: the next turn never comes while the
+  // child still reads about the last one, and that time is no one's reaction time. A session
+  // ended meanwhile drops `then`.
+  void ShowAnswer(const InlineAnswer& shown, const QString& text, const QString& title,
+                  std::function<void(Answer)> then, Buttons buttons = Buttons::Ok,
+                  Icon icon = Icon::None, Answer defaultButton = Answer::Ok);
   // Every box of the window goes through here.
   virtual Answer Say(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
                      Icon icon = Icon::None, Answer defaultButton = Answer::Ok);
 
  private:
   void Finish(bool described);
+  void AnswerEnded(Answer answer);
 
   ExerciseId exercise_;
   Clock clock_;
@@ -97,6 +104,7 @@ class ExerciseWindow : public ProgramWindow {
   int wrong_ = 0;
   InlineAnswers* inline_ = nullptr;
   bool answerSoundTaken_ = false;
+  std::function<void(Answer)> pending_;  // what follows the answer shown in the window
 };
 
 }  // namespace tbx

@@ -8,9 +8,12 @@
 
 namespace tbx {
 
-InlineAnswers::InlineAnswers(QWidget* window, ProgramSpeech& speech, const QRect& counterArea)
+InlineAnswers::InlineAnswers(QWidget* window, ProgramSpeech& speech, const QRect& counterArea,
+                             const QRect& bannerArea)
     : QObject(window), speech_(speech), feedback_(new AnswerFeedback(window, &speech.speaker())) {
   feedback_->counter()->setGeometry(counterArea);
+  feedback_->SetBannerArea(bannerArea);
+  connect(feedback_, &AnswerFeedback::ended, this, &InlineAnswers::ended);
   Follow();
   connect(&speech_.preferences(), &Preferences::changed, this, [this](const QString& key) {
     if (key == kSpeechFeedbackMode) Follow();
@@ -32,11 +35,17 @@ bool InlineAnswers::Show(bool right, const QString& message, QWidget* field, int
 }
 
 bool InlineAnswers::ShowAt(bool right, const QString& message, const QRect& area, int rightCount,
-                           int wrongCount, bool sound) {
+                           int wrongCount, bool sound, bool question, Answer result) {
   if (!on()) return false;
-  feedback_->ShowAt(right, message, area, rightCount, wrongCount, sound);
+  if (question) {
+    feedback_->Ask(right, message, area, rightCount, wrongCount, sound);
+  } else {
+    feedback_->ShowAt(right, message, area, rightCount, wrongCount, sound, result);
+  }
   return true;
 }
+
+void InlineAnswers::Cancel() { feedback_->Cancel(); }
 
 void InlineAnswers::SetCounts(int rightCount, int wrongCount) {
   feedback_->counter()->SetCounts(rightCount, wrongCount);

@@ -43,17 +43,42 @@ ListeningControls::ListeningControls(ProgramSpeech& speech, QWidget* window, QLa
   toggle_->show();
 }
 
-bool ListeningControls::listening() const { return toggle_->isChecked(); }
+bool ListeningControls::listening() const {
+  return toggle_->isChecked() && soundProblem_.isEmpty();
+}
+
+void ListeningControls::CheckSound() {
+  speech::Speaker& speaker = speech_.speaker();
+  if (!soundChecked_) {
+    soundChecked_ = true;
+    connect(&speaker, &speech::Speaker::problemChanged, this, [this](const QString& problem) {
+      soundProblem_ = problem;
+      Refresh();
+    });
+  }
+  soundProblem_ = speaker.Problem();
+  Refresh();
+}
+
+void ListeningControls::Reveal() {
+  revealed_ = true;
+  Refresh();
+}
 
 void ListeningControls::SetTarget(const QString& target) {
   text_ = target;
+  revealed_ = false;
   Refresh();
   if (listening()) speech_.SayTarget(text_);
 }
 
 void ListeningControls::Refresh() {
   again_->setGeometry(target_->geometry());
-  again_->setVisible(listening());
+  again_->setVisible(listening() && !revealed_);
+  toggle_->setEnabled(soundProblem_.isEmpty());
+  toggle_->setToolTip(soundProblem_.isEmpty()
+                          ? QString()
+                          : QStringLiteral("Ohne Ton nicht möglich: %1").arg(soundProblem_));
   again_->setEnabled(!text_.isEmpty());
   if (listening()) again_->raise();
   toggle_->raise();

@@ -24,7 +24,13 @@ class ListeningControls : public QObject {
   ListeningControls(ProgramSpeech& speech, QWidget* window, QLabel* target,
                     const QRect& toggleArea);
 
+  // On, and the target can be heard: without sound the target stays in sight.
   bool listening() const;
+  // Asks the sound device and the voice whether the target can be heard; without them the check
+  // box is greyed out and says why. Follows what the voice reports later.
+  void CheckSound();
+  // The target shows in the field until the next one (the time ran out).
+  void Reveal();
   // A new target was shown in the target field (empty: no turn runs); heard at once when
   // listening.
   void SetTarget(const QString& target);
@@ -43,6 +49,9 @@ class ListeningControls : public QObject {
   QCheckBox* toggle_;   // "Ziel nur hören"
   QPushButton* again_;  // "noch einmal hören", over the target field
   QString text_;
+  QString soundProblem_;
+  bool soundChecked_ = false;
+  bool revealed_ = false;
 };
 
 }  // namespace tbx

@@ -133,16 +133,17 @@ class SpeechWindowsTest : public QObject {
     const QString target = w->Bezeichnung11->text();
     QLabel* right = FieldWith(w, target, 1);
     QTest::mouseClick(right, Qt::LeftButton);
-    // No box: the counts, the next turn and the running time bar as after it.
+    // No box: the counts, and once the feedback has ended the next turn and the running time
+    // bar as after it.
     QVERIFY(f.h.dialogs.records.isEmpty());
     QCOMPARE(w->Bezeichnung13->text(), QStringLiteral("1"));
-    QVERIFY(timer->isActive());
     auto* stars = w->findChild<StarCounter*>();
     QVERIFY(stars && stars->isVisible());
     QCOMPARE(stars->right(), 1);
     QVERIFY(stars->font().pointSize() >= 18);
     QVERIFY(w->findChild<AnswerGlow*>());
     QCOMPARE(f.output.played.size(), 1);  // the right sound
+    QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 5000);
     // A wrong answer: red, and counted.
     QLabel* wrong = nullptr;
     for (int k = 1; k <= 10 && !wrong; ++k) {
@@ -153,6 +154,7 @@ class SpeechWindowsTest : public QObject {
     QCOMPARE(w->Bezeichnung14->text(), QStringLiteral("1"));
     QCOMPARE(stars->wrong(), 1);
     QVERIFY(f.h.dialogs.records.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(timer->isActive(), 5000);
     // Time-out: counted wrong, no box.
     for (int tick = 0; tick < 83; ++tick) w->SearchTimerTick();
     QCOMPARE(w->Bezeichnung14->text(), QStringLiteral("2"));

@@ -24,8 +24,9 @@ void BoardExercise::Exit() {
   host().Return(this);
 }
 
-Answer BoardExercise::AnswerBox(const QString& text, const QString& title) {
-  return ShowAnswer({true, answerArea_, sessionRight(), sessionWrong()}, text, title);
+void BoardExercise::AnswerBox(const QString& text, const QString& title,
+                              std::function<void(Answer)> then) {
+  ShowAnswer({true, answerArea_, sessionRight(), sessionWrong()}, text, title, std::move(then));
 }
 
 widgets::Tile* BoardExercise::MakeBoardLabel(const char* name, int left, int top, int width,

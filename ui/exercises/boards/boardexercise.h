@@ -30,7 +30,9 @@ class BoardExercise : public ExerciseWindow {
 
   // A box confirming a solved word or board; in feedback mode it shows where the last answer
   // was given.
-  Answer AnswerBox(const QString& text, const QString& title);
+  // `then` goes on once it was seen.
+  void AnswerBox(const QString& text, const QString& title,
+                 std::function<void(Answer)> then = nullptr);
 
   // A label in the boards' look: black on the window grey, centred. Only a clickable one is
   // reached with Tab.

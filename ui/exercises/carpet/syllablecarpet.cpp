@@ -58,7 +58,8 @@ SyllableCarpet::SyllableCarpet(WindowHost& host)
   connect(Bild4, &Tile::clicked, this, &SyllableCarpet::ShowWordWithHyphens);
   connect(Bild2, &Tile::clicked, this, &SyllableCarpet::ShowSyllablesLeft);
   // Feedback in the window: the stars stand in the free band between the tiles and the carpet.
-  EnableInlineAnswers(7200, 615, 2900, 385);
+  // The message stands in the same band, left of the stars: the word and the carpet stay in view.
+  EnableInlineAnswers(QRect(7200, 615, 2900, 385), QRect(120, 615, 7080, 385));
 }
 
 void SyllableCarpet::StartBoard() {
@@ -88,6 +89,7 @@ void SyllableCarpet::ShowSyllablesLeft() {
 }
 
 void SyllableCarpet::CarpetClick(int xTw, int yTw) {
+  if (AnswerShowing()) return;  // the solved word stays until its feedback has ended
   const int cell = CarpetBoard::CellAt(xTw, yTw);
   const QString expected = board_.targetSyllables().value(0);
   const CarpetBoard::Click result = board_.ClickAt(xTw, yTw);
@@ -98,8 +100,7 @@ void SyllableCarpet::CarpetClick(int xTw, int yTw) {
   NoteAnswerArea(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
   if (result == CarpetBoard::Click::Solved) {
     AnswerBox(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
-              QStringLiteral("Silbenteppich"));
-    NextCarpetWord();
+              QStringLiteral("Silbenteppich"), [this](Answer) { NextCarpetWord(); });
   }
 }
 

@@ -15,6 +15,9 @@ using namespace widgets;
 namespace {
 
 const QString kFormFont = QStringLiteral("MS Sans Serif");
+// The answer's message in feedback mode stands over the top strip of tiles and sliders, which
+// take no clicks meanwhile: the instruction, the target and the answers stay in view.
+const QRect kBannerTw(120, 120, 8895, 735);
 
 // Answer field k (from 1): Left, Top, Width; rows of 2, 3, 2 and 3 fields.
 constexpr int kAnswerPos[10][3] = {{1560, 2760, 2775}, {4440, 2760, 2775}, {240, 3360, 2775},
@@ -98,7 +101,7 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   Attach(c);
   // Feedback in the window puts its stars in the free end of the flash field. After an answer
   // the target can be heard; in that mode its sound leads the spoken target.
-  EnableInlineAnswers(6480, 1830, 2040, 555);
+  EnableInlineAnswers(QRect(6480, 1830, 2040, 555), kBannerTw);
   connect(this, &ExerciseWindow::turnAnswered, this, [this](const records::Turn& turn) {
     ProgramSpeech& speech = this->host().speech();
     if (speech.SayGlanceTarget(turn.target, turn.right, speech.feedbackMode())) TakeAnswerSound();
@@ -179,25 +182,42 @@ void GlanceTraining::CheckGlanceAnswer(const QString& clickedText) {
   if (outcome == GlanceSession::Outcome::Ignored) return;
   NoteAnswer(clickedText, outcome == GlanceSession::Outcome::Right);
   AdaptFlash(outcome == GlanceSession::Outcome::Right);
+  // Answered in the window while the target still flashes: the flash ends here, so that the
+  // time spent reading the answer is no flash time.
+  if (InlineAnswersOn() && !session_.flashText().isEmpty()) {
+    session_.SetFlashHold(false);
+    session_.Tick();
+    ShowTarget();
+  }
   if (outcome == GlanceSession::Outcome::Right) {
-    AnswerBox(QStringLiteral("Gut gemacht, weiter so!\r"));
-    session_.CountRight();
-    ShowCounters();
-    BuildGlanceTurn();
+    // The box is read before the point is counted; the stars in the window count it at once.
+    const bool countFirst = InlineAnswersOn();
+    const auto count = [this] {
+      session_.CountRight();
+      ShowCounters();
+    };
+    if (countFirst) count();
+    AnswerBox(QStringLiteral("Gut gemacht, weiter so!\r"), [this, countFirst, count](Answer) {
+      if (!countFirst) count();
+      BuildGlanceTurn();
+    });
     return;
   }
   session_.CountWrong();
   ShowCounters();
-  const Answer again = AnswerBox(QStringLiteral("Das ist leider falsch!\rNochmal probieren?"),
-                                 Buttons::YesNo, Icon::Question, Answer::No);
-  if (again != Answer::Yes) {
-    BuildGlanceTurn();
-    return;
-  }
-  session_.Retry();
-  ShowTarget();
-  NoteTurnShown();
-  Zeit1->start();
+  AnswerBox(
+      QStringLiteral("Das ist leider falsch!\rNochmal probieren?"),
+      [this](Answer again) {
+        if (again != Answer::Yes) {
+          BuildGlanceTurn();
+          return;
+        }
+        session_.Retry();
+        ShowTarget();
+        NoteTurnShown();
+        Zeit1->start();
+      },
+      Buttons::YesNo, Icon::Question, Answer::No);
 }
 
 }  // namespace tbx

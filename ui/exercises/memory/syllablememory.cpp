@@ -56,7 +56,9 @@ SyllableMemory::SyllableMemory(WindowHost& host)
   connect(Bild3, &Tile::clicked, this, &SyllableMemory::ShowHelp);
   // Feedback in the window: the stars stand at the right end of the name line, wide enough for
   // two-digit counts; the name then starts at the left (see StartBoard).
-  EnableInlineAnswers(kStarsLeftTw, 255, 5760 - kStarsLeftTw, 465);
+  // The message stands over the top strip: the cards stay in view.
+  EnableInlineAnswers(QRect(kStarsLeftTw, 255, 5760 - kStarsLeftTw, 465),
+                      QRect(120, 120, 6255, 735));
 }
 
 void SyllableMemory::StartBoard() {
@@ -89,6 +91,7 @@ void SyllableMemory::ResetCards() {
 }
 
 void SyllableMemory::CardClicked(int card) {
+  if (AnswerShowing()) return;  // the solved board stays until its feedback has ended
   const int first = board_.firstCard();
   const MemoryBoard::Move move = board_.CardClicked(card);
   if (move == MemoryBoard::Move::Ignored) return;
@@ -102,10 +105,12 @@ void SyllableMemory::CardClicked(int card) {
 }
 
 void SyllableMemory::FinishBoard() {
-  AnswerBox(QStringLiteral("Prima, du hast es geschafft!\r"), QStringLiteral("Memory"));
-  ResetCards();
-  NewMemoryBoard();
-  NoteTurnShown();
+  AnswerBox(QStringLiteral("Prima, du hast es geschafft!\r"), QStringLiteral("Memory"),
+            [this](Answer) {
+              ResetCards();
+              NewMemoryBoard();
+              NoteTurnShown();
+            });
 }
 
 void SyllableMemory::ShowCards() {

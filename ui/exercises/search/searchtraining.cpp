@@ -15,6 +15,9 @@ using namespace widgets;
 namespace {
 
 const QString kFormFont = QStringLiteral("MS Sans Serif");
+// The answer's message in feedback mode stands over the top strip of tiles and sliders, which
+// take no clicks meanwhile: the instruction, the target and the answers stay in view.
+const QRect kBannerTw(120, 120, 8895, 735);
 
 // Answer field k (from 1): Left, Top, Width; rows of 2, 3, 2 and 3 fields.
 constexpr int kAnswerPos[10][3] = {{1680, 2760, 2895}, {4560, 2760, 2895}, {240, 3360, 2895},
@@ -106,13 +109,25 @@ SearchTraining::SearchTraining(WindowHost& host)
   // over the target field. Feedback in the window puts its stars in the target field's free end.
   listening =
       new ListeningControls(host.speech(), this, Bezeichnung11, TwRect(6600, 960, 2400, 255));
-  EnableInlineAnswers(6600, 1590, 2040, 600);
+  EnableInlineAnswers(QRect(6600, 1590, 2040, 600), kBannerTw);
 
   Zeit1->setInterval(HBildlauf2->value());
   connect(HBildlauf2, &QScrollBar::valueChanged, this, [this](int v) { Zeit1->setInterval(v); });
 }
 
 void SearchTraining::TargetShown(const QString& text) { listening->SetTarget(text); }
+
+void SearchTraining::Activated() {
+  // Before a session can start: without sound the target cannot be only heard.
+  listening->CheckSound();
+  TimedExercise::Activated();
+}
+
+void SearchTraining::DescribeSession(records::SessionStart* start) const {
+  TimedExercise::DescribeSession(start);
+  // Hearing the target is another task than reading it, and is counted apart.
+  if (listening->listening()) start->mode = QStringLiteral("Hören");
+}
 
 void SearchTraining::Loaded() {
   ProgramWindow::Loaded();
@@ -167,8 +182,8 @@ void SearchTraining::CheckSearchAnswer(const QString& clickedText) {
   ShowCounters();
   NoteAnswer(clickedText, outcome == SearchSession::Outcome::Right);
   AnswerBox(outcome == SearchSession::Outcome::Right ? QStringLiteral("Richtig gelöst, weiter!")
-                                                     : QStringLiteral("Das war leider falsch."));
-  BuildSearchTurn();
+                                                     : QStringLiteral("Das war leider falsch."),
+            [this](Answer) { BuildSearchTurn(); });
 }
 
 void SearchTraining::SearchTimerTick() {
@@ -182,8 +197,9 @@ void SearchTraining::SearchTimerTick() {
   Zeit1->stop();
   ShowCounters();
   NoteAnswer(QString(), false);
-  AnswerBox(QStringLiteral("Die Zeit ist abgelaufen!\r\r"));
-  BuildSearchTurn();
+  // The child learns what the target was, heard or seen.
+  listening->Reveal();
+  AnswerBox(QStringLiteral("Die Zeit ist abgelaufen!\r\r"), [this](Answer) { BuildSearchTurn(); });
 }
 
 void SearchTraining::ShowBar() { PlaceTw(Figur2, 360, 2280, session_.barWidth(), 255); }

@@ -19,6 +19,7 @@ class SearchTraining : public TimedExercise {
   explicit SearchTraining(WindowHost& host);
 
   void Loaded() override;
+  void Activated() override;
   void CloseRequested() override;
 
   // What the window does on its tiles, clicks and ticks; tests call them directly.
@@ -73,6 +74,7 @@ class SearchTraining : public TimedExercise {
   void NoTurnBuilt() override;
   QString ShownTarget() const override { return session_.target(); }
   void TargetShown(const QString& text) override;
+  void DescribeSession(records::SessionStart* start) const override;
 
  private:
   void ShowBar();

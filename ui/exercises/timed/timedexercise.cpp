@@ -48,7 +48,9 @@ void TimedExercise::Attach(const Controls& c) {
           [this] { StartMode(ExerciseMode::Syllables); });
   connect(c.words, &widgets::Tile::clicked, this, [this] { StartMode(ExerciseMode::Words); });
   for (widgets::Tile* f : c.answers)
-    connect(f, &widgets::Tile::clicked, this, [this, f] { AnswerClicked(f->text()); });
+    connect(f, &widgets::Tile::clicked, this, [this, f] {
+      if (!AnswerShowing()) AnswerClicked(f->text());
+    });
   connect(c.soundSlider, &QScrollBar::valueChanged, this, [this](int v) {
     controls_.soundLabel->setText(QString::number(v) + QStringLiteral(" Laute"));
     SoundCountChanged(v);
@@ -98,8 +100,8 @@ CandidateResult::Status TimedExercise::BuildTurnFromData() {
   return status;
 }
 
-Answer TimedExercise::AnswerBox(const QString& text, Buttons buttons, Icon icon,
-                                Answer defaultButton) {
+void TimedExercise::AnswerBox(const QString& text, std::function<void(Answer)> then,
+                              Buttons buttons, Icon icon, Answer defaultButton) {
   QWidget* field = controls_.target;
   for (widgets::Tile* f : controls_.answers) {
     if (!lastAnswer_.isEmpty() && f->text() == lastAnswer_) {
@@ -109,7 +111,10 @@ Answer TimedExercise::AnswerBox(const QString& text, Buttons buttons, Icon icon,
   }
   const InlineAnswer shown{lastRight_, QRect(field->mapTo(this, QPoint(0, 0)), field->size()),
                            session_.right(), session_.wrong()};
-  return ShowAnswer(shown, text, QString::fromUtf8(config_.boxTitle), buttons, icon, defaultButton);
+  // No flash ends and no bar runs down while the child reads the answer in the window.
+  if (InlineAnswersOn()) Zeit1->stop();
+  ShowAnswer(shown, text, QString::fromUtf8(config_.boxTitle), std::move(then), buttons, icon,
+             defaultButton);
 }
 
 Answer TimedExercise::Say(const QString& text, const QString& title, Buttons buttons, Icon icon,
@@ -143,8 +148,8 @@ void TimedExercise::ShowTarget() {
   ShowStars(session_.right(), session_.wrong());
 }
 
-void TimedExercise::EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw) {
-  ExerciseWindow::EnableInlineAnswers(leftTw, topTw, widthTw, heightTw);
+void TimedExercise::EnableInlineAnswers(const QRect& counterTw, const QRect& bannerTw) {
+  ExerciseWindow::EnableInlineAnswers(counterTw, bannerTw);
   ShowStars(session_.right(), session_.wrong());
 }
 

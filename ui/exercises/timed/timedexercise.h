@@ -78,9 +78,11 @@ class TimedExercise : public ExerciseWindow {
   // On failure the fields are cleared and the reason is said; the session ended.
   CandidateResult::Status BuildTurnFromData();
   // A box about the answer just given, titled like the window's boxes; in feedback mode the
-  // field the child clicked glows instead (after a time-out, the target).
-  Answer AnswerBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                   Answer defaultButton = Answer::Ok);
+  // field the child clicked glows instead (after a time-out, the target), and the timer stands
+  // still until `then` goes on.
+  void AnswerBox(const QString& text, std::function<void(Answer)> then,
+                 Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                 Answer defaultButton = Answer::Ok);
   // Every box of the window goes through here (timer paused where the training wants it).
   Answer Say(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
              Icon icon = Icon::None, Answer defaultButton = Answer::Ok) override;
@@ -96,8 +98,8 @@ class TimedExercise : public ExerciseWindow {
 
   const Controls& controls() const { return controls_; }
 
-  // Feedback in the window, its stars at this place (twips).
-  void EnableInlineAnswers(int leftTw, int topTw, int widthTw, int heightTw);
+  // Feedback in the window, its stars and its message at these places (twips).
+  void EnableInlineAnswers(const QRect& counterTw, const QRect& bannerTw);
   // A new text stands in the target field (empty: no turn runs).
   virtual void TargetShown(const QString&) {}
 
