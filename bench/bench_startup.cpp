@@ -191,7 +191,7 @@ int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoa
       return 1;
     }
     Rest(500);
-    const qsizetype before = program.data().wordStore.list().size();
+    const qsizetype before = program.data().wordStore.words().size();
     std::printf("steady_kb %ld\n", StatusKb("VmRSS:"));
     if (!ResetPeak()) {
       std::fprintf(stderr, "the peak cannot be reset (/proc/self/clear_refs)\n");
@@ -200,7 +200,7 @@ int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoa
     // A word the list does not hold yet, also when an earlier run added one.
     dialogs.ExpectInput(QStringLiteral("Mess-wort-%1").arg(QCoreApplication::applicationPid()));
     QTest::mouseClick(add, Qt::LeftButton, Qt::NoModifier, add->rect().center());
-    if (!WaitFor([&] { return program.data().wordStore.list().size() == before + 1; })) {
+    if (!WaitFor([&] { return program.data().wordStore.words().size() == before + 1; })) {
       std::fprintf(stderr, "the word was not added\n");
       return 1;
     }
