@@ -172,8 +172,10 @@ void ProgressWindowTest::csvExportOfTheChosenChild() {
   };
   QTest::mouseClick(window_->CsvExport, Qt::LeftButton);
   QCOMPARE(asked, QStringLiteral("Anna.csv"));
-  const QStringList lines = QString::fromUtf8(dir_->Read(QStringLiteral("anna.csv")))
-                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QByteArray bytes = dir_->Read(QStringLiteral("anna.csv"));
+  QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+  const QStringList lines =
+      QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 5);  // the header and the four sessions of the last seven days
   for (qsizetype k = 1; k < lines.size(); ++k)
     QVERIFY(lines[k].startsWith(QStringLiteral("Anna;")));

@@ -383,7 +383,7 @@ bool ProgressWindow::ExportCsv(const QString& path) {
   QList<records::Session> sessions;
   for (const records::Session& s : db_->Sessions(child()))
     if (p.Contains(s.start.started.date())) sessions << s;
-  return SaveWhole(dialogs_, path, records::SessionsCsv(sessions));
+  return SaveWhole(dialogs_, path, records::SessionsCsv(sessions, csvForm()));
 }
 
 bool ProgressWindow::ExportPdf(const QString& path) {

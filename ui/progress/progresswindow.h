@@ -45,6 +45,8 @@ class ProgressWindow : public QWidget {
   void DeleteChild();
 
   SavePathQuestion askSavePath;
+  // The form of the CSV export, asked at each export (the teacher's setting).
+  std::function<records::CsvForm()> csvForm = [] { return records::CsvForm::Semicolons; };
 
   QComboBox* KindWahl;            // the child whose records are shown
   QComboBox* Zeitraum;            // last 7 days, last 30 days, everything
