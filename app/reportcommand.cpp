@@ -21,9 +21,8 @@ void AddReportOptions(QCommandLineParser& parser) {
   // The child's name follows as a plain argument: `tamborix --report [NAME]`.
   parser.addOption(QCommandLineOption(
       kReport, QStringLiteral("Aufzeichnungen als CSV ausgeben (mit NAME: ein Kind).")));
-  parser.addOption(QCommandLineOption(
-      kCsvComma,
-      QStringLiteral("CSV mit Kommas und ohne BOM statt mit Semikolons (zu --report).")));
+  parser.addOption(
+      QCommandLineOption(kCsvComma, QStringLiteral("CSV mit Kommas, ohne BOM (zu --report).")));
 }
 
 std::optional<int> RunReportCommand(const QCommandLineParser& parser) {
