@@ -62,7 +62,8 @@ QString LegendText(const QChart* chart) {
     entries << QStringLiteral("<span style=\"color:%1\"><b>%2</b></span>&nbsp;%3")
                    .arg(line->pen().color().name(),
                         dashed ? QStringLiteral("- - -") : QStringLiteral("———"),
-                        line->name().toHtmlEscaped());
+                        // An entry wraps as a whole, never inside its name.
+                        line->name().toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
   }
   return entries.join(QStringLiteral(" &nbsp; &nbsp; "));
 }
