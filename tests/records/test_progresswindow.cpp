@@ -161,7 +161,10 @@ void ProgressWindowTest::chartsReadAtAGlance() {
   window_->Zeitraum->setCurrentIndex(0);
   QSet<QRgb> colours;
   for (QAbstractSeries* s : window_->Reaktionszeit->chart()->series()) {
-    QVERIFY2(window_->LegendeZeit->text().contains(s->name()), qPrintable(s->name()));
+    // Whole, and never broken inside a name.
+    QVERIFY2(window_->LegendeZeit->text().contains(
+                 QString(s->name()).replace(u' ', QStringLiteral("&nbsp;"))),
+             qPrintable(s->name()));
     colours.insert(static_cast<QLineSeries*>(s)->pen().color().rgb());
   }
   QCOMPARE(colours.size(), window_->Reaktionszeit->chart()->series().size());
