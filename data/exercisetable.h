@@ -20,16 +20,18 @@ struct ExerciseInfo {
   const char* tileCaption;  // UTF-8; the caption of its tile in the main window
   // The tile's picture is :/icons/<iconFolder>.svg, the window's own under :/icons/<iconFolder>/.
   const char* iconFolder;
-  quint32 colour;  // 0xRRGGBB, the same in both charts and in the report
+  // 0xRRGGBB, the same in both charts and in the report: from a palette that readers with any
+  // common colour blindness still tell apart (black is the flash time's).
+  quint32 colour;
 };
 
 inline constexpr ExerciseInfo kExercises[] = {
-    {ExerciseId::Search, "search", "Silbensuche", "Silbensuche", "search", 0x005AC8},
-    {ExerciseId::Glance, "glance", "Blicktraining", "Silbenblick", "glance", 0xDC6E00},
+    {ExerciseId::Search, "search", "Silbensuche", "Silbensuche", "search", 0x0072B2},
+    {ExerciseId::Glance, "glance", "Blicktraining", "Silbenblick", "glance", 0xE69F00},
     {ExerciseId::Separation, "separation", "Silbentrennung", "Silbentrennung", "separation",
-     0x00963C},
-    {ExerciseId::Carpet, "carpet", "Silbenteppich", "Silbenteppich", "carpet", 0x9628AA},
-    {ExerciseId::Memory, "memory", "Silbenmemory", "Silbenmemory", "memory", 0xB41E28},
+     0x009E73},
+    {ExerciseId::Carpet, "carpet", "Silbenteppich", "Silbenteppich", "carpet", 0xCC79A7},
+    {ExerciseId::Memory, "memory", "Silbenmemory", "Silbenmemory", "memory", 0xD55E00},
 };
 
 constexpr std::span<const ExerciseInfo> Exercises() { return kExercises; }

@@ -2,9 +2,12 @@
 #include "data/sharedfile.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 
@@ -118,6 +121,23 @@ QString WaitText(qint64 ms) {
                       : QStringLiteral("länger als %1 Sekunden").arg(seconds);
 }
 
+namespace {
+
+// The toolkit's own wait doubles its pause after each try, up to seconds: among programs that
+// take turns at one lock (a class starting together), one that has waited long loses every turn
+// to those that just let go. Short pauses of varying length give each a fair chance.
+bool TryLockFairly(QLockFile& lock, int waitMs) {
+  QDeadlineTimer deadline(std::max(0, waitMs));
+  while (!lock.tryLock(0)) {
+    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+    const qint64 pause = 5 + QRandomGenerator::global()->bounded(20);
+    QThread::msleep(ulong(std::min<qint64>(pause, std::max<qint64>(1, deadline.remainingTime()))));
+  }
+  return true;
+}
+
+}  // namespace
+
 QString SaveLockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
 // ---- lock ----
@@ -145,7 +165,7 @@ SaveLock::Outcome SaveLock::Acquire(int waitMs) {
   }
   QElapsedTimer waited;
   waited.start();
-  if (lock_.tryLock(waitMs)) return Outcome::Held;
+  if (TryLockFairly(lock_, waitMs)) return Outcome::Held;
   if (lock_.error() != QLockFile::LockFailedError) return Outcome::Unavailable;
   qint64 pid = 0;
   QString host;

@@ -604,6 +604,9 @@ int Database::CountSessions(const QString& child) {
 }
 
 int Database::DeleteChild(const QString& child) {
+  // What is deleted is overwritten in the file, not merely marked free: a parent who asked for
+  // the child's data to go finds no trace of the name in the file's bytes.
+  Exec(QStringLiteral("PRAGMA secure_delete = ON"));
   int removed = -1;
   const bool ok = Transaction([&](QSqlDatabase& db) {
     QSqlQuery t(db);
@@ -618,7 +621,14 @@ int Database::DeleteChild(const QString& child) {
     removed = s.numRowsAffected();
     return true;
   });
-  return ok ? removed : -1;
+  if (!ok) return -1;
+  // The file shrinks to what is left. Another program reading at this moment keeps it from
+  // that; the rows are gone and overwritten all the same.
+  SaveLock lock(path_);
+  if (TakeLock(lock)) Exec(QStringLiteral("VACUUM"));
+  busy_ = false;
+  lastFault_ = Fault::None;
+  return removed;
 }
 
 Period Database::Span(const QString& child) {
@@ -631,11 +641,11 @@ Period Database::Span(const QString& child) {
 
 namespace {
 
-QString CsvField(QString s) {
+QString CsvField(QString s, QChar separator) {
   // A leading sign would make a spreadsheet read a name as a formula.
   if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front())) s.prepend(QLatin1Char('\''));
-  if (s.contains(QLatin1Char(';')) || s.contains(QLatin1Char('"')) ||
-      s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'))) {
+  if (s.contains(separator) || s.contains(QLatin1Char('"')) || s.contains(QLatin1Char('\n')) ||
+      s.contains(QLatin1Char('\r'))) {
     s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     s = QLatin1Char('"') + s + QLatin1Char('"');
   }
@@ -650,21 +660,49 @@ QString CsvNumber(int v) { return v < 0 ? QString() : QString::number(v); }
 
 }  // namespace
 
-QByteArray SessionsCsv(const QList<Session>& sessions) {
-  QString out = QStringLiteral(
-      "Kind;Übung;Beginn;Ende;Laute;Tempo;Modus;Silbenfolge;Richtig;Falsch;Plus;Minus;"
-      "Antworten\r\n");
-  for (const Session& s : sessions) {
-    const QStringList fields = {CsvField(s.start.child),   CsvField(ExerciseName(s.start.exercise)),
-                                CsvTime(s.start.started),  CsvTime(s.ended),
-                                CsvNumber(s.start.sounds), CsvNumber(s.start.speed),
-                                CsvField(s.start.mode),    CsvField(s.start.sequence),
-                                QString::number(s.right),  QString::number(s.wrong),
-                                CsvNumber(s.plus),         CsvNumber(s.minus),
-                                QString::number(s.turns)};
-    out += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+QByteArray CsvTable(const QList<QStringList>& rows, CsvForm form) {
+  const QChar separator = form == CsvForm::Commas ? QLatin1Char(',') : QLatin1Char(';');
+  QString out;
+  for (const QStringList& row : rows) {
+    for (qsizetype k = 0; k < row.size(); ++k) {
+      if (k > 0) out += separator;
+      out += CsvField(row.at(k), separator);
+    }
+    out += QStringLiteral("\r\n");
   }
-  return out.toUtf8();
+  QByteArray bytes = form == CsvForm::Semicolons ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+  return bytes + out.toUtf8();
+}
+
+QByteArray SessionsCsv(const QList<Session>& sessions, CsvForm form) {
+  QList<QStringList> rows;
+  rows.reserve(sessions.size() + 1);
+  rows << QStringList{
+      QStringLiteral("Kind"),           QStringLiteral("Übung"),    QStringLiteral("Beginn"),
+      QStringLiteral("Ende"),           QStringLiteral("Laute"),    QStringLiteral("Tempo"),
+      QStringLiteral("Blickzeit (ms)"), QStringLiteral("Modus"),    QStringLiteral("Silbenfolge"),
+      QStringLiteral("Richtig"),        QStringLiteral("Falsch"),   QStringLiteral("Plus"),
+      QStringLiteral("Minus"),          QStringLiteral("Antworten")};
+  for (const Session& s : sessions) {
+    // The glance training's slider counts its flash time in tens of milliseconds.
+    const bool glance = s.start.exercise == QLatin1String(kGlance);
+    rows << QStringList{
+        s.start.child,
+        ExerciseName(s.start.exercise),
+        CsvTime(s.start.started),
+        CsvTime(s.ended),
+        CsvNumber(s.start.sounds),
+        glance ? QString() : CsvNumber(s.start.speed),
+        glance && s.start.speed > 0 ? QString::number(10 * s.start.speed) : QString(),
+        s.start.mode,
+        s.start.sequence,
+        QString::number(s.right),
+        QString::number(s.wrong),
+        CsvNumber(s.plus),
+        CsvNumber(s.minus),
+        QString::number(s.turns)};
+  }
+  return CsvTable(rows, form);
 }
 
 }  // namespace tbx::records

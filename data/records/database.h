@@ -114,7 +114,15 @@ class Database {
   int lockWaitMs_;
 };
 
-// The sessions as CSV for a teacher's own files: UTF-8, semicolons, CR LF, a header line.
-QByteArray SessionsCsv(const QList<Session>& sessions);
+// How a CSV file is written. German spreadsheets read semicolons, and take the file for UTF-8
+// only with the byte order mark; other programs want commas and no mark.
+enum class CsvForm { Semicolons, Commas };
+
+// The sessions as CSV for a teacher's own files: UTF-8, CR LF, a header line; the glance
+// training's flash time in milliseconds.
+QByteArray SessionsCsv(const QList<Session>& sessions, CsvForm form = CsvForm::Semicolons);
+
+// One CSV table from its rows (the first is the header), quoted and defused for a spreadsheet.
+QByteArray CsvTable(const QList<QStringList>& rows, CsvForm form);
 
 }  // namespace tbx::records

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QMetaObject>
 #include <QTimer>
@@ -11,14 +13,21 @@
 #include <atomic>
 #include <deque>
 
+#include "data/sharedfile.h"
+
 namespace tbx::records {
 
 namespace {
 
 // While another program keeps the file locked, the records waiting are tried again this often.
-constexpr int kRetryMs = 3000;
-// How long the first opening, which the window waits for, waits for another program's write.
-constexpr int kOpeningWaitMs = 1000;
+// Eight programs started together take turns at the lock for a few seconds: a short pause lets
+// each one in soon after its turn comes.
+constexpr int kRetryMs = 250;
+// How long the first opening, which the window waits for, waits for another program's write;
+// what it does not get in that time the writer takes over in the background.
+constexpr int kOpeningWaitMs = 500;
+// The shortest lock wait of one try while the notice is near.
+constexpr int kShortestTryMs = 100;
 
 struct Record {
   enum class Kind { Start, Turn, End };
@@ -40,21 +49,30 @@ class RecordWriter : public QObject {
     retry_->setSingleShot(true);
     retry_->setInterval(kRetryMs);
     connect(retry_, &QTimer::timeout, this, &RecordWriter::Drain);
+    clock_.start();
   }
 
-  void SetLockWait(int ms) { db_.setLockWait(ms); }
+  void SetLockWait(int ms) {
+    lockWait_ = ms;
+    db_.setLockWait(ms);
+  }
+  void SetNoticeAfter(int ms) { noticeMs_ = ms; }
 
   OpenResult Open(const QString& path, const QDate& today) {
     path_ = path;
     today_ = today;
     // The window waits for the opening; a lock that does not come soon puts the opening off to
     // the writer's next try, which costs the window nothing.
-    const int wait = db_.lockWait();
-    db_.setLockWait(std::min(wait, kOpeningWaitMs));
-    const OpenResult result = db_.OpenForWriting(path, today);
-    db_.setLockWait(wait);
+    const qint64 tried = clock_.elapsed();
+    db_.setLockWait(std::min(lockWait_, kOpeningWaitMs));
+    OpenResult result = db_.OpenForWriting(path, today);
+    db_.setLockWait(lockWait_);
     open_ = result.ok();
     if (result.status == OpenResult::Status::Busy) {
+      // Not a matter for the window: the writer keeps trying, and says so only when the lock
+      // stays taken for long.
+      busyFrom_ = tried;
+      result.message.clear();
       waiting_ = true;
       retry_->start();
     }
@@ -80,26 +98,40 @@ class RecordWriter : public QObject {
   // keeps out, so that none is written out of order or twice.
   void Drain() {
     if (stopped_) return;
+    const qint64 tried = clock_.elapsed();
+    // While the lock is kept from us, one try waits no longer than until the notice is due, so
+    // that the notice comes when it says.
+    if (busyFrom_ >= 0) {
+      const qint64 left = noticeMs_ - (tried - busyFrom_);
+      db_.setLockWait(int(std::clamp<qint64>(left, kShortestTryMs, lockWait_)));
+    }
+    struct Restore {
+      RecordWriter* w;
+      ~Restore() {
+        if (w->db_.lockWait() != w->lockWait_) w->db_.setLockWait(w->lockWait_);
+      }
+    } restore{this};
     if (!open_) {
       const OpenResult result = db_.OpenForWriting(path_, today_);
-      if (result.status == OpenResult::Status::Busy) return Delay(db_.lastError());
+      if (result.status == OpenResult::Status::Busy) return Delay(tried);
       if (result.status == OpenResult::Status::TooNew)
         return Fail(result.message.section(QLatin1Char('\r'), 0, 0));
       if (!result.ok()) return Fail(db_.lastError());
       open_ = true;
     }
     while (!queue_.empty()) {
-      if (!Write(queue_.front()))
-        return db_.busy() ? Delay(db_.lastError()) : Fail(db_.lastError());
+      if (!Write(queue_.front())) return db_.busy() ? Delay(tried) : Fail(db_.lastError());
       queue_.pop_front();
     }
     waiting_ = false;
+    busyFrom_ = -1;
     retry_->stop();
   }
 
  signals:
   void failed(const QString& reason);
-  void delayed(const QString& reason);
+  // The lock has been kept from the records for `heldMs` milliseconds now.
+  void delayed(qint64 heldMs);
 
  private:
   bool Write(const Record& r) {
@@ -120,10 +152,13 @@ class RecordWriter : public QObject {
     }
     return true;
   }
-  void Delay(const QString& reason) {
+  void Delay(qint64 tried) {
     waiting_ = true;
+    if (busyFrom_ < 0) busyFrom_ = tried;
     retry_->start();
-    emit delayed(reason);
+    // A lock taken for a moment by another program starting up is no news for the teacher.
+    const qint64 held = clock_.elapsed() - busyFrom_;
+    if (held >= noticeMs_) emit delayed(held);
   }
   void Fail(const QString& reason) {
     stopped_ = true;
@@ -141,6 +176,10 @@ class RecordWriter : public QObject {
   QTimer* retry_ = nullptr;
   bool waiting_ = false;
   bool stopped_ = false;
+  QElapsedTimer clock_;
+  qint64 busyFrom_ = -1;  // on clock_, the start of the first try the lock kept out; -1: none
+  int lockWait_ = kSaveLockWaitMs;
+  int noticeMs_ = Recorder::kNoticeAfterMs;
 };
 
 Recorder::Recorder(QObject* parent) : QObject(parent) {
@@ -161,6 +200,11 @@ Recorder::~Recorder() {
   thread_.wait();
 }
 
+void Recorder::SetNoticeAfter(int ms) {
+  QMetaObject::invokeMethod(
+      writer_, [w = writer_, ms] { w->SetNoticeAfter(ms); }, Qt::BlockingQueuedConnection);
+}
+
 void Recorder::SetLockWait(int ms) {
   QMetaObject::invokeMethod(
       writer_, [w = writer_, ms] { w->SetLockWait(ms); }, Qt::BlockingQueuedConnection);
@@ -171,12 +215,7 @@ OpenResult Recorder::Open(const QString& path, const QDate& today) {
   OpenResult result;
   QMetaObject::invokeMethod(
       writer_, [&] { result = writer_->Open(path, today); }, Qt::BlockingQueuedConnection);
-  const bool delayed = result.status == OpenResult::Status::Busy;
-  enabled_ = result.ok() || delayed;
-  if (delayed) {
-    delayedOnce_ = true;
-    result.message = DelayedMessage(result.message);
-  }
+  enabled_ = result.ok() || result.status == OpenResult::Status::Busy;
   return result;
 }
 
@@ -236,20 +275,23 @@ void Recorder::WriterFailed(const QString& reason) {
                   .arg(reason));
 }
 
-QString Recorder::DelayedMessage(const QString& reason) {
-  // The lock's reason ends in a request to try again, which here the program does by itself.
-  const QString why = reason.section(QLatin1Char('\r'), 0, 0);
+QString Recorder::DelayedMessage(const QString& file, qint64 heldMs) {
+  // The time the records have really waited, in whole seconds (never more than it was).
+  const qint64 seconds = heldMs / 1000;
+  const QString since =
+      seconds == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(seconds);
   return QStringLiteral(
-             "Die Übungsergebnisse können gerade nicht gespeichert werden:\r%1\rSie gehen nicht "
-             "verloren: Tamborix speichert sie, sobald die Datei wieder frei ist.")
-      .arg(why);
+             "Die Übungsergebnisse können gerade nicht gespeichert werden:\rEin anderes Programm "
+             "hält die Datei %1 seit %2 gesperrt.\rSie gehen nicht verloren: Tamborix speichert "
+             "sie, sobald die Datei wieder frei ist.")
+      .arg(file, since);
 }
 
-void Recorder::WriterDelayed(const QString& reason) {
+void Recorder::WriterDelayed(qint64 heldMs) {
   // Once per run: the child goes on with the exercise, and the records catch up by themselves.
   if (delayedOnce_ || failedOnce_) return;
   delayedOnce_ = true;
-  emit delayed(DelayedMessage(reason));
+  emit delayed(DelayedMessage(QFileInfo(path_).fileName(), heldMs));
 }
 
 }  // namespace tbx::records

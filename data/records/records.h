@@ -14,6 +14,9 @@ namespace tbx::records {
 
 // The database beside the four data files, so that a teacher's folder holds everything.
 inline constexpr char kDatabaseFile[] = "tamborix.sqlite";
+// The setting in tamborix.conf that makes every CSV of the records use commas and no byte order
+// mark (the progress window's export and `--report`); off, they use semicolons and the mark.
+inline const QString kCsvCommasKey = QStringLiteral("records/csvCommas");
 
 // The exercises by the ids stored in the records (data/exercisetable.h).
 inline constexpr const char* kSearch = Exercise(ExerciseId::Search).recordId;

@@ -1,6 +1,7 @@
 // Helper of the crash-between-turns and shared-folder tests. It opens the records in a folder,
 // starts a session and, for every byte read from its input, records one turn; once the turn is
-// committed it prints the number of turns so far on its output. The test kills it at a moment of
+// committed it prints the number of turns so far on its output; it exits with 6 when it was told
+// that the records had to wait for another program's lock. The test kills it at a moment of
 // its choosing, or runs two of them on one folder.
 // With "hold" it plays another program in the middle of writing the records: it takes their lock,
 // prints "held" and keeps it until its input ends or brings a byte.
@@ -37,7 +38,12 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (!recorder.Open(path).ok()) return 3;
+  // A lock held by another program at the opening is no failure: the records wait for it. Being
+  // told about the lock is one, for the tests of programs that start together.
+  recorder.Open(path);
+  if (!recorder.enabled()) return 3;
+  bool told = false;
+  QObject::connect(&recorder, &tbx::records::Recorder::delayed, [&told] { told = true; });
   tbx::records::SessionStart start{QStringLiteral("Kind"),
                                    QString::fromLatin1(tbx::records::kGlance),
                                    QDateTime::currentDateTime(),
@@ -66,5 +72,6 @@ int main(int argc, char** argv) {
     std::printf("%d\n", turns);
     std::fflush(stdout);
   }
-  return 0;
+  QCoreApplication::sendPostedEvents();
+  return told ? 6 : 0;
 }

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "data/records/database.h"
@@ -31,6 +32,48 @@ inline QVariant Peek(const QString& path, const QString& sql) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("peek"));
   return v;
+}
+
+// A CSV file read back as a spreadsheet reads it: a German one takes the file for UTF-8 only
+// behind the byte order mark (`bom` tells whether it was there; the text is read as UTF-8
+// either way), fields are split at `separator` outside quotes, doubled quotes are one, and CR LF
+// ends a row.
+inline QList<QStringList> ReadCsv(const QByteArray& bytes, QChar separator, bool* bom = nullptr) {
+  const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+  if (bom) *bom = marked;
+  const QString text = QString::fromUtf8(marked ? bytes.mid(3) : bytes);
+  QList<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const QChar c = text.at(k);
+    if (quoted) {
+      if (c == u'"' && k + 1 < text.size() && text.at(k + 1) == u'"') {
+        field += u'"';
+        ++k;
+      } else if (c == u'"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == separator) {
+      row << field;
+      field.clear();
+    } else if (c == u'\r' && k + 1 < text.size() && text.at(k + 1) == u'\n') {
+      row << field;
+      field.clear();
+      rows << row;
+      row.clear();
+      ++k;
+    } else {
+      field += c;
+    }
+  }
+  if (!field.isEmpty() || !row.isEmpty()) rows << (row << field);
+  return rows;
 }
 
 // While one lives, the process obeys file permissions even as root (the override capabilities

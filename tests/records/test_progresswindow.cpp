@@ -2,11 +2,16 @@
 // missed targets, the last sessions, the exports, deleting with a confirmation, and no records.
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QDir>
 #include <QLineSeries>
 #include <QProcess>
+#include <QSet>
+#include <QSignalSpy>
+#include <QValueAxis>
 #include <QtTest>
 
+#include "data/exercisetable.h"
 #include "support/testsupport.h"
 #include "tests/records/recordsfixture.h"
 #include "ui/progress/progresswindow.h"
@@ -56,6 +61,8 @@ class ProgressWindowTest : public QObject {
   void chartsFollowTheChildAndThePeriod();
   void missedTargetsAndLastSessions();
   void anExerciseItDoesNotKnowIsListedButNotDrawn();
+  void chartsReadAtAGlance();
+  void escapeCloses();
   void csvExportOfTheChosenChild();
   void pdfReportIsOnePageForParents();
   void exportToAnUnwritablePlaceSaysSo();
@@ -125,6 +132,54 @@ void ProgressWindowTest::chartsFollowTheChildAndThePeriod() {
   QCOMPARE(SeriesNames(window_->Reaktionszeit), QStringList({"Silbensuche: Reaktion"}));
 }
 
+// Today's points inside the plot, round ticks with units, a legend with every name whole and one
+// colour for each line.
+void ProgressWindowTest::chartsReadAtAGlance() {
+  Build();
+  for (int period : {0, 1, 2}) {
+    window_->Zeitraum->setCurrentIndex(period);
+    for (QChartView* view : {window_->AnteilRichtig, window_->Reaktionszeit}) {
+      const QChart* chart = view->chart();
+      const auto* x = qobject_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0));
+      const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+      QVERIFY(x && y);
+      const QDateTime noon(kToday, QTime(12, 0));
+      QVERIFY2(x->min() < noon && noon < x->max(), qPrintable(x->max().toString()));
+      // Whole days or whole weeks between the ticks.
+      const qint64 tick = x->min().daysTo(x->max()) / (x->tickCount() - 1);
+      QCOMPARE(x->min().daysTo(x->max()) % (x->tickCount() - 1), 0);
+      QVERIFY(tick == 1 || tick % 7 == 0);
+      QCOMPARE(x->min().time(), QTime(0, 0));
+      const qreal step = (y->max() - y->min()) / (y->tickCount() - 1);
+      QCOMPARE(y->min(), 0.0);
+      QVERIFY2(QList<qreal>({20, 25, 50, 100, 200, 250, 500, 1000}).contains(step),
+               qPrintable(QString::number(step)));
+      QVERIFY(y->labelFormat().endsWith(view == window_->AnteilRichtig ? "%%" : " ms"));
+      QVERIFY(!chart->legend()->isVisible());
+    }
+  }
+  window_->Zeitraum->setCurrentIndex(0);
+  QSet<QRgb> colours;
+  for (QAbstractSeries* s : window_->Reaktionszeit->chart()->series()) {
+    // Whole, and never broken inside a name.
+    QVERIFY2(window_->LegendeZeit->text().contains(
+                 QString(s->name()).replace(u' ', QStringLiteral("&nbsp;"))),
+             qPrintable(s->name()));
+    colours.insert(static_cast<QLineSeries*>(s)->pen().color().rgb());
+  }
+  QCOMPARE(colours.size(), window_->Reaktionszeit->chart()->series().size());
+  QVERIFY(window_->LegendeAnteil->wordWrap());
+  QVERIFY(window_->LegendeAnteil->text().contains(QStringLiteral("Silbenteppich")));
+}
+
+void ProgressWindowTest::escapeCloses() {
+  QWidget frame;
+  ProgressWindow view(*dialogs_, DbPath(), &frame);
+  QSignalSpy closing(&view, &ProgressWindow::closeRequested);
+  QTest::keyClick(&view, Qt::Key_Escape);
+  QCOMPARE(closing.size(), 1);
+}
+
 void ProgressWindowTest::missedTargetsAndLastSessions() {
   Build();
   QStringList missed;
@@ -134,8 +189,9 @@ void ProgressWindowTest::missedTargetsAndLastSessions() {
   QTableWidget* t = window_->LetzteSitzungen;
   QCOMPARE(t->rowCount(), 4);
   QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Silbenteppich"));
-  QCOMPARE(t->item(0, 3)->text(), QStringLiteral("9 Plus"));
-  QCOMPARE(t->item(0, 4)->text(), QStringLiteral("1 Minus"));
+  // The board's plus and minus points are its right and wrong answers, as plain numbers.
+  QCOMPARE(t->item(0, 3)->text(), QStringLiteral("9"));
+  QCOMPARE(t->item(0, 4)->text(), QStringLiteral("1"));
   QCOMPARE(t->item(1, 0)->text(), QStringLiteral("14.12.2026 09:00"));
   QCOMPARE(t->item(1, 3)->text(), QStringLiteral("4"));
   QVERIFY(t->item(1, 5)->text().contains(QStringLiteral("Blickzeit 250 ms")));
@@ -155,7 +211,7 @@ void ProgressWindowTest::anExerciseItDoesNotKnowIsListedButNotDrawn() {
   window_->KindWahl->setCurrentText(QStringLiteral("Cleo"));
   QCOMPARE(SeriesNames(window_->AnteilRichtig), QStringList({"Silbenmemory"}));
   const auto* memory = static_cast<QLineSeries*>(window_->AnteilRichtig->chart()->series().at(0));
-  QCOMPARE(memory->pen().color(), QColor(180, 30, 40));
+  QCOMPARE(memory->pen().color(), QColor::fromRgb(Exercise(ExerciseId::Memory).colour));
   QTableWidget* t = window_->LetzteSitzungen;
   QCOMPARE(t->rowCount(), 2);
   QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Silbenmemory"));
@@ -170,10 +226,18 @@ void ProgressWindowTest::csvExportOfTheChosenChild() {
     asked = suggested;
     return target;
   };
+  dialogs_->ExpectAnswer(Answer::Ok);
   QTest::mouseClick(window_->CsvExport, Qt::LeftButton);
   QCOMPARE(asked, QStringLiteral("Anna.csv"));
-  const QStringList lines = QString::fromUtf8(dir_->Read(QStringLiteral("anna.csv")))
-                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  // Confirmed as a worksheet's saving is.
+  QCOMPARE(dialogs_->records.size(), 1);
+  QCOMPARE(dialogs_->records[0].text,
+           QStringLiteral("Die Aufzeichnungen wurden als '%1' gespeichert (4 Übungen).")
+               .arg(QDir::toNativeSeparators(target)));
+  const QByteArray bytes = dir_->Read(QStringLiteral("anna.csv"));
+  QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+  const QStringList lines =
+      QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 5);  // the header and the four sessions of the last seven days
   for (qsizetype k = 1; k < lines.size(); ++k)
     QVERIFY(lines[k].startsWith(QStringLiteral("Anna;")));
@@ -185,8 +249,13 @@ void ProgressWindowTest::pdfReportIsOnePageForParents() {
   Build();
   const QString target = QDir::current().filePath(QStringLiteral("anna.pdf"));
   window_->askSavePath = [&](const QString&, const QString&, const QString&) { return target; };
+  dialogs_->ExpectAnswer(Answer::Ok);
   QTest::mouseClick(window_->PdfBericht, Qt::LeftButton);
   QVERIFY(QFileInfo::exists(target));
+  QCOMPARE(dialogs_->records.size(), 1);
+  QCOMPARE(dialogs_->records[0].text,
+           QStringLiteral("Der Bericht wurde als '%1' gespeichert (1 Seite).")
+               .arg(QDir::toNativeSeparators(target)));
   QVERIFY(Run(QStringLiteral("pdfinfo"), {target}).contains(QRegularExpression("Pages:\\s+1\\n")));
   const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), target, "-"});
   QVERIFY2(text.contains(QStringLiteral("Fortschritt von Anna")), qPrintable(text));
@@ -194,6 +263,9 @@ void ProgressWindowTest::pdfReportIsOnePageForParents() {
   QVERIFY(text.contains(QStringLiteral("Blicktraining: 3 Übungen, 67 % richtig")));
   QVERIFY(text.contains(QStringLiteral("Sch-ne-cke (3 von 4 falsch)")));
   QVERIFY(text.contains(QStringLiteral("Anteil richtiger Antworten")));
+  // One session is one, not "1 Übungen"; the legend is printed whole below its chart.
+  QVERIFY2(text.contains(QStringLiteral("Silbenteppich: 1 Übung, 90 % richtig")), qPrintable(text));
+  QVERIFY2(text.contains(QStringLiteral("Blicktraining: Reaktion")), qPrintable(text));
 }
 
 void ProgressWindowTest::exportToAnUnwritablePlaceSaysSo() {

@@ -39,6 +39,7 @@ struct Fixture {
       h.dir.Write("TBXSILBE.INI", test::Cp1252Lines({"ABC", "a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-"}));
       h.dir.Write("TBXSILBE.LST", test::Cp1252Lines(words));
     }
+    h.dir.Write("tamborix.conf", "[records]\nenabled=true\n");
     h.dialogs.autoOk = true;
     h.Start();
     h.dialogs.Clear();
@@ -96,6 +97,7 @@ class RecordingWindowsTest : public QObject {
   void progressWindowFromTheMainWindowsMenu();
   void damagedFileIsSetAsideWithOneMessage();
   void unwritableFolderSaysSoOnceAndExercisesGoOn();
+  void recordsTurnedOffWriteNothingUntilTurnedOn_data();
   void recordsTurnedOffWriteNothingUntilTurnedOn();
 };
 
@@ -317,9 +319,17 @@ void RecordingWindowsTest::unwritableFolderSaysSoOnceAndExercisesGoOn() {
   QVERIFY(!QFileInfo::exists(DbPath()));
 }
 
+void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn_data() {
+  QTest::addColumn<bool>("turnedOff");
+  QTest::newRow("turned off by the teacher") << true;
+  // Nothing is recorded of a child before a teacher asks for it.
+  QTest::newRow("a fresh folder") << false;
+}
+
 void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn() {
+  QFETCH(bool, turnedOff);
   test::Harness h;
-  {
+  if (turnedOff) {
     Preferences preferences;
     QVERIFY(!preferences.SetValue(kRecordsEnabled, false));
   }

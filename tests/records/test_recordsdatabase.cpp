@@ -16,6 +16,8 @@
 using namespace tbx;
 using namespace tbx::records;
 
+Q_DECLARE_METATYPE(tbx::records::CsvForm)
+
 namespace {
 
 QString DbPath() { return QDir::current().filePath(QString::fromLatin1(kDatabaseFile)); }
@@ -42,6 +44,7 @@ class RecordsDatabaseTest : public QObject {
   void dayFiguresAndMedians();
   void mostMissedAndPeriods();
   void childrenInGermanOrderAndDeletion();
+  void csvQuotesAndDefusesFields_data();
   void csvQuotesAndDefusesFields();
   void medianTable_data();
   void medianTable();
@@ -392,9 +395,37 @@ void RecordsDatabaseTest::childrenInGermanOrderAndDeletion() {
   QCOMPARE(db.Children(), QStringList({"anna", "Özlem", "Zoe"}));
   QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), 6);
   QCOMPARE(db.DeleteChild("Ben"), 0);
+  // Deleted for a parent's request: not a byte of the name stays in the file, and the file
+  // shrinks back.
+  const QString name = QStringLiteral("Bengt Ögür Quast");
+  const qint64 before = QFileInfo(DbPath()).size();
+  for (int k = 0; k < 40; ++k)
+    test::AddSession(db, name, search, kMonday.addDays(k), "rrfrrfrrfr", {name});
+  QVERIFY(QFileInfo(DbPath()).size() > before);
+  QCOMPARE(db.DeleteChild(name), 40);
+  QFile file(DbPath());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(!bytes.contains(name.toUtf8()));
+  QVERIFY(!bytes.contains("Bengt"));
+  QVERIFY(!bytes.contains("Quast"));
+  QVERIFY(qint64(bytes.size()) <= before);
+  QCOMPARE(db.Children(), QStringList({"anna", "Özlem", "Zoe"}));
+}
+
+void RecordsDatabaseTest::csvQuotesAndDefusesFields_data() {
+  QTest::addColumn<CsvForm>("form");
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<bool>("bom");
+  QTest::newRow("semicolons with the mark, for German spreadsheets")
+      << CsvForm::Semicolons << QChar(u';') << true;
+  QTest::newRow("commas without the mark") << CsvForm::Commas << QChar(u',') << false;
 }
 
 void RecordsDatabaseTest::csvQuotesAndDefusesFields() {
+  QFETCH(CsvForm, form);
+  QFETCH(QChar, separator);
+  QFETCH(bool, bom);
   Session s;
   s.start = {QStringLiteral("=HYPERLINK(\"x\")"),
              QString::fromLatin1(kCarpet),
@@ -402,18 +433,37 @@ void RecordsDatabaseTest::csvQuotesAndDefusesFields() {
              0,
              0,
              QString(),
-             QStringLiteral("Laute; neu")};
+             QStringLiteral("Laute; neu, äöü")};
   s.ended = s.start.started.addSecs(65);
   s.plus = 6;
   s.minus = 2;
   s.turns = 8;
-  const QStringList lines = QString::fromUtf8(SessionsCsv({s})).split(QStringLiteral("\r\n"));
-  QCOMPARE(lines.size(), 3);
-  QCOMPARE(lines[0], QStringLiteral("Kind;Übung;Beginn;Ende;Laute;Tempo;Modus;Silbenfolge;Richtig;"
-                                    "Falsch;Plus;Minus;Antworten"));
-  QCOMPARE(lines[1], QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\";Silbenteppich;2026-12-14 09:05:07;"
-                                    "2026-12-14 09:06:12;0;0;;\"Laute; neu\";0;0;6;2;8"));
-  QCOMPARE(lines[2], QString());
+  Session glance;
+  glance.start = {QStringLiteral("Jörg"),
+                  QString::fromLatin1(kGlance),
+                  QDateTime(QDate(2026, 12, 15), QTime(8, 0)),
+                  3,
+                  25,
+                  QStringLiteral("Wörter")};
+  glance.right = 7;
+  glance.wrong = 1;
+  glance.turns = 8;
+  const QByteArray bytes = SessionsCsv({s, glance}, form);
+  bool marked = false;
+  const QList<QStringList> rows = test::ReadCsv(bytes, separator, &marked);
+  QCOMPARE(marked, bom);
+  QVERIFY(bytes.endsWith("\r\n"));
+  QCOMPARE(rows.size(), 3);
+  QCOMPARE(rows[0].join(u'|'), QStringLiteral("Kind|Übung|Beginn|Ende|Laute|Tempo|Blickzeit (ms)|"
+                                              "Modus|Silbenfolge|Richtig|Falsch|Plus|Minus|"
+                                              "Antworten"));
+  // A spreadsheet never runs the name as a formula, and the separator inside a field stays in it.
+  QCOMPARE(rows[1].join(u'|'), QStringLiteral("'=HYPERLINK(\"x\")|Silbenteppich|2026-12-14 "
+                                              "09:05:07|2026-12-14 09:06:12|0|0|||Laute; neu, "
+                                              "äöü|0|0|6|2|8"));
+  // The flash time in milliseconds, where a glance session has it instead of a time bar.
+  QCOMPARE(rows[2].join(u'|'), QStringLiteral("Jörg|Blicktraining|2026-12-15 08:00:00||3||250|"
+                                              "Wörter||7|1|||8"));
 }
 
 void RecordsDatabaseTest::medianTable_data() {

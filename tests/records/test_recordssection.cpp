@@ -15,6 +15,7 @@ class RecordsSectionTest : public QObject {
 
  private slots:
   void choiceIsStoredUnderRecords();
+  void offInAFreshFolderOnWhereRecordsAre();
   void refusedWriteIsReportedAndShownUndone();
 };
 
@@ -26,8 +27,12 @@ void RecordsSectionTest::choiceIsStoredUnderRecords() {
   SettingsPanel settings(preferences, dialogs);
   auto* section = new RecordsSection(preferences, dialogs, [&] { ++opened; });
   settings.AddSection(QStringLiteral("Aufzeichnungen"), section);
+  QVERIFY(!section->aufzeichnen->isChecked());
+  QTest::mouseClick(section->aufzeichnen, Qt::LeftButton);
   QVERIFY(section->aufzeichnen->isChecked());
-  QVERIFY(RecordsEnabled(preferences));
+  QCOMPARE(QSettings(preferences.path(), QSettings::IniFormat).value(kRecordsEnabled).toBool(),
+           true);
+  QVERIFY(RecordsEnabled(Preferences()));
   QTest::mouseClick(section->aufzeichnen, Qt::LeftButton);
   QVERIFY(!section->aufzeichnen->isChecked());
   QCOMPARE(QSettings(preferences.path(), QSettings::IniFormat).value(kRecordsEnabled).toBool(),
@@ -36,6 +41,24 @@ void RecordsSectionTest::choiceIsStoredUnderRecords() {
   QTest::mouseClick(section->fortschritt, Qt::LeftButton);
   QCOMPARE(opened, 1);
   QVERIFY(dialogs.records.isEmpty());
+}
+
+// Nobody is recorded before a teacher asks for it; a folder that holds records from before the
+// switch was off by default goes on as it did, until the teacher turns it off there.
+void RecordsSectionTest::offInAFreshFolderOnWhereRecordsAre() {
+  test::WorkDir dir;
+  QVERIFY(!RecordsEnabled(Preferences()));
+  QFile database(QStringLiteral("tamborix.sqlite"));
+  QVERIFY(database.open(QIODevice::WriteOnly));
+  database.close();
+  Preferences preferences;
+  QVERIFY(RecordsEnabled(preferences));
+  ScriptedDialogs dialogs;
+  RecordsSection section(preferences, dialogs, {});
+  QVERIFY(section.aufzeichnen->isChecked());
+  QVERIFY(!preferences.SetValue(kRecordsEnabled, false));
+  QVERIFY(!section.aufzeichnen->isChecked());
+  QVERIFY(!RecordsEnabled(Preferences()));
 }
 
 void RecordsSectionTest::refusedWriteIsReportedAndShownUndone() {
@@ -50,8 +73,8 @@ void RecordsSectionTest::refusedWriteIsReportedAndShownUndone() {
   QTest::mouseClick(section.aufzeichnen, Qt::LeftButton);
   QCOMPARE(dialogs.records.size(), 1);
   QCOMPARE(dialogs.records[0].title, QStringLiteral("Einstellungen"));
-  QVERIFY(section.aufzeichnen->isChecked());
-  QVERIFY(RecordsEnabled(preferences));
+  QVERIFY(!section.aufzeichnen->isChecked());
+  QVERIFY(!RecordsEnabled(preferences));
 }
 
 QTEST_MAIN(RecordsSectionTest)

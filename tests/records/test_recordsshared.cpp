@@ -3,14 +3,17 @@
 // the records off without losing any, a dead program's lock is taken over, and files of earlier
 // versions in the write-ahead log's mode are switched over with their rows.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "data/records/database.h"
 #include "data/records/recorder.h"
@@ -57,8 +60,12 @@ class Child {
   // Ends it as it ends by itself: input closed, exit code 0.
   bool Finish() {
     process_.closeWriteChannel();
-    return process_.waitForFinished(30000) && process_.exitStatus() == QProcess::NormalExit &&
-           process_.exitCode() == 0;
+    const bool ended = process_.waitForFinished(30000);
+    if (ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0)
+      return true;
+    qWarning("the helper ended with %d: %s", process_.exitCode(),
+             process_.readAllStandardError().constData());
+    return false;
   }
 
  private:
@@ -106,7 +113,8 @@ class RecordsSharedTest : public QObject {
 
  private slots:
   void initTestCase();
-  void twoProgramsRecordingIntoOneFolderKeepEveryTurn();
+  void programsRecordingIntoOneFolderKeepEveryTurn_data();
+  void programsRecordingIntoOneFolderKeepEveryTurn();
   void readersWaitWhileAnotherProgramWrites();
   void lockHeldByALiveProgramPutsTheRecordsOff_data();
   void lockHeldByALiveProgramPutsTheRecordsOff();
@@ -121,34 +129,43 @@ void RecordsSharedTest::initTestCase() {
   QVERIFY2(QFileInfo(ChildProgram()).isExecutable(), qPrintable(ChildProgram()));
 }
 
-void RecordsSharedTest::twoProgramsRecordingIntoOneFolderKeepEveryTurn() {
+void RecordsSharedTest::programsRecordingIntoOneFolderKeepEveryTurn_data() {
+  QTest::addColumn<int>("programs");
+  QTest::addColumn<int>("count");
+  QTest::newRow("two programs") << 2 << 120;
+  // A class starting the program on every computer at once: the openings meet at the lock,
+  // and none of them may end in a box for the child.
+  QTest::newRow("eight programs starting together") << 8 << 40;
+}
+
+void RecordsSharedTest::programsRecordingIntoOneFolderKeepEveryTurn() {
+  QFETCH(int, programs);
+  QFETCH(int, count);
   test::WorkDir dir;
-  constexpr int kTurns = 120;
-  Child a;
-  Child b;
-  QVERIFY(a.started() && b.started());
-  QCOMPARE(a.Line(), QByteArray("0"));
-  QCOMPARE(b.Line(), QByteArray("0"));
-  // Both get all their answers at once, so that their commits interleave.
-  QVERIFY(a.Send(Answers(kTurns)));
-  QVERIFY(b.Send(Answers(kTurns)));
-  for (Child* c : {&a, &b}) {
+  std::vector<std::unique_ptr<Child>> children;
+  for (int k = 0; k < programs; ++k) children.push_back(std::make_unique<Child>());
+  for (auto& c : children) QVERIFY(c->started());
+  for (auto& c : children) QCOMPARE(c->Line(), QByteArray("0"));
+  // All get their answers at once, so that their commits interleave.
+  for (auto& c : children) QVERIFY(c->Send(Answers(count)));
+  for (auto& c : children) {
     QByteArray last;
-    for (int k = 1; k <= kTurns; ++k) last = c->Line();
-    QCOMPARE(last, QByteArray::number(kTurns));
+    for (int k = 1; k <= count; ++k) last = c->Line();
+    QCOMPARE(last, QByteArray::number(count));
+    // Exit code 0: recording, and never told to wait.
     QVERIFY(c->Finish());
   }
   Database db(QStringLiteral("check"));
   QVERIFY(db.OpenForReading(DbPath()).ok());
   const QList<Session> sessions = db.Sessions(QString());
-  QCOMPARE(sessions.size(), 2);
+  QCOMPARE(sessions.size(), programs);
   for (const Session& s : sessions) {
     const QList<Turn> turns = db.Turns(s.id);
-    QCOMPARE(turns.size(), kTurns);
-    for (int k = 0; k < kTurns; ++k)
+    QCOMPARE(turns.size(), count);
+    for (int k = 0; k < count; ++k)
       QCOMPARE(turns.at(k).target, QStringLiteral("ma-%1").arg(k + 1));
-    QCOMPARE(s.right, kTurns - kTurns / 3);
-    QCOMPARE(s.wrong, kTurns / 3);
+    QCOMPARE(s.right, count - count / 3);
+    QCOMPARE(s.wrong, count / 3);
   }
   // Between commits nothing of SQLite's or of the lock stays beside the file.
   QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
@@ -203,15 +220,20 @@ void RecordsSharedTest::lockHeldByALiveProgramPutsTheRecordsOff() {
   test::WorkDir dir;
   Recorder recorder;
   recorder.SetLockWait(300);
+  // Told only once the lock has been held this long; the real notice waits ten seconds.
+  constexpr int kNoticeMs = 1500;
+  recorder.SetNoticeAfter(kNoticeMs);
   QSignalSpy delayed(&recorder, &Recorder::delayed);
+  QElapsedTimer held;
   QSignalSpy failed(&recorder, &Recorder::failed);
   // Started only when the lock is to be taken: a holder started earlier could take it before
   // the first turn of the session is written.
   std::unique_ptr<Child> holder;
-  auto hold = [&holder] {
+  auto hold = [&holder, &held] {
     holder = std::make_unique<Child>(QStringList{QStringLiteral("hold")});
     QVERIFY(holder->started());
     QCOMPARE(holder->Line(), QByteArray("held"));
+    held.start();
   };
   Recorder::SessionId id = 0;
   int written = 0;
@@ -219,10 +241,8 @@ void RecordsSharedTest::lockHeldByALiveProgramPutsTheRecordsOff() {
     hold();
     const OpenResult open = recorder.Open(DbPath());
     QCOMPARE(open.status, OpenResult::Status::Busy);
-    QVERIFY2(open.message.contains(QStringLiteral("tamborix.sqlite")) &&
-                 open.message.contains(QStringLiteral("gesperrt")) &&
-                 open.message.contains(QStringLiteral("nicht verloren")),
-             qPrintable(open.message));
+    // The writer takes it over in the background: no box at the start.
+    QVERIFY2(open.message.isEmpty(), qPrintable(open.message));
     QVERIFY(recorder.enabled());
     id = recorder.StartSession({QStringLiteral("Anna"), QString::fromLatin1(kSearch), kMonday});
   } else {
@@ -241,31 +261,35 @@ void RecordsSharedTest::lockHeldByALiveProgramPutsTheRecordsOff() {
   }
   recorder.EndSession(id, {kMonday.addSecs(60), 2, 1});
   recorder.Flush();
-  // Nothing more is written, nothing is dropped, and the user is told once.
+  // Nothing more is written, nothing is dropped, and the user is not told yet.
   QVERIFY(recorder.enabled());
   QCOMPARE(recorder.waiting(), (beforeOpening ? 1 : 0) + (3 - written) + 1);
   QCOMPARE(test::Peek(DbPath(), QStringLiteral("SELECT COUNT(*) FROM turns")).toInt(), written);
   QCOMPARE(failed.size(), 0);
-  QCOMPARE(delayed.size(), beforeOpening ? 0 : 1);
-  if (!beforeOpening) {
-    const QString message = delayed.first().first().toString();
-    QVERIFY2(message.contains(QStringLiteral("tamborix.sqlite")) &&
-                 message.contains(QStringLiteral("gesperrt")) &&
-                 message.contains(QStringLiteral("nicht verloren")) &&
-                 !message.contains(QStringLiteral("noch einmal versuchen")),
-             qPrintable(message));
-  }
+  if (held.elapsed() < kNoticeMs) QCOMPARE(delayed.size(), 0);
+  // The background tries go on; once the lock has been held long enough the user is told once,
+  // with the time it has really been held.
+  QTRY_COMPARE_WITH_TIMEOUT(delayed.size(), 1, 20000);
+  const qint64 waited = held.elapsed();
+  const QString message = delayed.first().first().toString();
+  QVERIFY2(message.contains(QStringLiteral("tamborix.sqlite")) &&
+               message.contains(QStringLiteral("gesperrt")) &&
+               message.contains(QStringLiteral("nicht verloren")) &&
+               !message.contains(QStringLiteral("noch einmal versuchen")),
+           qPrintable(message));
+  const QRegularExpressionMatch seconds =
+      QRegularExpression(QStringLiteral("seit (\\d+) Sekunden?")).match(message);
+  QVERIFY2(seconds.hasMatch(), qPrintable(message));
+  QVERIFY2(seconds.captured(1).toInt() >= kNoticeMs / 1000 &&
+               seconds.captured(1).toInt() * 1000 <= waited,
+           qPrintable(QStringLiteral("%1 after %2 ms").arg(message).arg(waited)));
   recorder.Flush();
-  QCOMPARE(delayed.size(), beforeOpening ? 0 : 1);
+  QCOMPARE(delayed.size(), 1);
 
   QVERIFY(holder->Finish());
   holder.reset();
-  if (beforeOpening) {
-    recorder.Flush();
-  } else {
-    // Nobody writes any more: the writer's own retry brings the records in.
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.waiting(), 0, 20000);
-  }
+  // Nobody writes any more: the writer's own retry brings the records in.
+  QTRY_COMPARE_WITH_TIMEOUT(recorder.waiting(), 0, 20000);
   QCOMPARE(recorder.waiting(), 0);
   QCOMPARE(failed.size(), 0);
   Database db(QStringLiteral("check"));

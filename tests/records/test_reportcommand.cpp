@@ -50,6 +50,8 @@ class ReportCommandTest : public QObject {
  private slots:
   void sessionsOfAllOrOneChild_data();
   void sessionsOfAllOrOneChild();
+  void commaFormByOptionOrSetting_data();
+  void commaFormByOptionOrSetting();
   void noDatabaseIsExitCodeTwo_data();
   void noDatabaseIsExitCodeTwo();
   void readsFromWriteProtectedFolder();
@@ -110,7 +112,9 @@ void ReportCommandTest::sessionsOfAllOrOneChild() {
   }
   const Run r = Report(args);
   QCOMPARE(r.exitCode, 0);
-  const QStringList lines = QString::fromUtf8(r.out).split(QStringLiteral("\r\n"));
+  // German spreadsheets take the file for UTF-8 by its byte order mark.
+  QVERIFY(r.out.startsWith("\xEF\xBB\xBF"));
+  const QStringList lines = QString::fromUtf8(r.out.mid(3)).split(QStringLiteral("\r\n"));
   QVERIFY(lines.first().startsWith(QStringLiteral("Kind;Übung;Beginn;")));
   QCOMPARE(lines.last(), QString());
   QStringList got;
@@ -119,6 +123,38 @@ void ReportCommandTest::sessionsOfAllOrOneChild() {
   QCOMPARE(got, children);
   if (children.size() == 2)
     QVERIFY(lines.at(1).startsWith(QStringLiteral("Anna Lena;Blicktraining;2026-12-15 09:00:00;")));
+}
+
+void ReportCommandTest::commaFormByOptionOrSetting_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QByteArray>("conf");
+  QTest::newRow("--csv-comma") << QStringList{"--report", "--csv-comma"} << QByteArray();
+  QTest::newRow("the teacher's setting")
+      << QStringList{"--report"} << QByteArray("[records]\ncsvCommas=true\n");
+}
+
+void ReportCommandTest::commaFormByOptionOrSetting() {
+  QFETCH(QStringList, args);
+  QFETCH(QByteArray, conf);
+  test::WorkDir dir;
+  if (!conf.isEmpty()) dir.Write(QStringLiteral("tamborix.conf"), conf);
+  {
+    records::Database db(QStringLiteral("w"));
+    QVERIFY(db.OpenForWriting(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)))
+                .ok());
+    test::AddSession(db, "Müller, Jan", QString::fromLatin1(records::kGlance),
+                     QDateTime(QDate(2026, 12, 14), QTime(9, 0)), "rrf");
+  }
+  const Run r = Report(args);
+  QCOMPARE(r.exitCode, 0);
+  bool bom = true;
+  const QList<QStringList> rows = test::ReadCsv(r.out, u',', &bom);
+  QVERIFY(!bom);
+  QCOMPARE(rows.size(), 2);
+  QCOMPARE(rows[0].size(), rows[1].size());
+  QCOMPARE(rows[0].mid(0, 2), (QStringList{"Kind", "Übung"}));
+  QCOMPARE(rows[1].mid(0, 2), (QStringList{"Müller, Jan", "Blicktraining"}));
+  QCOMPARE(rows[1].at(rows[0].indexOf(QStringLiteral("Blickzeit (ms)"))), QStringLiteral("250"));
 }
 
 void ReportCommandTest::noDatabaseIsExitCodeTwo_data() {

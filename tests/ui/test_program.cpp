@@ -176,7 +176,8 @@ void ProgramTest::programEndsWithEveryWindowOpenAndItsThreadsBusy() {
   test::FakeAudioOutput output;  // outlives the program, as a device would
   test::Harness h;
   h.dialogs.autoOk = true;
-  h.dir.Write(QStringLiteral("tamborix.conf"), "[speech]\nenabled=true\nmemoryCards=true\n");
+  h.dir.Write(QStringLiteral("tamborix.conf"),
+              "[speech]\nenabled=true\nmemoryCards=true\n[records]\nenabled=true\n");
   Program& p = h.Build();
   p.speech().UseOutput(&output);
   h.Start();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QVBoxLayout>
 
+#include "data/programdata.h"
 #include "data/records/records.h"
 #include "ui/kit/windowhost.h"
 #include "ui/progress/progresswindow.h"
@@ -17,6 +18,11 @@ ProgressFrame::ProgressFrame(WindowHost& host)
   // The data folder is the current directory for the whole run.
   view_ = new ProgressWindow(
       host.dialogs(), QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)), this);
+  const Preferences& preferences = host.data().preferences;
+  view_->csvForm = [&preferences] {
+    return preferences.Bool(records::kCsvCommasKey, false) ? records::CsvForm::Commas
+                                                           : records::CsvForm::Semicolons;
+  };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QPageLayout>
 #include <QPageSize>
@@ -36,13 +37,14 @@ QColor ExerciseColour(const ExerciseInfo& exercise) { return QColor::fromRgb(exe
 
 qreal DayX(const QDate& d) { return qreal(QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch()); }
 
+// The glance training's flash time has a colour no exercise has: black, dashed.
+const QColor kFlashColour(0, 0, 0);
+
 QChartView* MakeChartView(QWidget* parent, const char* name, const QString& title) {
   auto* chart = new QChart;
   chart->setTitle(title);
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  QFont small = chart->legend()->font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
-  chart->legend()->setFont(small);
+  // The chart's own legend cuts long names; the label below the chart wraps instead.
+  chart->legend()->hide();
   chart->setMargins(QMargins(4, 4, 4, 4));
   auto* view = new QChartView(chart, parent);
   view->setObjectName(QString::fromLatin1(name));
@@ -51,28 +53,74 @@ QChartView* MakeChartView(QWidget* parent, const char* name, const QString& titl
   return view;
 }
 
-// Day axis below, value axis on the left, shared by every series of the chart.
-void SetAxes(QChart* chart, const records::Period& span, qreal maxY, const QString& yTitle) {
+// The chart's series as a legend that wraps: a stroke of each line's colour and style, its name.
+QString LegendText(const QChart* chart) {
+  QStringList entries;
+  for (const QAbstractSeries* s : chart->series()) {
+    const auto* line = static_cast<const QLineSeries*>(s);
+    const bool dashed = line->pen().style() != Qt::SolidLine;
+    entries << QStringLiteral("<span style=\"color:%1\"><b>%2</b></span>&nbsp;%3")
+                   .arg(line->pen().color().name(),
+                        dashed ? QStringLiteral("- - -") : QStringLiteral("———"),
+                        // An entry wraps as a whole, never inside its name.
+                        line->name().toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")));
+  }
+  return entries.join(QStringLiteral(" &nbsp; &nbsp; "));
+}
+
+// The time axis: whole days (up to two weeks) or whole weeks from a Monday, always reaching to
+// today so that today's points sit inside the plot, never on its edge.
+void SetTimeAxis(QChart* chart, QDateTimeAxis* x, QDate from, QDate to, const QDate& today) {
+  if (!to.isValid() || to < today) to = today;
+  if (!from.isValid() || from > to) from = to;
+  const qint64 days = from.daysTo(to) + 1;
+  if (days <= 14) {
+    x->setRange(from.startOfDay(), to.addDays(1).startOfDay());
+    x->setTickCount(int(days) + 1);
+    x->setFormat(QStringLiteral("dd.MM."));
+    x->setTitleText(QStringLiteral("Tag"));
+  } else {
+    const QDate monday = from.addDays(1 - from.dayOfWeek());
+    qint64 weeks = (monday.daysTo(to) + 7) / 7;
+    // At most about eight labels: a tick every `step` weeks.
+    const qint64 step = (weeks + 7) / 8;
+    weeks = (weeks + step - 1) / step * step;
+    x->setRange(monday.startOfDay(), monday.addDays(7 * weeks).startOfDay());
+    x->setTickCount(int(weeks / step) + 1);
+    x->setFormat(weeks * 7 > 366 ? QStringLiteral("dd.MM.yy") : QStringLiteral("dd.MM."));
+    x->setTitleText(step == 1 ? QStringLiteral("Woche (ab Montag)")
+                              : QStringLiteral("Wochen (ab Montag)"));
+  }
+  Q_UNUSED(chart);
+}
+
+// The smallest round step (1, 2, 2.5 or 5 times a power of ten) that covers `max` in at most
+// six steps.
+int RoundStep(int max) {
+  for (int scale = 10;; scale *= 10) {
+    for (int factor : {10, 20, 25, 50}) {
+      const int step = factor * scale / 10;
+      if (qint64(step) * 6 >= max) return step;
+    }
+  }
+}
+
+// Time axis below, value axis on the left, shared by every series of the chart; `maxY` is
+// rounded up to a round step, and the labels carry `unit`.
+void SetAxes(QChart* chart, const records::Period& span, const QDate& today, int maxY,
+             const QString& unit, const QString& yTitle) {
   for (QAbstractAxis* a : chart->axes()) {
     chart->removeAxis(a);
     delete a;
   }
   auto* x = new QDateTimeAxis;
-  x->setFormat(QStringLiteral("dd.MM."));
-  // One tick at noon of each day, where the day's point sits; a single day gets a neighbour on
-  // either side so that its point is not pressed against an edge.
-  QDate from = span.from.isValid() ? span.from : QDate::currentDate();
-  QDate to = span.to.isValid() ? span.to : from;
-  if (from.daysTo(to) < 1) {
-    from = from.addDays(-1);
-    to = to.addDays(1);
-  }
-  x->setRange(QDateTime(from, QTime(12, 0)), QDateTime(to, QTime(12, 0)));
-  x->setTickCount(int(from.daysTo(to) + 1 <= 10 ? from.daysTo(to) + 1 : 8));
+  SetTimeAxis(chart, x, span.from, span.to, today);
   auto* y = new QValueAxis;
-  y->setRange(0, maxY);
-  y->setTickCount(maxY > 100 ? int(std::min<qreal>(maxY / 500, 10)) + 1 : 5);
-  y->setLabelFormat(QStringLiteral("%d"));
+  const int step = RoundStep(std::max(1, maxY));
+  const int steps = std::max(1, (maxY + step - 1) / step);
+  y->setRange(0, qreal(step) * steps);
+  y->setTickCount(steps + 1);
+  y->setLabelFormat(QStringLiteral("%d ") + unit);
   y->setTitleText(yTitle);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -95,6 +143,11 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour,
   return s;
 }
 
+// "1 Übung", "2 Übungen".
+QString Count(int n, const QString& one, const QString& many) {
+  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
 QString Settings(const records::Session& s) {
   QStringList parts;
   if (!s.start.mode.isEmpty()) parts << s.start.mode;
@@ -102,7 +155,7 @@ QString Settings(const records::Session& s) {
   if (s.start.speed > 0)
     parts << (s.start.exercise == QLatin1String(records::kGlance)
                   ? QStringLiteral("Blickzeit %1 ms").arg(10 * s.start.speed)
-                  : QStringLiteral("Tempo %1").arg(s.start.speed));
+                  : QStringLiteral("Zeitbalken %1").arg(s.start.speed));
   if (!s.start.sequence.isEmpty()) parts << QStringLiteral("Folge „%1“").arg(s.start.sequence);
   return parts.join(QStringLiteral(", "));
 }
@@ -160,9 +213,20 @@ ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QW
   top->addWidget(PdfBericht);
   top->addWidget(Loeschen);
   top->addWidget(Schliessen);
+  LegendeAnteil = new QLabel(this);
+  LegendeAnteil->setObjectName(QStringLiteral("LegendeAnteil"));
+  LegendeZeit = new QLabel(this);
+  LegendeZeit->setObjectName(QStringLiteral("LegendeZeit"));
   auto* charts = new QHBoxLayout;
-  charts->addWidget(AnteilRichtig);
-  charts->addWidget(Reaktionszeit);
+  for (auto [view, legend] :
+       {std::pair{AnteilRichtig, LegendeAnteil}, std::pair{Reaktionszeit, LegendeZeit}}) {
+    legend->setWordWrap(true);
+    legend->setTextFormat(Qt::RichText);
+    auto* box = new QVBoxLayout;
+    box->addWidget(view, 1);
+    box->addWidget(legend);
+    charts->addLayout(box);
+  }
   auto* missed = new QVBoxLayout;
   missed->addWidget(new QLabel(QStringLiteral("Am häufigsten verfehlt:"), this));
   missed->addWidget(Verfehlt);
@@ -201,6 +265,15 @@ ProgressWindow::~ProgressWindow() = default;
 void ProgressWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   Reload();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* e) {
+  // Esc leaves the window as its close button does.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    Schliessen->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* e) {
@@ -300,16 +373,18 @@ void ProgressWindow::FillCharts() {
           maxMs = std::max(maxMs, d.medianReactionMs);
         }
         if (d.medianFlashMs >= 0) {
-          if (!flash) flash = AddLine(times, QStringLiteral("Blickzeit"), colour, Qt::DashLine);
+          if (!flash)
+            flash = AddLine(times, QStringLiteral("Blickzeit"), kFlashColour, Qt::DashLine);
           flash->append(DayX(d.day), d.medianFlashMs);
           maxMs = std::max(maxMs, d.medianFlashMs);
         }
       }
     }
   }
-  SetAxes(share, p, 100, QStringLiteral("% richtig"));
-  // Round the scale up to whole half seconds so that days can be compared by eye.
-  SetAxes(times, p, std::max(500, (maxMs / 500 + 1) * 500), QStringLiteral("Millisekunden"));
+  SetAxes(share, p, today_, 100, QStringLiteral("%%"), QStringLiteral("richtig"));
+  SetAxes(times, p, today_, std::max(500, maxMs), QStringLiteral("ms"), QStringLiteral("Median"));
+  LegendeAnteil->setText(LegendText(share));
+  LegendeZeit->setText(LegendText(times));
 }
 
 void ProgressWindow::FillMissed() {
@@ -339,9 +414,8 @@ void ProgressWindow::FillSessions() {
         records::ExerciseName(s.start.exercise),
         s.ended.isValid() ? QString::number((s.start.started.secsTo(s.ended) + 30) / 60)
                           : QStringLiteral("?"),
-        QString::number(points ? s.plus : s.right) + (points ? QStringLiteral(" Plus") : QString()),
-        QString::number(points ? s.minus : s.wrong) +
-            (points ? QStringLiteral(" Minus") : QString()),
+        // The boards' plus and minus points are their right and wrong answers.
+        QString::number(points ? s.plus : s.right), QString::number(points ? s.minus : s.wrong),
         Settings(s)};
     for (int c = 0; c < cells.size(); ++c)
       LetzteSitzungen->setItem(r, c, new QTableWidgetItem(cells.at(c)));
@@ -383,7 +457,13 @@ bool ProgressWindow::ExportCsv(const QString& path) {
   QList<records::Session> sessions;
   for (const records::Session& s : db_->Sessions(child()))
     if (p.Contains(s.start.started.date())) sessions << s;
-  return SaveWhole(dialogs_, path, records::SessionsCsv(sessions));
+  if (!SaveWhole(dialogs_, path, records::SessionsCsv(sessions, csvForm()))) return false;
+  dialogs_.Message(
+      QStringLiteral("Die Aufzeichnungen wurden als '%1' gespeichert (%2).")
+          .arg(QDir::toNativeSeparators(path),
+               Count(int(sessions.size()), QStringLiteral("Übung"), QStringLiteral("Übungen"))),
+      kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
 }
 
 bool ProgressWindow::ExportPdf(const QString& path) {
@@ -428,9 +508,9 @@ bool ProgressWindow::ExportPdf(const QString& path) {
       }
       const int share =
           right + wrong > 0 ? (100 * right + (right + wrong) / 2) / (right + wrong) : 0;
-      text(QStringLiteral("%1: %2 Übungen, %3 % richtig (%4 richtig, %5 falsch)")
+      text(QStringLiteral("%1: %2, %3 % richtig (%4 richtig, %5 falsch)")
                .arg(ExerciseName(exercise))
-               .arg(sessions)
+               .arg(Count(sessions, QStringLiteral("Übung"), QStringLiteral("Übungen")))
                .arg(share)
                .arg(right)
                .arg(wrong),
@@ -440,6 +520,7 @@ bool ProgressWindow::ExportPdf(const QString& path) {
     // Both charts side by side, as in the window, at a size that reads on paper.
     const int chartW = (w - 20) / 2;
     const int chartH = chartW * 3 / 4;
+    int legendH = 0;
     for (int k = 0; k < 2; ++k) {
       QChartView* view = k == 0 ? AnteilRichtig : Reaktionszeit;
       const QSize old = view->size();
@@ -448,8 +529,19 @@ bool ProgressWindow::ExportPdf(const QString& path) {
       view->render(&painter, QRectF(k * (chartW + 20), y, chartW, chartH),
                    QRect(QPoint(0, 0), view->size()));
       view->resize(old);
+      // The legend wraps below its chart, at the chart's scale.
+      QLabel* legend = k == 0 ? LegendeAnteil : LegendeZeit;
+      const QSize oldLegend = legend->size();
+      legend->resize(480, legend->heightForWidth(480));
+      painter.save();
+      painter.translate(k * (chartW + 20), y + chartH + 4);
+      painter.scale(qreal(chartW) / 480, qreal(chartW) / 480);
+      legend->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+      legendH = std::max(legendH, int(legend->height() * qreal(chartW) / 480));
+      painter.restore();
+      legend->resize(oldLegend);
     }
-    y += chartH + 30;
+    y += chartH + legendH + 30;
     text(QStringLiteral("Am häufigsten verfehlt:"), 12, true);
     const QList<records::Missed> missed = db_->MostMissed(child(), QString(), p, kMissedShown);
     if (missed.isEmpty()) text(QStringLiteral("keine"), 10);
@@ -459,7 +551,11 @@ bool ProgressWindow::ExportPdf(const QString& path) {
     if (!lines.isEmpty()) text(lines.join(QStringLiteral(",  ")), 10);
     painter.end();
   }
-  return SaveWhole(dialogs_, path, bytes);
+  if (!SaveWhole(dialogs_, path, bytes)) return false;
+  dialogs_.Message(QStringLiteral("Der Bericht wurde als '%1' gespeichert (1 Seite).")
+                       .arg(QDir::toNativeSeparators(path)),
+                   kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
 }
 
 void ProgressWindow::DeleteChild() {
@@ -467,8 +563,10 @@ void ProgressWindow::DeleteChild() {
   const QString name = child();
   const int count = db_->CountSessions(name);
   const Answer a = dialogs_.Message(
-      QStringLiteral("Sollen alle %1 aufgezeichneten Übungen von „%2“ gelöscht werden?\r"
-                     "Das lässt sich nicht rückgängig machen.")
+      (count == 1 ? QStringLiteral("Soll die aufgezeichnete Übung von „%2“ gelöscht werden?\r"
+                                   "Das lässt sich nicht rückgängig machen.")
+                  : QStringLiteral("Sollen alle %1 aufgezeichneten Übungen von „%2“ gelöscht "
+                                   "werden?\rDas lässt sich nicht rückgängig machen."))
           .arg(count)
           .arg(name),
       kTitle, Buttons::YesNo, Icon::Question, Answer::No);

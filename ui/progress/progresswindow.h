@@ -45,6 +45,8 @@ class ProgressWindow : public QWidget {
   void DeleteChild();
 
   SavePathQuestion askSavePath;
+  // The form of the CSV export, asked at each export (the teacher's setting).
+  std::function<records::CsvForm()> csvForm = [] { return records::CsvForm::Semicolons; };
 
   QComboBox* KindWahl;            // the child whose records are shown
   QComboBox* Zeitraum;            // last 7 days, last 30 days, everything
@@ -55,6 +57,8 @@ class ProgressWindow : public QWidget {
   QLabel* Hinweis;                // why there is nothing to show
   QChartView* AnteilRichtig;      // share of right answers per exercise and day
   QChartView* Reaktionszeit;      // median reaction time and flash time per day
+  QLabel* LegendeAnteil;          // the share chart's legend, wrapped below it
+  QLabel* LegendeZeit;            // the time chart's legend, wrapped below it
   QListWidget* Verfehlt;          // the targets most often missed
   QTableWidget* LetzteSitzungen;  // the last sessions
 
@@ -64,6 +68,7 @@ class ProgressWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void ShowChild();

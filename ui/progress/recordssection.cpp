@@ -2,13 +2,22 @@
 // the way to the progress window.
 #include "ui/progress/recordssection.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "data/records/records.h"
 #include "ui/kit/platform/dialogs.h"
 
 namespace tbx {
+
+bool RecordsEnabled(const Preferences& preferences) {
+  const QString database =
+      QFileInfo(preferences.path()).dir().filePath(QString::fromLatin1(records::kDatabaseFile));
+  return preferences.Bool(kRecordsEnabled, QFileInfo::exists(database));
+}
 
 RecordsSection::RecordsSection(Preferences& preferences, Dialogs& dialogs,
                                std::function<void()> openProgress, QWidget* parent)
@@ -22,15 +31,26 @@ RecordsSection::RecordsSection(Preferences& preferences, Dialogs& dialogs,
                                           "Ordner der Wörterliste."),
                            this);
   where->setWordWrap(true);
+  csvKommas = new QCheckBox(
+      QStringLiteral("CSV-Dateien mit Kommas statt Semikolons schreiben (ohne BOM, für "
+                     "Tabellenprogramme ohne deutsche Einstellung)"),
+      this);
+  csvKommas->setObjectName(QStringLiteral("csvKommas"));
   fortschritt = new QPushButton(QStringLiteral("Fortschritt …"), this);
   fortschritt->setObjectName(QStringLiteral("fortschritt"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(aufzeichnen);
   layout->addWidget(where);
+  layout->addWidget(csvKommas);
   layout->addWidget(fortschritt, 0, Qt::AlignLeft);
 
   connect(aufzeichnen, &QCheckBox::toggled, this, [this](bool on) {
     if (const std::optional<QString> error = preferences_.SetValue(kRecordsEnabled, on))
+      dialogs_.Message(*error + u'\r', QStringLiteral("Einstellungen"));
+    ShowPreferences();
+  });
+  connect(csvKommas, &QCheckBox::toggled, this, [this](bool on) {
+    if (const std::optional<QString> error = preferences_.SetValue(records::kCsvCommasKey, on))
       dialogs_.Message(*error + u'\r', QStringLiteral("Einstellungen"));
     ShowPreferences();
   });
@@ -39,14 +59,16 @@ RecordsSection::RecordsSection(Preferences& preferences, Dialogs& dialogs,
     if (openProgress) openProgress();
   });
   connect(&preferences_, &Preferences::changed, this, [this](const QString& key) {
-    if (key == kRecordsEnabled) ShowPreferences();
+    if (key == kRecordsEnabled || key == records::kCsvCommasKey) ShowPreferences();
   });
   ShowPreferences();
 }
 
 void RecordsSection::ShowPreferences() {
   const QSignalBlocker block(aufzeichnen);
+  const QSignalBlocker blockCsv(csvKommas);
   aufzeichnen->setChecked(RecordsEnabled(preferences_));
+  csvKommas->setChecked(preferences_.Bool(records::kCsvCommasKey, false));
 }
 
 }  // namespace tbx

@@ -16,10 +16,9 @@ class Dialogs;
 // The keys of the records in tamborix.conf.
 inline const QString kRecordsEnabled = QStringLiteral("records/enabled");
 
-// Recording is on unless the teacher turned it off.
-inline bool RecordsEnabled(const Preferences& preferences) {
-  return preferences.Bool(kRecordsEnabled, true);
-}
+// Recording is off until a teacher turns it on; a folder that holds records from before the
+// switch existed goes on recording until the teacher turns it off.
+bool RecordsEnabled(const Preferences& preferences);
 
 class RecordsSection : public QWidget {
   Q_OBJECT
@@ -28,6 +27,7 @@ class RecordsSection : public QWidget {
                  QWidget* parent = nullptr);
 
   QCheckBox* aufzeichnen;    // record every exercise in tamborix.sqlite
+  QCheckBox* csvKommas;      // CSV with commas and no byte order mark
   QPushButton* fortschritt;  // open the progress window
 
  private:
