@@ -187,8 +187,12 @@ class FeedbackWaitsTest : public QObject {
   // ended; only then the next word is laid, and its time starts then.
   void carpetKeepsTheSolvedWordUnderItsGlow() {
     Fixture f;
-    f.p().data().words.Assign({QStringLiteral("Ha-se"), QStringLiteral("Ro-se"),
-                               QStringLiteral("Na-se"), QStringLiteral("Do-se")});
+    QVERIFY(f.p()
+                .data()
+                .wordStore
+                .Replace({QStringLiteral("Ha-se"), QStringLiteral("Ro-se"), QStringLiteral("Na-se"),
+                          QStringLiteral("Do-se")})
+                .ok);
     SyllableCarpet* w = f.p().syllableCarpet();
     f.p().OpenSecondaryWindow(w);
     QList<records::Turn> turns;
