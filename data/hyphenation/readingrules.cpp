@@ -93,62 +93,95 @@ bool IsPrefix(std::u16string_view w) {
 }  // namespace
 
 bool IsKnownStem(const Tables* t, std::u16string_view lower, bool asFirstPart) {
-  if (!t || lower.size() < 3) return false;
-  const std::string w = ToLatin1(lower);
+  if (!t || !t->ok || lower.size() < 3) return false;
+  // Called for every seam of every word: the letters go into a buffer on the stack, and each
+  // form below walks on from the node its base reached instead of from the root.
+  char small[48];
+  std::string large;
+  char* letters = small;
+  if (lower.size() > sizeof small) {
+    large = ToLatin1(lower);
+    letters = large.data();
+  } else {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+      const char16_t c = lower[i];
+      letters[i] = c <= 0xFF ? char(c) : ToLatin1(lower.substr(i, 1))[0];
+    }
+  }
+  const std::string_view w(letters, lower.size());
+  const Trie& stems = t->stems;
+  auto isUmlaut = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0xE4 || u == 0xF6 || u == 0xFC;
+  };
+  auto plainOf = [&](char c) -> unsigned char {
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0xE4 ? 'a' : u == 0xF6 ? 'o' : u == 0xFC ? 'u' : u;
+  };
+  const bool hasUmlaut = std::any_of(w.begin(), w.end(), isUmlaut);
+  // node: where a walk along w[0, len) ends (-1: no stem starts so); depth: letters walked.
+  auto walk = [&](bool plain, std::size_t len, std::size_t* depth) {
+    int node = 0;
+    std::size_t d = 0;
+    for (; d < len; ++d) {
+      const int next = stems.Child(node, plain ? plainOf(w[d]) : static_cast<unsigned char>(w[d]));
+      if (next < 0) {
+        node = -1;
+        break;
+      }
+      node = next;
+    }
+    if (depth) *depth = d;
+    return node;
+  };
+  auto on = [&](int node, std::string_view more) {
+    for (char c : more) {
+      if (node < 0) return -1;
+      node = stems.Child(node, static_cast<unsigned char>(c));
+    }
+    return node;
+  };
+  auto isStem = [&](int node) {
+    std::uint32_t flags = 0;
+    return node >= 0 && stems.Value(node, &flags) && flags != 0;
+  };
   // Every form below keeps all but the last five letters of a stem (or of its umlaut-free
   // form): most words are ruled out by one walk down the stems.
-  auto path = [&](bool plain) {
-    int node = 0;
-    std::size_t depth = 0;
-    for (char c : w) {
-      auto u = static_cast<unsigned char>(c);
-      if (plain && (u == 0xE4 || u == 0xF6 || u == 0xFC))
-        u = u == 0xE4 ? 'a' : u == 0xF6 ? 'o' : 'u';
-      node = t->stems.Child(node, u);
-      if (node < 0) break;
-      ++depth;
-    }
-    return depth;
-  };
-  if (path(false) + 5 < w.size() && path(true) + 5 < w.size()) return false;
-  if (IsStemWord(t, w)) return true;
+  std::size_t depth = 0;
+  const int whole = walk(false, w.size(), &depth);
+  if (depth + 5 < w.size()) {
+    std::size_t plainDepth = depth;
+    if (hasUmlaut) walk(true, w.size(), &plainDepth);
+    if (plainDepth + 5 < w.size()) return false;
+  }
+  if (isStem(whole)) return true;
   // Inflections and derivations of a stem; a verb's stem with its infinitive ending.
   static constexpr std::string_view kEndings[] = {"ungen", "ung", "en", "er", "ern", "es", "e",
                                                   "n",     "s",   "el", "em", "ens", "ers"};
   static constexpr std::string_view kJoins[] = {"s", "es", "n", "en", "er", "e"};
-  auto tryBase = [&](std::string_view base) {
-    if (base.size() < 3) return false;
-    if (IsStemWord(t, base)) return true;
-    std::string verb(base);
-    verb += "en";
-    if (IsStemWord(t, verb)) return true;
+  auto tryBase = [&](std::size_t len) {
+    if (len < 3) return false;
+    const int node = len == w.size() ? whole : walk(false, len, nullptr);
+    if (isStem(node)) return true;
+    if (isStem(on(node, "en"))) return true;
     // A plural with umlaut: "unfäll(e)" from "unfall".
-    std::string plain(base);
-    for (char& c : plain) {
-      const auto u = static_cast<unsigned char>(c);
-      if (u == 0xE4) c = 'a';
-      if (u == 0xF6) c = 'o';
-      if (u == 0xFC) c = 'u';
-    }
-    return plain != base && IsStemWord(t, plain);
+    return std::any_of(w.begin(), w.begin() + std::ptrdiff_t(len), isUmlaut) &&
+           isStem(walk(true, len, nullptr));
+  };
+  auto endsWith = [&](std::string_view e) {
+    return w.size() >= e.size() && w.substr(w.size() - e.size()) == e;
   };
   if (asFirstPart) {
     for (std::string_view j : kJoins) {
-      if (w.size() >= j.size() + 4 && std::string_view(w).substr(w.size() - j.size()) == j &&
-          tryBase(std::string_view(w).substr(0, w.size() - j.size()))) {
-        return true;
-      }
+      if (w.size() >= j.size() + 4 && endsWith(j) && tryBase(w.size() - j.size())) return true;
     }
     // "Schul", "Erd", "Oster": the first part of a compound without its ending.
     return w.size() >= 4 &&
-           (IsStemWord(t, w + "e") || IsStemWord(t, w + "n") || IsStemWord(t, w + "en"));
+           (isStem(on(whole, "e")) || isStem(on(whole, "n")) || isStem(on(whole, "en")));
   }
-  if (tryBase(w)) return true;
+  if (tryBase(w.size())) return true;
   for (std::string_view e : kEndings) {
-    if (w.size() >= e.size() + 4 && std::string_view(w).substr(w.size() - e.size()) == e &&
-        tryBase(std::string_view(w).substr(0, w.size() - e.size()))) {
-      return true;
-    }
+    if (w.size() >= e.size() + 4 && endsWith(e) && tryBase(w.size() - e.size())) return true;
   }
   return false;
 }

@@ -216,6 +216,11 @@ void Walk::AnswerAtRandom(const DialogRecord& box) {
     dialogs.ExpectInput(pick == 0 ? box.defaultText : RandomText());
     return;
   }
+  if (box.kind == DialogRecord::Kind::EditQuestion) {
+    const Answer a = Chance(34) ? Answer::Yes : (Chance(50) ? Answer::No : Answer::Cancel);
+    dialogs.ExpectEdit(a, Chance(50) ? QString() : RandomText());
+    return;
+  }
   switch (box.buttons) {
     case Buttons::Ok: dialogs.ExpectAnswer(Answer::Ok); break;
     case Buttons::OkCancel: dialogs.ExpectAnswer(Chance(50) ? Answer::Ok : Answer::Cancel); break;

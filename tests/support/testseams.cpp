@@ -44,11 +44,34 @@ QString ScriptedDialogs::Input(const QString& prompt, const QString& title,
   return QString();
 }
 
+Answer ScriptedDialogs::EditQuestion(const QString& question, const QString& title, QString& text) {
+  DialogRecord r;
+  r.kind = DialogRecord::Kind::EditQuestion;
+  r.text = question;
+  r.title = title;
+  r.buttons = Buttons::YesNoCancel;
+  r.icon = Icon::Question;
+  r.defaultButton = Answer::Yes;
+  r.defaultText = text;
+  records.append(r);
+  if (whileOpen) whileOpen(r);
+  if (!edits_.empty()) {
+    const auto [a, edited] = edits_.front();
+    edits_.pop_front();
+    if (!edited.isNull()) text = edited;
+    return a;
+  }
+  unexpected.append(r);
+  if (onUnexpected) onUnexpected(r);
+  return Answer::Cancel;
+}
+
 void ScriptedDialogs::Clear() {
   records.clear();
   unexpected.clear();
   answers_.clear();
   inputs_.clear();
+  edits_.clear();
 }
 
 bool RecordingPrinter::BeginDocument(QString* reason) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "ui/kit/platform/dialogs.h"
 #include "ui/kit/platform/printer.h"
@@ -14,28 +15,33 @@ namespace tbx {
 
 // One box as the program asked for it.
 struct DialogRecord {
-  enum class Kind { Message, Input };
+  enum class Kind { Message, Input, EditQuestion };
   Kind kind = Kind::Message;
-  QString text;  // message text or input prompt
+  QString text;  // message text, input prompt or question
   QString title;
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
   Answer defaultButton = Answer::Ok;
-  QString defaultText;  // input boxes
+  QString defaultText;  // input boxes; the field's text as an edit question opens
 };
 
 // Records every box and answers from a script. A box with no scripted answer is an unexpected
 // box: it is recorded in `unexpected`, answered with its default, and `onUnexpected` runs (tests
-// make it fail). Messages with only an OK button may be auto-answered when `autoOk` is set.
+// make it fail). An edit question takes its answer and the field's text from ExpectEdit, and
+// records its buttons as YesNoCancel. Messages with only an OK button may be auto-answered when
+// `autoOk` is set.
 class ScriptedDialogs : public Dialogs {
  public:
   Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                  Answer defaultButton) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+  Answer EditQuestion(const QString& question, const QString& title, QString& text) override;
 
+  // `text` is what the field holds when `a` is given; a null text leaves the field as it opened.
+  void ExpectEdit(Answer a, const QString& text = QString()) { edits_.push_back({a, text}); }
   void ExpectAnswer(Answer a) { answers_.push_back(a); }
   void ExpectInput(const QString& text) { inputs_.push_back(text); }
-  bool AllAnswersUsed() const { return answers_.empty() && inputs_.empty(); }
+  bool AllAnswersUsed() const { return answers_.empty() && inputs_.empty() && edits_.empty(); }
   void Clear();
 
   QList<DialogRecord> records;
@@ -48,6 +54,7 @@ class ScriptedDialogs : public Dialogs {
  private:
   std::deque<Answer> answers_;
   std::deque<QString> inputs_;
+  std::deque<std::pair<Answer, QString>> edits_;
 };
 
 // Records the document instead of printing it.

@@ -18,10 +18,12 @@ QString OfferSyllableSuggestion(const QString& typed, const Preferences& prefere
   if (typed.contains(u'-') || !Syllabifier::IsWord(typed)) return typed;
   const QString split = suggester().Hyphenate(typed);
   if (split == typed) return typed;
-  switch (dialogs.Message(QStringLiteral("%1 übernehmen?").arg(split),
-                          QStringLiteral("Wörterliste: Eingabe"), Buttons::YesNoCancel,
-                          Icon::Question, Answer::Yes)) {
-    case Answer::Yes: return split;
+  QString edited = split;
+  switch (dialogs.EditQuestion(QStringLiteral("%1 übernehmen?").arg(split),
+                               QStringLiteral("Wörterliste: Eingabe"), edited)) {
+    // What the teacher corrected goes into the list; a field emptied by mistake still adds the
+    // word, as suggested.
+    case Answer::Yes: return edited.trimmed().isEmpty() ? split : edited.trimmed();
     case Answer::No: return typed;
     default: return QString();
   }

@@ -18,10 +18,12 @@ class Syllabifier;
 inline const QString kSuggestOnAddKey = QStringLiteral("import/suggestOnAdd");
 
 // The word "Wort eingeben" adds. The typed word itself, unless the switch is on and the word,
-// typed without any hyphen, has a split to offer: then "<split> übernehmen?" is asked (Ja / Nein /
-// Abbrechen): Ja gives the split, Nein the word as typed, Abbrechen an empty text (nothing is
-// added). The suggester is asked only when a question may follow, because it reads the patterns
-// the first time.
+// typed without any hyphen, has a split to offer: then "<split> übernehmen?" is asked above the
+// split, which the teacher may correct (Ja / Nein / Abbrechen): Ja gives the split as it then
+// stands (the suggestion itself if the field was emptied), Nein the word exactly as typed,
+// Abbrechen an empty text (nothing is added). Stored in the list, a corrected split wins over
+// the suggestions from then on. The suggester is asked only when a question may follow, because it
+// reads the patterns the first time.
 QString OfferSyllableSuggestion(const QString& typed, const Preferences& preferences,
                                 const std::function<const Syllabifier&()>& suggester,
                                 Dialogs& dialogs);

@@ -50,26 +50,39 @@ void SuggestOnAddTest::offByDefaultAsksNothing() {
 
 void SuggestOnAddTest::asksAndFollowsTheAnswer_data() {
   QTest::addColumn<int>("answer");
+  QTest::addColumn<QString>("field");  // what the teacher leaves in the field; null: untouched
   QTest::addColumn<QString>("added");
-  QTest::newRow("Ja") << int(Answer::Yes) << "Ba-na-ne";
-  QTest::newRow("Nein") << int(Answer::No) << "Banane";
-  QTest::newRow("Abbrechen") << int(Answer::Cancel) << "";
+  QTest::newRow("Ja") << int(Answer::Yes) << QString() << "Ba-na-ne";
+  QTest::newRow("Ja, corrected") << int(Answer::Yes) << "Ban-a-ne"
+                                 << "Ban-a-ne";
+  QTest::newRow("Ja, blanks around") << int(Answer::Yes) << " Ban-a-ne "
+                                     << "Ban-a-ne";
+  QTest::newRow("Ja, field emptied") << int(Answer::Yes) << " "
+                                     << "Ba-na-ne";
+  QTest::newRow("Nein") << int(Answer::No) << QString() << "Banane";
+  QTest::newRow("Nein, corrected first") << int(Answer::No) << "Ban-a-ne"
+                                         << "Banane";
+  QTest::newRow("Abbrechen") << int(Answer::Cancel) << QString() << "";
+  QTest::newRow("Abbrechen, corrected first") << int(Answer::Cancel) << "Ban-a-ne"
+                                              << "";
 }
 
 void SuggestOnAddTest::asksAndFollowsTheAnswer() {
   QFETCH(int, answer);
+  QFETCH(QString, field);
   QFETCH(QString, added);
   test::WorkDir dir;
   Preferences prefs;
   QVERIFY(!prefs.SetValue(kSuggestOnAddKey, true));
   ScriptedDialogs dialogs;
-  dialogs.ExpectAnswer(Answer(answer));
+  dialogs.ExpectEdit(Answer(answer), field);
   QCOMPARE(OfferSyllableSuggestion(QStringLiteral("Banane"), prefs, Shared, dialogs), added);
   QCOMPARE(dialogs.records.size(), 1);
   const DialogRecord& box = dialogs.records.front();
+  QCOMPARE(box.kind, DialogRecord::Kind::EditQuestion);
   QCOMPARE(box.text, QStringLiteral("Ba-na-ne übernehmen?"));
   QCOMPARE(box.title, QStringLiteral("Wörterliste: Eingabe"));
-  QCOMPARE(box.buttons, Buttons::YesNoCancel);
+  QCOMPARE(box.defaultText, QStringLiteral("Ba-na-ne"));
   QVERIFY(dialogs.unexpected.isEmpty());
 }
 

@@ -71,6 +71,7 @@ class WordListImportTest : public QObject {
   void droppedFileIsImported();
   void addWordAsBeforeWhenSwitchedOff();
   void addWordOffersTheSplitWhenSwitchedOn();
+  void aCorrectedSplitWinsNextTime();
 };
 
 void WordListImportTest::entryPointsMoveNothing() {
@@ -139,17 +140,39 @@ void WordListImportTest::addWordOffersTheSplitWhenSwitchedOn() {
     conf.setValue(kSuggestOnAddKey, true);
   }
   f.h.dialogs.ExpectInput(QStringLiteral("Zucker"));
-  f.h.dialogs.ExpectAnswer(Answer::Yes);
+  f.h.dialogs.ExpectEdit(Answer::Yes);
   f.w->AddWord();
   QCOMPARE(f.h.dialogs.records.size(), 2);
   QCOMPARE(f.h.dialogs.records.at(1).text, QStringLiteral("Zu-cker übernehmen?"));
-  QCOMPARE(f.h.dialogs.records.at(1).buttons, Buttons::YesNoCancel);
+  QCOMPARE(f.h.dialogs.records.at(1).kind, DialogRecord::Kind::EditQuestion);
+  QCOMPARE(f.h.dialogs.records.at(1).defaultText, QStringLiteral("Zu-cker"));
   QCOMPARE(f.Rows(), QStringList({"Au-to", "Ba-na-ne", "Zu-cker"}));
   // Abbrechen adds nothing.
   f.h.dialogs.ExpectInput(QStringLiteral("Ofen"));
-  f.h.dialogs.ExpectAnswer(Answer::Cancel);
+  f.h.dialogs.ExpectEdit(Answer::Cancel);
   f.w->AddWord();
   QCOMPARE(f.Rows(), QStringList({"Au-to", "Ba-na-ne", "Zu-cker"}));
+  QVERIFY(f.h.dialogs.unexpected.isEmpty());
+}
+
+void WordListImportTest::aCorrectedSplitWinsNextTime() {
+  Form f;
+  {
+    QSettings conf(QStringLiteral("tamborix.conf"), QSettings::IniFormat);
+    conf.setValue(kSuggestOnAddKey, true);
+  }
+  f.h.dialogs.ExpectInput(QStringLiteral("Zucker"));
+  f.h.dialogs.ExpectEdit(Answer::Yes, QStringLiteral("Zuck-er"));
+  f.w->AddWord();
+  QCOMPARE(f.Rows(), QStringList({"Au-to", "Ba-na-ne", "Zuck-er"}));
+  QCOMPARE(f.h.dir.Read(QString::fromLatin1(kWordListFile)),
+           test::Cp1252Lines({"Au-to", "Ba-na-ne", "Zuck-er"}));
+  // A compound of it is offered the way the teacher split it.
+  f.h.dialogs.ExpectInput(QStringLiteral("Zuckerdose"));
+  f.h.dialogs.ExpectEdit(Answer::Yes);
+  f.w->AddWord();
+  QCOMPARE(f.h.dialogs.records.last().defaultText, QStringLiteral("Zuck-er-do-se"));
+  QCOMPARE(f.Rows(), QStringList({"Au-to", "Ba-na-ne", "Zuck-er", "Zuck-er-do-se"}));
   QVERIFY(f.h.dialogs.unexpected.isEmpty());
 }
 

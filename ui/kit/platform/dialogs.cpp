@@ -2,9 +2,15 @@
 #include "ui/kit/platform/dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tbx {
 
@@ -26,6 +32,21 @@ QString ForDisplay(QString text) {
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;
 }
+
+// The teacher corrects a break or two: the cursor waits at the end and nothing is selected, so
+// a key pressed first does not type over the whole text (the dialog's first focus would select
+// it all).
+class CorrectionField : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    deselect();
+    setCursorPosition(int(text().size()));
+  }
+};
 
 }  // namespace
 
@@ -72,6 +93,35 @@ QString QtDialogs::Input(const QString& prompt, const QString& title, const QStr
   dialog.setInputMode(QInputDialog::TextInput);
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.textValue();
+}
+
+Answer QtDialogs::EditQuestion(const QString& question, const QString& title, QString& text) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel(ForDisplay(question), &dialog);
+  auto* field = new CorrectionField(text, &dialog);
+  field->setObjectName(QStringLiteral("Text"));
+  label->setBuddy(field);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel, &dialog);
+  layout->addWidget(label);
+  layout->addWidget(field);
+  layout->addWidget(buttons);
+  buttons->button(QDialogButtonBox::Yes)->setDefault(true);
+  Answer answer = Answer::Cancel;
+  QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* b) {
+    switch (buttons->standardButton(b)) {
+      case QDialogButtonBox::Yes: answer = Answer::Yes; break;
+      case QDialogButtonBox::No: answer = Answer::No; break;
+      default: answer = Answer::Cancel; break;
+    }
+    dialog.done(0);
+  });
+  field->setFocus();
+  dialog.exec();
+  text = field->text();
+  return answer;
 }
 
 QString QtDialogs::OpenFileName(const QString& title, const QString& filter) {

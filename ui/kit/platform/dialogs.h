@@ -1,4 +1,5 @@
-// The seam to the desktop's modal dialogs: message boxes and one-line input boxes.
+// The seam to the desktop's modal dialogs: message boxes, one-line input boxes and questions
+// about a text the user may correct first.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,10 @@ class Dialogs {
   // Returns the typed text, or an empty text on Cancel.
   virtual QString Input(const QString& prompt, const QString& title,
                         const QString& defaultText = QString()) = 0;
+  // A question (Ja / Nein / Abbrechen, Ja the default) above a field holding `text`, which the
+  // user may change before answering. On return `text` holds what stood in the field; Escape or
+  // the frame's close answer Abbrechen.
+  virtual Answer EditQuestion(const QString& question, const QString& title, QString& text) = 0;
   // A file to read, or an empty text on Cancel. `filter` as the desktop's file dialogs take it.
   // Seams without a desktop choose no file.
   virtual QString OpenFileName(const QString& title, const QString& filter) {
@@ -29,12 +34,14 @@ class Dialogs {
   }
 };
 
-// Real QMessageBox / QInputDialog, parented to the program's active window.
+// Real QMessageBox / QInputDialog (and a small dialog of their look for EditQuestion), parented to
+// the program's active window.
 class QtDialogs : public Dialogs {
  public:
   Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                  Answer defaultButton) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+  Answer EditQuestion(const QString& question, const QString& title, QString& text) override;
   QString OpenFileName(const QString& title, const QString& filter) override;
 };
 
