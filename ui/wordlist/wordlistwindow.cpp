@@ -257,6 +257,17 @@ void WordListWindow::BuildControls() {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("Liste3Menu"));
     menu.addAction(kImportActionText, this, [this] { ImportWords(); });
+    // Only while there is a damaged list to take words from.
+    const QString damaged = host().DamagedWordList();
+    QAction* rescue = menu.addAction(
+        QStringLiteral("Wörter aus der beschädigten Liste übernehmen …"), this, [this, damaged] {
+          Syllabifier::PreloadDefaultPatterns();
+          if (!host().ImportDamagedWords(damaged, this)) return;
+          DeriveLearningWords();
+          RefreshStatisticsLabel();
+        });
+    rescue->setObjectName(QStringLiteral("BeschaedigteListeUebernehmen"));
+    rescue->setEnabled(!damaged.isEmpty());
     menu.exec(Liste3->viewport()->mapToGlobal(at));
   });
   setAcceptDrops(true);
