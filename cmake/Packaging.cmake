@@ -16,6 +16,21 @@ set(TBXDIST ${CMAKE_CURRENT_BINARY_DIR}/dist)
 configure_file(${TBXDIST_SOURCE}/tamborix.desktop.in ${TBXDIST}/${TAMBORIX_APP_ID}.desktop @ONLY)
 configure_file(${TBXDIST_SOURCE}/tamborix.metainfo.xml.in
   ${TBXDIST}/${TAMBORIX_APP_ID}.metainfo.xml @ONLY)
+# The manual page's "HANDBUCH" comes from the manual the help window shows
+# (ui/help/manual.cpp writes the same text, and a test holds the two together).
+set(TBX_MANUAL_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/resources/help/handbuch.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TBX_MANUAL_SOURCE})
+file(READ ${TBX_MANUAL_SOURCE} TBX_MANUAL)
+string(PREPEND TBX_MANUAL "\n")
+string(REPLACE "\\" "\\e" TBX_MANUAL "${TBX_MANUAL}")
+string(REPLACE "-" "\\-" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "\n## ([^{\n]*[^ {\n]) *{[^}\n]*}" "\n.SS \\1" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*(\\.SS )" "\n\\1" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "\n.PP\n" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "^\n" "" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "\n\\.PP\n$" "\n" TBX_MANUAL "${TBX_MANUAL}")
+string(REGEX REPLACE "\n$" "" TAMBORIX_MANUAL "${TBX_MANUAL}")
 configure_file(${TBXDIST_SOURCE}/tamborix.1.in ${TBXDIST}/tamborix.1 @ONLY)
 
 # The window's own icon is the application icon; the desktop gets it as drawn and as pixels for

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 #include <vector>
 
 #include "data/textfile.h"
@@ -82,38 +83,99 @@ ImportText DecodeImportBytes(const QByteArray& bytes) {
   return r;
 }
 
-ImportText ReadImportFile(const QString& path) {
-  ImportText r;
+namespace {
+
+// The file's bytes, at most kMaxImportFileBytes; else `problem` says why not.
+QByteArray ReadImportBytes(const QString& path, QString* problem) {
   const QFileInfo info(path);
   if (!info.exists()) {
-    r.problem = QStringLiteral("Die Datei \"%1\" gibt es nicht.").arg(info.fileName());
-    return r;
+    *problem = QStringLiteral("Die Datei \"%1\" gibt es nicht.").arg(info.fileName());
+    return {};
   }
   if (!info.isFile()) {
-    r.problem = QStringLiteral("\"%1\" ist keine Datei.").arg(info.fileName());
-    return r;
+    *problem = QStringLiteral("\"%1\" ist keine Datei.").arg(info.fileName());
+    return {};
   }
   if (info.size() > kMaxImportFileBytes) {
-    r.problem = QStringLiteral(
-                    "Die Datei \"%1\" ist zu groß für eine Wörterliste (mehr als "
-                    "%2 MB). Es wurde nichts übernommen.")
-                    .arg(info.fileName())
-                    .arg(kMaxImportFileBytes / (1024 * 1024));
-    return r;
+    *problem = QStringLiteral(
+                   "Die Datei \"%1\" ist zu groß für eine Wörterliste (mehr als "
+                   "%2 MB). Es wurde nichts übernommen.")
+                   .arg(info.fileName())
+                   .arg(kMaxImportFileBytes / (1024 * 1024));
+    return {};
   }
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
-    r.problem = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                    .arg(info.fileName(), GermanReason(f.errorString()));
-    return r;
+    *problem = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                   .arg(info.fileName(), GermanReason(f.errorString()));
+    return {};
   }
   const QByteArray bytes = f.read(kMaxImportFileBytes + 1);
   if (f.error() != QFileDevice::NoError || bytes.size() > kMaxImportFileBytes) {
-    r.problem = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
-                    .arg(info.fileName(), GermanReason(f.errorString()));
+    *problem = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                   .arg(info.fileName(), GermanReason(f.errorString()));
+    return {};
+  }
+  return bytes;
+}
+
+// The start of a line left out, readable in the window whatever bytes it holds.
+QString LineStart(QByteArrayView line) {
+  QString shown;
+  for (const char c : line.first(std::min<qsizetype>(line.size(), 40))) {
+    const uchar u = uchar(c);
+    shown += u < 0x20 || u == 0x7F ? QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'))
+                                   : QString(QChar(u));
+  }
+  return line.size() > 40 ? shown + QStringLiteral("…") : shown;
+}
+
+}  // namespace
+
+ImportText ReadImportFile(const QString& path) {
+  QString problem;
+  const QByteArray bytes = ReadImportBytes(path, &problem);
+  if (!problem.isEmpty()) {
+    ImportText r;
+    r.problem = problem;
     return r;
   }
   return DecodeImportBytes(bytes);
+}
+
+ImportText ReadDamagedWordList(const QString& path) {
+  ImportText r;
+  const QByteArray bytes = ReadImportBytes(path, &r.problem);
+  if (!r.problem.isEmpty()) return r;
+  QStringDecoder decode("windows-1252");
+  QByteArray kept;
+  kept.reserve(bytes.size());
+  qsizetype from = 0;
+  for (int number = 1; from < bytes.size(); ++number) {
+    qsizetype end = bytes.indexOf('\n', from);
+    if (end < 0) end = bytes.size();
+    QByteArrayView line = QByteArrayView(bytes).sliced(from, end - from);
+    from = end + 1;
+    if (line.endsWith('\r')) line.chop(1);
+    QString why;
+    if (line.size() > kMaxLineLength)
+      why = QStringLiteral("länger als %1 Zeichen").arg(kMaxLineLength);
+    else if (line.contains('\0'))
+      why = QStringLiteral("enthält ein Nullzeichen");
+    else if (std::any_of(line.begin(), line.end(),
+                         [](char c) { return (uchar(c) < 0x20 && c != '\t') || c == 0x7F; }))
+      why = QStringLiteral("enthält Steuerzeichen");
+    if (why.isEmpty()) {
+      kept += line;
+      kept += '\n';
+    } else {
+      r.badLines << QStringLiteral("Zeile %1: %2 (%3)").arg(number).arg(why, LineStart(line));
+    }
+  }
+  r.text = decode(kept);
+  r.encoding = ImportText::Encoding::Windows1252;
+  r.ok = true;
+  return r;
 }
 
 QString EncodingName(ImportText::Encoding encoding) {

@@ -22,12 +22,19 @@ struct ImportText {
   Encoding encoding = Encoding::Utf8;
   QString text;
   QString problem;  // why the file cannot be taken in, for the user (when !ok)
+  // Lines left out because they are no text ("Zeile 7: …"), for the window.
+  QStringList badLines;
 };
 // UTF-8 with or without a byte order mark, UTF-16 with one, else Windows-1252. Bytes that are
 // no text (NUL, other control characters) refuse the whole file.
 ImportText DecodeImportBytes(const QByteArray& bytes);
 // Reads the file and decodes it; a missing, unreadable or oversized file is refused with why.
 ImportText ReadImportFile(const QString& path);
+// The lines of a damaged word list that can still be read, in Windows-1252 as the list is
+// written: a line with a NUL byte or another control character, or longer than kMaxLineLength,
+// is left out and named in `badLines` with its number and its start. What is left goes through
+// the import like any text file, so nothing is taken in unseen.
+ImportText ReadDamagedWordList(const QString& path);
 // "UTF-8", "UTF-16", "Windows-1252", for the window.
 QString EncodingName(ImportText::Encoding encoding);
 

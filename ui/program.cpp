@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmapCache>
@@ -25,6 +26,7 @@
 #include "ui/exercises/search/searchtraining.h"
 #include "ui/exercises/separation/separationtraining.h"
 #include "ui/fonts/fontswindow.h"
+#include "ui/help/helpwindow.h"
 #include "ui/import/suggestonadd.h"
 #include "ui/import/wordlistimport.h"
 #include "ui/info/infowindow.h"
@@ -120,6 +122,7 @@ const std::vector<WindowEntry>& Registry() {
                           {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
                           {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
                           {WindowId::Settings, Showing::OnTop, &MakeSettings},
+                          {WindowId::Help, Showing::OnTop, &Make<HelpWindow>},
                       });
     return e;
   }();
@@ -351,6 +354,12 @@ void Program::NoteActive(ProgramWindow* window) {
   emit activated(window);
 }
 
+void Program::OpenHelp(const QString& topic) {
+  auto* help = As<HelpWindow>(WindowId::Help);
+  help->ShowTopic(topic);
+  ShowOnTop(help);
+}
+
 void Program::TellChangedElsewhere(bool* told, const QString& text, const QString& title) {
   if (*told) return;
   *told = true;
@@ -363,6 +372,17 @@ void Program::TellChangedElsewhere(bool* told, const QString& text, const QStrin
 
 bool Program::ImportWords(const QString& path, QWidget* over) {
   return ImportIntoWordList(data_.wordStore, *dialogs_, path, over);
+}
+
+QString Program::DamagedWordList() {
+  const QString list = QDir::current().filePath(QString::fromLatin1(kWordListFile));
+  if (data_.wordStore.unreadable() && QFileInfo(list).isFile()) return list;
+  const QString kept = list + QStringLiteral(".BAK");
+  return QFileInfo(kept).isFile() ? kept : QString();
+}
+
+bool Program::ImportDamagedWords(const QString& path, QWidget* over) {
+  return ImportDamagedIntoWordList(data_.wordStore, *dialogs_, path, over);
 }
 
 QString Program::WordToAdd(const QString& typed,

@@ -74,7 +74,10 @@ class Program : public QObject, public WindowHost {
   void Quit() override;
   bool IsQuitting() const override { return quitting_; }
   void NoteActive(ProgramWindow* window) override;
+  void OpenHelp(const QString& topic) override;
   bool ImportWords(const QString& path, QWidget* over) override;
+  QString DamagedWordList() override;
+  bool ImportDamagedWords(const QString& path, QWidget* over) override;
   QString WordToAdd(const QString& typed,
                     const std::function<const Syllabifier&()>& suggester) override;
   bool SuggestsSyllables() override;

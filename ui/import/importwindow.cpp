@@ -167,6 +167,16 @@ int ImportWindow::Run(const QString& path) {
   return exec();
 }
 
+int ImportWindow::Run(const ImportText& text, const QString& name) {
+  setModal(true);
+  show();
+  if (!OpenText(text, name)) {
+    hide();
+    return QDialog::Rejected;
+  }
+  return exec();
+}
+
 bool ImportWindow::OpenFile(const QString& path) {
   const ImportText text = ReadImportFile(path);
   if (!text.ok) {
@@ -227,6 +237,16 @@ bool ImportWindow::OpenText(const ImportText& text, const QString& name) {
       QStringLiteral("Unsichere Trennungen (gelb markiert, bitte prüfen): %1").arg(guessed));
   Unsicher->setVisible(guessed > 0);
   ShowDuplicates(sorted.duplicateWords);
+  if (!text.badLines.isEmpty()) {
+    // Lines that are no text stand below the refused words, so the teacher sees what is lost.
+    Zaehler->setText(Zaehler->text() +
+                     QStringLiteral("    Unlesbare Zeilen: %1").arg(text.badLines.size()));
+    const qsizetype shown = std::min<qsizetype>(text.badLines.size(), 1000);
+    for (qsizetype i = 0; i < shown; ++i) Abgelehnt->addItem(text.badLines.at(i));
+    if (text.badLines.size() > shown)
+      Abgelehnt->addItem(QStringLiteral("… und %1 weitere").arg(text.badLines.size() - shown));
+    Abgelehnt->setVisible(true);
+  }
   Fortschritt->hide();
   working_ = false;
   Uebernehmen->setEnabled(!sorted.accepted.isEmpty());

@@ -69,6 +69,8 @@ class ImportWindow : public QDialog {
   // Shows the window, reads the file into it and waits for the teacher: QDialog::Accepted when
   // the words were taken in.
   int Run(const QString& path);
+  // The same for text read already (the readable lines of a damaged word list).
+  int Run(const ImportText& text, const QString& name);
   // Reads the file and shows its new words with their suggestions. A file that cannot be taken
   // in is refused with a message and false; so is a cancelled reading.
   bool OpenFile(const QString& path);

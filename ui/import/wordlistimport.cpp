@@ -1,8 +1,12 @@
 // The import window adding to the word list's store, with the program busy while it saves.
 #include "ui/import/wordlistimport.h"
 
+#include <QFileInfo>
+
 #include "data/stores.h"
+#include "data/wordimport.h"
 #include "ui/import/importwindow.h"
+#include "ui/kit/platform/dialogs.h"
 #include "ui/kit/widgets/busywork.h"
 
 namespace tbx {
@@ -31,6 +35,18 @@ bool ImportIntoWordList(WordListStore& store, Dialogs& dialogs, const QString& p
   StoreImportHost host(store, over);
   ImportWindow window(host, dialogs, over);
   return window.Run(path) == QDialog::Accepted;
+}
+
+bool ImportDamagedIntoWordList(WordListStore& store, Dialogs& dialogs, const QString& path,
+                               QWidget* over) {
+  const ImportText text = ReadDamagedWordList(path);
+  if (!text.ok) {
+    dialogs.Message(text.problem + QStringLiteral("\r\r"), QStringLiteral("Wörter übernehmen"));
+    return false;
+  }
+  StoreImportHost host(store, over);
+  ImportWindow window(host, dialogs, over);
+  return window.Run(text, QFileInfo(path).fileName()) == QDialog::Accepted;
 }
 
 }  // namespace tbx

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/palette.h"
@@ -20,6 +21,11 @@ ProgramWindow::ProgramWindow(WindowHost& host, const QString& name, const QStrin
   setWindowIcon(QIcon(QStringLiteral(":/icons/tamborix.svg")));
   SetBackground(palette::kWindowGrey);
   SetFormFont(QStringLiteral("MS Sans Serif"), 8.25);
+  // F1 is the desktop's key for help; no control of any window uses it.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setObjectName(QStringLiteral("HilfeTaste"));
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] { host_.OpenHelp(HelpTopic()); });
 }
 
 void ProgramWindow::SetBackground(const QColor& colour) {

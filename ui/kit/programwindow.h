@@ -36,6 +36,8 @@ class ProgramWindow : public QWidget {
   virtual void Loaded();
   // The frame's close command. Secondary windows return to the main window.
   virtual void CloseRequested();
+  // The help section F1 opens: the one that names the window's object name.
+  virtual QString HelpTopic() const { return objectName(); }
 
   // Runs Loaded() unless it ran already.
   void EnsureLoaded();

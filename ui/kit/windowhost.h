@@ -32,6 +32,7 @@ enum class WindowId {
   Info,
   Progress,  // "Fortschritt": the records of the exercises
   Settings,
+  Help,  // "Hilfe": the manual, at the section of the window F1 came from
 };
 
 // The window of an exercise of the table.
@@ -65,11 +66,19 @@ class WindowHost {
   virtual bool IsQuitting() const = 0;
   // The activation hook: `window` became the active window.
   virtual void NoteActive(ProgramWindow* window) = 0;
+  // F1: the help window over the window in use, at the section of its `topic`.
+  virtual void OpenHelp(const QString& topic) = 0;
 
   // The word list's ways to the import of words (ui/import/).
   // "Wörter übernehmen …": the words of the text file `path`, checked in the import window over
   // `over` and added with one save. True when words were taken in.
   virtual bool ImportWords(const QString& path, QWidget* over) = 0;
+  // The word list file that could not be read: in its place until the next save sets it aside,
+  // then kept beside it as TBXSILBE.LST.BAK. Empty when there is none.
+  virtual QString DamagedWordList() = 0;
+  // "Wörter aus der beschädigten Liste übernehmen …": the readable lines of `path` offered in the
+  // import window over `over`, the others shown and left out. True when words were taken in.
+  virtual bool ImportDamagedWords(const QString& path, QWidget* over) = 0;
   // "Wort eingeben": the word to add for the one typed, as typed or with the syllables the
   // teacher took from the suggestion; empty when she cancelled. The suggester is asked only when
   // the suggestion is switched on in the settings.

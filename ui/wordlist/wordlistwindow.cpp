@@ -264,6 +264,17 @@ void WordListWindow::BuildControls() {
         menu.addAction(QStringLiteral("Aussprache …"), this, &WordListWindow::EditPronunciation);
     pronunciation->setObjectName(QStringLiteral("Aussprache"));
     pronunciation->setEnabled(SelectedWord() >= 0);
+    // Only while there is a damaged list to take words from.
+    const QString damaged = host().DamagedWordList();
+    QAction* rescue = menu.addAction(
+        QStringLiteral("Wörter aus der beschädigten Liste übernehmen …"), this, [this, damaged] {
+          Syllabifier::PreloadDefaultPatterns();
+          if (!host().ImportDamagedWords(damaged, this)) return;
+          DeriveLearningWords();
+          RefreshStatisticsLabel();
+        });
+    rescue->setObjectName(QStringLiteral("BeschaedigteListeUebernehmen"));
+    rescue->setEnabled(!damaged.isEmpty());
     menu.exec(Liste3->viewport()->mapToGlobal(at));
   });
   setAcceptDrops(true);
