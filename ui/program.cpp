@@ -18,6 +18,7 @@
 #include "data/preferences/preferences.h"
 #include "data/records/recorder.h"
 #include "data/sharedfile.h"
+#include "ui/designer/worksheetdesigner.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/exercisewindows.h"
 #include "ui/exercises/glance/glancetraining.h"
@@ -119,6 +120,7 @@ const std::vector<WindowEntry>& Registry() {
                           {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
                           {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
                           {WindowId::Settings, Showing::OnTop, &MakeSettings},
+                          {WindowId::Designer, Showing::Replacing, &Make<WorksheetDesigner>},
                       });
     return e;
   }();

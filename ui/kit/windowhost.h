@@ -32,6 +32,7 @@ enum class WindowId {
   Info,
   Progress,  // "Fortschritt": the records of the exercises
   Settings,
+  Designer,  // "Arbeitsblatt gestalten"
 };
 
 // The window of an exercise of the table.
