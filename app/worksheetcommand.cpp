@@ -57,14 +57,12 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kWorksheet, QStringLiteral("Schreibt ein Arbeitsblatt als PDF-Datei, ohne Fenster."),
       QStringLiteral("Datei")));
-  parser.addOption(QCommandLineOption(
-      kTask,
-      QStringLiteral("Aufgabe des Arbeitsblatts: lesen, trennen, teppich, memory oder luecken "
-                     "(sonst lesen)."),
-      QStringLiteral("Aufgabe")));
-  parser.addOption(QCommandLineOption(
-      kSequence, QStringLiteral("Silbenfolge, aus deren Lauten das Blatt gebaut wird."),
-      QStringLiteral("Name")));
+  parser.addOption(
+      QCommandLineOption(kTask, QStringLiteral("lesen, trennen, teppich, memory oder luecken."),
+                         QStringLiteral("Aufgabe")));
+  parser.addOption(QCommandLineOption(kSequence,
+                                      QStringLiteral("Silbenfolge, deren Laute das Blatt nutzt."),
+                                      QStringLiteral("Name")));
   parser.addOption(QCommandLineOption(
       kSounds, QStringLiteral("Laute je Gruppe, 2 bis 7 (sonst 2)."), QStringLiteral("Anzahl")));
   parser.addOption(QCommandLineOption(
@@ -77,18 +75,16 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kMarking, QStringLiteral("Silben zeigen: off, colours oder arcs."), QStringLiteral("Art")));
   parser.addOption(QCommandLineOption(
-      kFont, QStringLiteral("Schrift: %1 (sonst Andika).").arg(WorksheetFonts().join(", ")),
-      QStringLiteral("Name")));
+      kFont, QStringLiteral("Schrift des Arbeitsblatts (sonst Andika)."), QStringLiteral("Name")));
   parser.addOption(QCommandLineOption(kSize,
-                                      QStringLiteral("Schriftgröße in Punkt, %1 bis %2 (sonst 24).")
+                                      QStringLiteral("Schriftgröße, %1 bis %2 Punkt (sonst 24).")
                                           .arg(kMinSheetPointSize)
                                           .arg(kMaxSheetPointSize),
                                       QStringLiteral("Punkt")));
   parser.addOption(QCommandLineOption(kTitle, QStringLiteral("Überschrift des Arbeitsblatts."),
                                       QStringLiteral("Text")));
   parser.addOption(QCommandLineOption(
-      kSeed, QStringLiteral("Startwert des Zufalls: derselbe Wert gibt dasselbe Blatt."),
-      QStringLiteral("Zahl")));
+      kSeed, QStringLiteral("Startwert: derselbe gibt dasselbe Blatt."), QStringLiteral("Zahl")));
 }
 
 std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser) {

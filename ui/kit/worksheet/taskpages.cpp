@@ -99,12 +99,12 @@ class TaskLayout {
     const qreal indent = fm_.averageCharWidth();
     const qreal line = fm_.lineSpacing();
     for (const SheetText& word : content_.lines) {
-      Add(line * 2.4, [this, word, indent, line](QPainter& p, qreal top) {
+      Add(line * 2.1, [this, word, indent, line](QPainter& p, qreal top) {
         p.setFont(font_);
         p.setPen(ink_);
         p.drawText(QPointF(indent, top + fm_.ascent()), word.text);
         p.setPen(QPen(ink_, rule_));
-        const qreal y = top + line * 2.0;
+        const qreal y = top + line * 1.7;
         p.drawLine(QPointF(indent, y), QPointF(width_ - indent, y));
       });
     }
