@@ -275,15 +275,22 @@ void WorksheetCommandTest::gapsAndCardsComeFromTheWords() {
                      "--lines", "6"})
                .exitCode,
            0);
-  QStringList gaps = TextsOf(Body(test::PdfWords("g.pdf")));
+  const QList<test::PdfWord> body = Body(test::PdfWords("g.pdf"));
+  const QStringList gaps = TextsOf(body);
   const int heading = int(gaps.indexOf("Diese"));
   QVERIFY(heading > 0);
   const QStringList choices = gaps.mid(heading + 3);  // after "Diese Silben fehlen:"
   QCOMPARE(choices.size(), 6);
   // Every word lacks exactly one of the syllables offered: its rest and the choice make a word.
-  const QStringList shown = gaps.mid(0, heading);
+  // A gap inside a word parts it in two pieces of text on one line.
+  QStringList shown;
+  double lineTop = -100;
+  for (int i = 0; i < heading; ++i) {
+    if (std::abs(body[i].yMin - lineTop) > 2) shown.append(QString());
+    lineTop = body[i].yMin;
+    shown.last() += body[i].text;
+  }
   QCOMPARE(shown.size(), 6);
-  QStringList left = choices;
   for (const QString& w : shown) {
     bool found = false;
     for (const QString& hyphenated : kMaliWords) {
@@ -291,10 +298,7 @@ void WorksheetCommandTest::gapsAndCardsComeFromTheWords() {
       for (int k = 0; k < parts.size() && !found; ++k) {
         QStringList rest = parts;
         const QString missing = rest.takeAt(k);
-        if (rest.join("") == w && left.contains(missing)) {
-          left.removeOne(missing);
-          found = true;
-        }
+        found = rest.join("") == w && choices.contains(missing);
       }
     }
     QVERIFY2(found, qPrintable(w));
