@@ -1,4 +1,4 @@
-// The command that writes a worksheet of the syllable list as a PDF file, without a window.
+// The command that writes a designed worksheet as a PDF file, without a window.
 #pragma once
 
 #include <QCommandLineParser>
@@ -6,7 +6,8 @@
 
 namespace tbx::cli {
 
-// --worksheet FILE.pdf, --lines N, --words, --marking off|colours|arcs.
+// --worksheet FILE.pdf and the sheet's choices: --task, --sequence, --sounds, --groups, --lines,
+// --words, --marking, --font, --size, --title, --seed.
 void AddWorksheetOptions(QCommandLineParser& parser);
 // The exit code when the parser holds this feature's command; std::nullopt otherwise.
 std::optional<int> RunWorksheetCommand(const QCommandLineParser& parser);

@@ -19,6 +19,7 @@
 #include "data/preferences/preferences.h"
 #include "data/records/recorder.h"
 #include "data/sharedfile.h"
+#include "ui/designer/worksheetdesigner.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/exercisewindows.h"
 #include "ui/exercises/glance/glancetraining.h"
@@ -123,6 +124,7 @@ const std::vector<WindowEntry>& Registry() {
                           {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
                           {WindowId::Settings, Showing::OnTop, &MakeSettings},
                           {WindowId::Help, Showing::OnTop, &Make<HelpWindow>},
+                          {WindowId::Designer, Showing::Replacing, &Make<WorksheetDesigner>},
                       });
     return e;
   }();

@@ -38,6 +38,32 @@ int PdfPageCount(const QString& pdf) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QList<PdfWord> PdfWords(const QString& pdf) {
+  const QString html =
+      Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                            QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  static const QRegularExpression re(
+      QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                     "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  QList<PdfWord> words;
+  int page = 0;
+  for (auto it = re.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith(QLatin1String("<page"))) {
+      ++page;
+      continue;
+    }
+    QString text = m.captured(5);
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    words.append({page, text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                  m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return words;
+}
+
 QString PdfFonts(const QString& pdf) { return Poppler(QStringLiteral("pdffonts"), {pdf}); }
 
 QImage PdfPageImage(const QString& pdf, int page, int dpi) {

@@ -32,7 +32,8 @@ enum class WindowId {
   Info,
   Progress,  // "Fortschritt": the records of the exercises
   Settings,
-  Help,  // "Hilfe": the manual, at the section of the window F1 came from
+  Help,      // "Hilfe": the manual, at the section of the window F1 came from
+  Designer,  // "Arbeitsblatt gestalten"
 };
 
 // The window of an exercise of the table.

@@ -143,6 +143,10 @@ MainWindow::MainWindow(WindowHost& host)
   progress->setObjectName(QStringLiteral("FortschrittOeffnen"));
   connect(progress, &QAction::triggered, this, [this] { this->host().Open(WindowId::Progress); });
   addAction(progress);
+  auto* designer = new QAction(QStringLiteral("Arbeitsblatt gestalten …"), this);
+  designer->setObjectName(QStringLiteral("ArbeitsblattGestalten"));
+  connect(designer, &QAction::triggered, this, [this] { this->host().Open(WindowId::Designer); });
+  addAction(designer);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

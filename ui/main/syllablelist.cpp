@@ -53,7 +53,10 @@ void MainWindow::BuildListPanel() {
   auto* preview = new QAction(QStringLiteral("Druckvorschau …"), Liste1);
   preview->setObjectName(QStringLiteral("Druckvorschau"));
   connect(preview, &QAction::triggered, this, [this] { worksheets_->Preview(); });
-  SetContextMenu(Liste1, {savePdf, preview});
+  auto* designer = new QAction(QStringLiteral("Arbeitsblatt gestalten …"), Liste1);
+  designer->setObjectName(QStringLiteral("ListeArbeitsblattGestalten"));
+  connect(designer, &QAction::triggered, this, [this] { host().Open(WindowId::Designer); });
+  SetContextMenu(Liste1, {savePdf, preview, designer});
 
   Bild19 = new QLabel(this);
   Bild19->setObjectName(QStringLiteral("Bild19"));

@@ -18,6 +18,7 @@
 
 #include "data/syllablelist.h"
 #include "data/textfile.h"
+#include "ui/kit/worksheet/taskpages.h"
 
 namespace tbx {
 
@@ -184,6 +185,7 @@ int PaintWorksheet(QPainter& painter, QPagedPaintDevice& device, const Worksheet
                    const WorksheetStyle& style) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  if (sheet.designed) return PaintTaskPages(painter, device, sheet, style);
   return style.layout == WorksheetLayout::Classic ? PaintClassic(painter, device, sheet)
                                                   : PaintChildren(painter, device, sheet, style);
 }

@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "data/preferences/preferences.h"
 #include "data/programdata.h"
 #include "data/series/seriesstore.h"
+#include "data/worksheet/sheetbuilder.h"
 #include "ui/kit/widgets/syllabletext.h"
 
 class QPagedPaintDevice;
@@ -22,11 +24,16 @@ struct Worksheet {
   QList<SyllableText> lines;
   QString childName;  // the user name of the main window
   QDate date;
+  // A sheet from "Arbeitsblatt gestalten" or --worksheet: its task stands in place of `lines`.
+  std::optional<SheetContent> designed;
 };
 
 struct WorksheetStyle {
   WorksheetLayout layout = WorksheetLayout::Classic;
   MarkingStyle marking;  // the children's sheet only; today's look prints plain text
+  // A designed sheet's font and size; empty and 0 give the layout's own.
+  QString font;
+  int pointSize = 0;
 };
 
 // The syllables of a list line: each group of a pseudo-word series, the learning word's breaks

@@ -35,6 +35,7 @@ WorksheetActions::WorksheetActions(Preferences& preferences, Dialogs& dialogs,
 }
 
 WorksheetStyle WorksheetActions::Style() const {
+  if (style_) return style_();
   WorksheetStyle style;
   style.layout = preferences_.Layout();
   style.marking = MarkingStyle::FromPreferences(preferences_);
@@ -43,7 +44,7 @@ WorksheetStyle WorksheetActions::Style() const {
 
 void WorksheetActions::SavePdf() {
   const Worksheet sheet = sheet_();
-  if (sheet.lines.isEmpty()) {
+  if (sheet.lines.isEmpty() && !sheet.designed) {
     dialogs_.Message(QStringLiteral("Die Liste ist leer."), kSaveTitle);
     return;
   }
@@ -71,7 +72,7 @@ void WorksheetActions::Write(const Worksheet& sheet, QString path) {
 
 void WorksheetActions::Preview() {
   const Worksheet sheet = sheet_();
-  if (sheet.lines.isEmpty()) {
+  if (sheet.lines.isEmpty() && !sheet.designed) {
     dialogs_.Message(QStringLiteral("Die Liste ist leer."), QStringLiteral("Druckvorschau"));
     return;
   }

@@ -27,6 +27,8 @@ class WorksheetActions {
   void Preview();
 
   WorksheetStyle Style() const;
+  // A window with a look of its own (the designer) gives it here instead of the settings'.
+  void SetStyle(std::function<WorksheetStyle()> style) { style_ = std::move(style); }
 
   // How the file name is asked for: a save dialog that stays open beside the program's windows
   // and calls `chosen` with the name; Cancel calls nothing. Tests answer here.
@@ -47,6 +49,7 @@ class WorksheetActions {
   QWidget* parent_;
   PathChooser choosePath_;
   PreviewRunner runPreview_;
+  std::function<WorksheetStyle()> style_;
 };
 
 }  // namespace tbx
