@@ -162,7 +162,7 @@ void WorksheetDesigner::FillSequences() {
   restoring_ = true;
   Silbenfolge->clear();
   Silbenfolge->addItem(AllLetters());
-  Silbenfolge->addItems(host().data().sequences.names);
+  Silbenfolge->addItems(host().data().sequences().names);
   const int i = chosen.isEmpty() ? 0 : Silbenfolge->findText(chosen);
   Silbenfolge->setCurrentIndex(std::max(0, i));
   restoring_ = wasRestoring;
@@ -248,7 +248,7 @@ void WorksheetDesigner::EnableForTask() {
 void WorksheetDesigner::Refresh() {
   EnableForTask();
   const ProgramData& d = host().data();
-  SheetBuild build = BuildSheet(Choices(), d.sequences, d.words, true);
+  SheetBuild build = BuildSheet(Choices(), d.sequences(), d.words(), true);
   problem_ = build.error;
   sheet_ = Worksheet();
   sheet_.childName = d.state.userName();

@@ -90,7 +90,7 @@ void DamagedListTest::wordsComeBackAndTheDamagedFileStays() {
   QCOMPARE(shownBad, QStringList({"Zeile 3: enthält ein Nullzeichen (Kat\\x00ze)"}));
   QVERIFY2(counts.endsWith("Unlesbare Zeilen: 1"), qPrintable(counts));
 
-  const QStringList words = p.data().words.ToStringList();
+  const QStringList words = p.data().words().ToStringList();
   for (const QString& word : {"Ba-na-ne", "Au-to", "Häu-ser"})
     QVERIFY2(words.contains(word), qPrintable(word));
   // The save set the damaged file aside, as it stood; the list is whole again.
