@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Diese Optionen gelten nur zusammen mit einem Befehl. „tamborix --help“ "
                        "zeigt alle Optionen."));
   }
+  // The toolkit takes the first thread that asks for its thread data as the main one; the early
+  // load's thread touches files before the application exists, so this thread asks first.
+  QThread::currentThread();
   // A big word list is read and sorted while the toolkit starts and the windows are built.
   auto earlyWords = std::make_unique<tbx::EarlyWordListLoad>();
   QApplication app(argc, argv);

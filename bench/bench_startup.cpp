@@ -25,6 +25,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTest>
+#include <QThread>
 #include <QTranslator>
 #include <QWidget>
 #include <QWindow>
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
   const bool tamborix = std::strcmp(argv[1], "tamborix") == 0;
   // As the program's own start: the word list loads from before the application on.
   std::unique_ptr<EarlyWordListLoad> early;
+  // This thread, not the load's, must be the toolkit's main thread (see app/main.cpp).
+  QThread::currentThread();
   if (tamborix) early = std::make_unique<EarlyWordListLoad>();
   QApplication app(argc, argv);
   Phase("application");
