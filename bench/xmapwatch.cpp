@@ -44,24 +44,24 @@ double MsSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-struct WindowSpec {
+struct WantedWindow {
   std::string title;
   int minWidth = 0;
   bool set = false;
 };
 
-WindowSpec ParseSpec(const std::string& text) {
-  WindowSpec spec;
-  spec.set = true;
+WantedWindow ParseWanted(const std::string& text) {
+  WantedWindow wanted;
+  wanted.set = true;
   const auto colon = text.rfind(':');
   if (colon != std::string::npos && colon + 1 < text.size() &&
       text.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
-    spec.title = text.substr(0, colon);
-    spec.minWidth = std::atoi(text.c_str() + colon + 1);
+    wanted.title = text.substr(0, colon);
+    wanted.minWidth = std::atoi(text.c_str() + colon + 1);
   } else {
-    spec.title = text;
+    wanted.title = text;
   }
-  return spec;
+  return wanted;
 }
 
 class Server {
@@ -80,15 +80,15 @@ class Server {
     free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
   }
 
-  // Waits for the map of a window matching `spec`; 0 when none came before `deadline`.
-  xcb_window_t WaitForMap(const WindowSpec& spec, Clock::time_point deadline) {
+  // Waits for the map of a window matching `wanted`; 0 when none came before `deadline`.
+  xcb_window_t WaitForMap(const WantedWindow& wanted, Clock::time_point deadline) {
     const int fd = xcb_get_file_descriptor(conn_);
     while (Clock::now() < deadline) {
       while (xcb_generic_event_t* e = xcb_poll_for_event(conn_)) {
         xcb_window_t found = 0;
         if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
           auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
-          if (!map->override_redirect && Matches(map->window, spec)) found = map->window;
+          if (!map->override_redirect && Matches(map->window, wanted)) found = map->window;
         }
         free(e);
         if (found) return found;
@@ -138,13 +138,13 @@ class Server {
     return value;
   }
 
-  bool Matches(xcb_window_t w, const WindowSpec& spec) {
+  bool Matches(xcb_window_t w, const WantedWindow& wanted) {
     std::string title = Property(w, netName_, utf8_);
     if (title.empty()) title = Property(w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY);
-    if (title != spec.title) return false;
-    if (spec.minWidth <= 0) return true;
+    if (title != wanted.title) return false;
+    if (wanted.minWidth <= 0) return true;
     auto* g = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr);
-    const bool wide = g && g->width >= spec.minWidth;
+    const bool wide = g && g->width >= wanted.minWidth;
     free(g);
     return wide;
   }
@@ -194,7 +194,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  WindowSpec first, then;
+  WantedWindow first, then;
   int clickX = -1, clickY = -1, pauseMs = 300, settleMs = 0, timeoutMs = 20000;
   int i = 1;
   for (; i < argc; ++i) {
@@ -206,9 +206,9 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage();
     const char* v = argv[++i];
     if (a == "--window") {
-      first = ParseSpec(v);
+      first = ParseWanted(v);
     } else if (a == "--then") {
-      then = ParseSpec(v);
+      then = ParseWanted(v);
     } else if (a == "--click") {
       if (std::sscanf(v, "%d,%d", &clickX, &clickY) != 2) return Usage();
     } else if (a == "--pause") {
