@@ -327,24 +327,7 @@ class TaskLayout {
 
   void PaintHeader(const QFont& font, const QFontMetricsF& fm) {
     painter_.setFont(font);
-    painter_.setPen(ink_);
-    const QRectF rect(0, 0, width_, fm.lineSpacing());
-    if (sheet_.childName.isEmpty()) {
-      const QString label = QStringLiteral("Name:");
-      painter_.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, label);
-      const qreal x = fm.horizontalAdvance(label + u' ');
-      painter_.setPen(QPen(ink_, rule_));
-      painter_.drawLine(QPointF(x, fm.ascent()), QPointF(width_ * 0.55, fm.ascent()));
-      painter_.setPen(ink_);
-    } else {
-      painter_.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                        QStringLiteral("Name: %1").arg(sheet_.childName));
-    }
-    painter_.drawText(
-        rect, Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Datum: %1").arg(sheet_.date.toString(QStringLiteral("dd.MM.yyyy"))));
-    painter_.setPen(QPen(ink_, rule_));
-    painter_.drawLine(QPointF(0, fm.lineSpacing() * 1.3), QPointF(width_, fm.lineSpacing() * 1.3));
+    PaintChildrenHeader(painter_, width_, fm, sheet_, ink_, rule_);
   }
 
   QPainter& painter_;

@@ -116,26 +116,7 @@ int PaintChildren(QPainter& painter, QPagedPaintDevice& device, const Worksheet&
   for (int p = 0; p < pages.size(); ++p) {
     if (p > 0) device.newPage();
     painter.setFont(headerFont);
-    painter.setPen(ink);
-    const QRectF headerRect(0, 0, pageWidth, headerFm.lineSpacing());
-    if (sheet.childName.isEmpty()) {
-      // A sheet prepared for any child gets a line to write the name on.
-      const QString label = QStringLiteral("Name:");
-      painter.drawText(headerRect, Qt::AlignLeft | Qt::AlignVCenter, label);
-      const qreal x = headerFm.horizontalAdvance(label + u' ');
-      painter.setPen(QPen(ink, rule));
-      painter.drawLine(QPointF(x, headerFm.ascent()), QPointF(pageWidth * 0.55, headerFm.ascent()));
-      painter.setPen(ink);
-    } else {
-      painter.drawText(headerRect, Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("Name: %1").arg(sheet.childName));
-    }
-    painter.drawText(
-        headerRect, Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Datum: %1").arg(sheet.date.toString(QStringLiteral("dd.MM.yyyy"))));
-    painter.setPen(QPen(ink, rule));
-    painter.drawLine(QPointF(0, headerFm.lineSpacing() * 1.3),
-                     QPointF(pageWidth, headerFm.lineSpacing() * 1.3));
+    PaintChildrenHeader(painter, pageWidth, headerFm, sheet, ink, rule);
 
     painter.setFont(lineFont);
     for (const auto& [index, top] : pages[p]) {
@@ -170,6 +151,29 @@ Worksheet CurrentWorksheet(const ProgramData& data) {
   sheet.date = QDate::currentDate();
   for (const ListLine& line : data.series.sheet()) sheet.lines.append(LineSyllables(line));
   return sheet;
+}
+
+void PaintChildrenHeader(QPainter& painter, qreal pageWidth, const QFontMetricsF& fm,
+                         const Worksheet& sheet, const QColor& ink, qreal rule) {
+  painter.setPen(ink);
+  const QRectF rect(0, 0, pageWidth, fm.lineSpacing());
+  if (sheet.childName.isEmpty()) {
+    // A sheet prepared for any child gets a line to write the name on.
+    const QString label = QStringLiteral("Name:");
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, label);
+    const qreal x = fm.horizontalAdvance(label + u' ');
+    painter.setPen(QPen(ink, rule));
+    painter.drawLine(QPointF(x, fm.ascent()), QPointF(pageWidth * 0.55, fm.ascent()));
+    painter.setPen(ink);
+  } else {
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Name: %1").arg(sheet.childName));
+  }
+  painter.drawText(
+      rect, Qt::AlignRight | Qt::AlignVCenter,
+      QStringLiteral("Datum: %1").arg(sheet.date.toString(QStringLiteral("dd.MM.yyyy"))));
+  painter.setPen(QPen(ink, rule));
+  painter.drawLine(QPointF(0, fm.lineSpacing() * 1.3), QPointF(pageWidth, fm.lineSpacing() * 1.3));
 }
 
 void SetUpPage(QPagedPaintDevice& device, WorksheetLayout layout) {

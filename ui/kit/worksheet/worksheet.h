@@ -13,6 +13,8 @@
 #include "data/worksheet/sheetbuilder.h"
 #include "ui/kit/widgets/syllabletext.h"
 
+class QColor;
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 class QPrintPreviewDialog;
@@ -48,6 +50,11 @@ Worksheet CurrentWorksheet(const ProgramData& data);
 
 // The font of the children's sheet, made for beginning readers (I, l and 1 look different).
 inline constexpr char kChildrenFont[] = "Andika";
+
+// The children's header of a page, in the painter's font: the child's name (or a line to write
+// it on) on the left, the date on the right, a rule under both.
+void PaintChildrenHeader(QPainter& painter, qreal pageWidth, const QFontMetricsF& fm,
+                         const Worksheet& sheet, const QColor& ink, qreal rule);
 
 // Sets A4 and the layout's margins on the device.
 void SetUpPage(QPagedPaintDevice& device, WorksheetLayout layout);
