@@ -9,6 +9,18 @@
 
 #include "data/speech/audiooutput.h"
 
+// The sanitizer builds' leak checker is told which objects a stuck voice leaves on purpose.
+#if defined(__SANITIZE_ADDRESS__)
+#define TBX_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TBX_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef TBX_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tbx::speech {
 
 Speaker::Speaker(AudioOutput* output, std::unique_ptr<SpeechEngine> engine, QObject* parent)
@@ -60,6 +72,11 @@ Speaker::~Speaker() {
                                 .arg(kExitWaitMs);
     thread_->setParent(nullptr);
     disconnect(thread_, nullptr, worker_, nullptr);
+#ifdef TBX_LEAK_CHECKER
+    // Left behind on purpose, and with them what they hold.
+    __lsan_ignore_object(thread_);
+    __lsan_ignore_object(worker_);
+#endif
   }
   if (output_) output_->Stop();
 }

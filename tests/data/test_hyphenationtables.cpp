@@ -14,6 +14,17 @@
 #include "data/hyphenation/syllabifier.h"
 #include "data/hyphenation/tables.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TBX_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TBX_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef TBX_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace tbx;
 
 namespace {
@@ -70,7 +81,15 @@ void HyphenationTablesTest::splitsAsLibhyphen() {
   for (const QString& line : school) AddWord(line.section(u' ', 1).remove(u'-'), &words);
   QVERIFY2(words.size() > 100000, qPrintable(QString::number(words.size())));
 
+  // libhyphen loses about a kilobyte of its own while it reads the patterns; the sanitizer builds'
+  // leak checker is told so, for this call alone.
+#ifdef TBX_LEAK_CHECKER
+  __lsan_disable();
+#endif
   HyphenDict* dict = hnj_hyphen_load(TBX_HYPHEN_PATTERNS);
+#ifdef TBX_LEAK_CHECKER
+  __lsan_enable();
+#endif
   QVERIFY(dict);
   int differ = 0;
   QStringList examples;
