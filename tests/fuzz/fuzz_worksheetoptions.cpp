@@ -1,10 +1,10 @@
-// Builds worksheet lines from any options a teacher or a command line could give, over a data
-// folder of arbitrary TBXSILBE.INI and TBXSILBE.LST: exactly the lines asked for, or none when no
-// learning word fits; the option words read back as they are written.
+// Builds worksheets from any choices a teacher or a command line could give, over a data folder
+// of arbitrary TBXSILBE.INI and TBXSILBE.LST: a sheet of the task asked for or a German reason,
+// the same sheet again from the same seed; the option words read back as they are written.
 #include "fuzz/fuzzsupport.h"
 
 #include "data/preferences/preferences.h"
-#include "data/worksheet/listlines.h"
+#include "data/worksheet/sheetbuilder.h"
 
 using namespace tbx;
 using namespace tbx::fuzz;
@@ -20,37 +20,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(LayoutName(*l) == word);
   }
 
-  SeriesOptions options;
-  // Every value the windows and the command line let through.
-  options.textCase = TextCase(in.ConsumeIntegralInRange<int>(1, 3));
-  options.start = StartClass(in.ConsumeIntegralInRange<int>(1, 3));
-  options.sounds = in.ConsumeIntegralInRange<int>(2, 7);
-  options.groups = in.ConsumeIntegralInRange<int>(1, 6);
-  options.shape = Shape(in.ConsumeIntegralInRange<int>(0, 2));
-  options.capitals = in.ConsumeBool();
-  const int lines = in.ConsumeIntegralInRange<int>(-2, 60);
-  const bool words = in.ConsumeBool();
-  const bool numbering = in.ConsumeBool();
+  SheetChoices choices;
+  // Every value the window and the command line let through.
+  choices.task = SheetTask(in.ConsumeIntegralInRange<int>(0, 4));
+  choices.sequence = Text(in, 16);
+  choices.sounds = in.ConsumeIntegralInRange<int>(2, 7);
+  choices.groups = in.ConsumeIntegralInRange<int>(1, 6);
+  choices.words = in.ConsumeBool();
+  choices.lines = in.ConsumeIntegralInRange<int>(kMinSheetLines, kMaxSheetLines);
+  choices.openClosed = in.ConsumeBool();
+  choices.title = Text(in, 40);
+  choices.seed = in.ConsumeIntegral<std::uint64_t>();
   const std::string ini = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<std::size_t>(0, 512));
   const std::string list = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<std::size_t>(0, 2048));
   WriteRaw(ScratchFile("TBXSILBE.INI"), QByteArrayView(ini.data(), qsizetype(ini.size())));
   WriteRaw(ScratchFile("TBXSILBE.LST"), QByteArrayView(list.data(), qsizetype(list.size())));
 
-  ListSources sources;
-  LoadListSources(ScratchDir(), &sources);
-  FuzzRandom random(in);
-  const ListBuild build =
-      BuildListLines(lines, words, options, numbering, sources.pools, sources.learning, random);
-  if (build.status == ListBuild::Status::NoCandidates) {
-    FUZZ_CHECK(words);
-    FUZZ_CHECK(build.lines.isEmpty());
+  const SheetSources sources = LoadSheetSources(ScratchDir());
+  const SheetBuild build = BuildSheet(choices, sources);
+  if (!build.error.isEmpty()) {
+    FUZZ_CHECK(build.content.lines.isEmpty());
     return 0;
   }
-  FUZZ_CHECK(build.lines.size() == std::max(0, lines));
-  for (const ListLine& line : build.lines) {
-    FUZZ_CHECK(numbering == !line.prefix.isEmpty());
-    FUZZ_CHECK(line.text().size() < 4096);
-    if (!line.word.isEmpty()) FUZZ_CHECK(words);
-  }
+  FUZZ_CHECK(build.content.task == choices.task);
+  for (const SheetText& line : build.content.lines) FUZZ_CHECK(line.text.size() < 4096);
+  // One seed, one sheet.
+  const SheetBuild again = BuildSheet(choices, sources);
+  FUZZ_CHECK(again.error.isEmpty());
+  FUZZ_CHECK(again.content.lines == build.content.lines);
+  FUZZ_CHECK(again.content.cards == build.content.cards);
+  FUZZ_CHECK(again.content.gaps == build.content.gaps);
   return 0;
 }
