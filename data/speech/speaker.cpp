@@ -7,19 +7,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include "data/leakchecker.h"
 #include "data/speech/audiooutput.h"
-
-// The sanitizer builds' leak checker is told which objects a stuck voice leaves on purpose.
-#if defined(__SANITIZE_ADDRESS__)
-#define TBX_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TBX_LEAK_CHECKER 1
-#endif
-#endif
-#ifdef TBX_LEAK_CHECKER
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace tbx::speech {
 

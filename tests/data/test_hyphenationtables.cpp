@@ -13,17 +13,7 @@
 
 #include "data/hyphenation/syllabifier.h"
 #include "data/hyphenation/tables.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TBX_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TBX_LEAK_CHECKER 1
-#endif
-#endif
-#ifdef TBX_LEAK_CHECKER
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "data/leakchecker.h"
 
 using namespace tbx;
 
