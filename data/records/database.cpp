@@ -190,6 +190,20 @@ Database::Fault Database::Check() {
   return Fault::None;
 }
 
+bool Database::DropFromClassList(QSqlDatabase& db, const QString& name) {
+  // A file older than the class list (opened only to read and delete) has no list to drop from.
+  if (schemaVersion() < 3) return true;
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral(
+      "DELETE FROM child_settings WHERE child IN (SELECT id FROM children WHERE name = ?)"));
+  q.addBindValue(name);
+  if (!q.exec()) return Failed(q.lastError());
+  QSqlQuery c(db);
+  c.prepare(QStringLiteral("DELETE FROM children WHERE name = ?"));
+  c.addBindValue(name);
+  return c.exec() || Failed(c.lastError());
+}
+
 int Database::schemaVersion() {
   QSqlQuery q(QSqlDatabase::database(name_, false));
   if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return -1;
@@ -216,6 +230,14 @@ bool Database::Upgrade(int from) {
       {QStringLiteral("ALTER TABLE sessions ADD COLUMN plus_points INTEGER"),
        QStringLiteral("ALTER TABLE sessions ADD COLUMN minus_points INTEGER"),
        QStringLiteral("ALTER TABLE turns ADD COLUMN flash_ms INTEGER NOT NULL DEFAULT 0")},
+      // 2 -> 3: the class list, begun with every name that has sessions, and what is remembered
+      // of each child.
+      {QStringLiteral("CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)"),
+       QStringLiteral("CREATE TABLE child_settings (child INTEGER NOT NULL REFERENCES "
+                      "children(id) ON DELETE CASCADE, key TEXT NOT NULL, value TEXT NOT NULL, "
+                      "PRIMARY KEY (child, key))"),
+       QStringLiteral("INSERT INTO children (name) SELECT DISTINCT child FROM sessions WHERE "
+                      "child <> '' ORDER BY child")},
   };
   static_assert(std::size(kSteps) == kSchemaVersion);
   for (int v = from; v < kSchemaVersion; ++v) {
@@ -619,7 +641,7 @@ int Database::DeleteChild(const QString& child) {
     s.addBindValue(child);
     if (!s.exec()) return Failed(s.lastError());
     removed = s.numRowsAffected();
-    return true;
+    return DropFromClassList(db, child);
   });
   if (!ok) return -1;
   // The file shrinks to what is left. Another program reading at this moment keeps it from
@@ -637,6 +659,114 @@ Period Database::Span(const QString& child) {
   q.addBindValue(child);
   if (!q.exec() || !q.next() || q.value(0).isNull()) return {};
   return {FromMs(q.value(0)).date(), FromMs(q.value(1)).date()};
+}
+
+QStringList Database::ClassList() {
+  QStringList names;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  if (!q.exec(QStringLiteral("SELECT name FROM children"))) return names;
+  while (q.next()) names << q.value(0).toString();
+  QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(names.begin(), names.end(), collator);
+  return names;
+}
+
+bool Database::InClassList(const QString& name) {
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(QStringLiteral("SELECT 1 FROM children WHERE name = ?"));
+  q.addBindValue(name);
+  return q.exec() && q.next();
+}
+
+bool Database::AddChild(const QString& name) {
+  return Transaction([&](QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO children (name) VALUES (?)"));
+    q.addBindValue(Text(name));
+    return q.exec() || Failed(q.lastError());
+  });
+}
+
+Database::RenameOutcome Database::RenameChild(const QString& from, const QString& to, bool join) {
+  if (from == to) return RenameOutcome::Renamed;
+  bool taken = false;
+  const bool ok = Transaction([&](QSqlDatabase& db) {
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT 1 FROM children WHERE name = ?"));
+    find.addBindValue(to);
+    if (!find.exec()) return Failed(find.lastError());
+    taken = find.next();
+    find.finish();
+    if (taken && !join) return false;
+    QSqlQuery sessions(db);
+    sessions.prepare(QStringLiteral("UPDATE sessions SET child = ? WHERE child = ?"));
+    sessions.addBindValue(Text(to));
+    sessions.addBindValue(from);
+    if (!sessions.exec()) return Failed(sessions.lastError());
+    const bool hadRecords = sessions.numRowsAffected() > 0;
+    if (taken) return DropFromClassList(db, from);
+    QSqlQuery rename(db);
+    rename.prepare(QStringLiteral("UPDATE children SET name = ? WHERE name = ?"));
+    rename.addBindValue(Text(to));
+    rename.addBindValue(from);
+    if (!rename.exec()) return Failed(rename.lastError());
+    if (rename.numRowsAffected() > 0 || !hadRecords) return true;
+    // Records under a name that had left the list come back into it with the new name.
+    QSqlQuery add(db);
+    add.prepare(QStringLiteral("INSERT INTO children (name) VALUES (?)"));
+    add.addBindValue(Text(to));
+    return add.exec() || Failed(add.lastError());
+  });
+  if (ok) return RenameOutcome::Renamed;
+  if (taken && !join) {
+    lastError_ = QStringLiteral("„%1“ steht schon in der Klassenliste.").arg(to);
+    return RenameOutcome::Taken;
+  }
+  return RenameOutcome::Failed;
+}
+
+bool Database::RemoveFromClassList(const QString& name) {
+  // The name is overwritten in the file where it stood, not merely marked free.
+  Exec(QStringLiteral("PRAGMA secure_delete = ON"));
+  return Transaction([&](QSqlDatabase& db) { return DropFromClassList(db, name); });
+}
+
+QMap<QString, QString> Database::ChildSettings(const QString& name) {
+  QMap<QString, QString> values;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.prepare(QStringLiteral("SELECT s.key, s.value FROM child_settings s JOIN children c ON c.id = "
+                           "s.child WHERE c.name = ?"));
+  q.addBindValue(name);
+  if (!q.exec()) return values;
+  while (q.next()) values.insert(q.value(0).toString(), q.value(1).toString());
+  return values;
+}
+
+bool Database::SetChildSettings(const QString& name, const QMap<QString, QString>& values) {
+  bool unlisted = false;
+  const bool ok = Transaction([&](QSqlDatabase& db) {
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("SELECT id FROM children WHERE name = ?"));
+    find.addBindValue(name);
+    if (!find.exec()) return Failed(find.lastError());
+    unlisted = !find.next();
+    if (unlisted) return false;
+    const qint64 id = find.value(0).toLongLong();
+    find.finish();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral(
+          "INSERT OR REPLACE INTO child_settings (child, key, value) VALUES (?, ?, ?)"));
+      q.addBindValue(id);
+      q.addBindValue(Text(it.key()));
+      q.addBindValue(Text(it.value()));
+      if (!q.exec()) return Failed(q.lastError());
+    }
+    return true;
+  });
+  if (unlisted) lastError_ = QStringLiteral("„%1“ steht nicht in der Klassenliste.").arg(name);
+  return ok;
 }
 
 namespace {

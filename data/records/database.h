@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,7 +22,7 @@ class SaveLock;
 namespace tbx::records {
 
 // The schema this program writes. Older files are upgraded when they are opened for writing.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // How opening went, and the one message the window layer shows for it (empty when none).
 struct OpenResult {
@@ -91,6 +92,26 @@ class Database {
 
   int schemaVersion();
 
+  // The class list: the children a teacher keeps, in German order. A file opened only for
+  // reading that is older than the list has none.
+  QStringList ClassList();
+  bool InClassList(const QString& name);
+  // Adds the name as it stands; a name already in the list changes nothing. False (lastError())
+  // when it could not be written.
+  bool AddChild(const QString& name);
+  enum class RenameOutcome { Renamed, Taken, Failed };
+  // The child keeps its records and settings under the new name. A new name already in the list
+  // is Taken unless `join`: then the records join that child's and the old name leaves the list
+  // (a child typed two ways before there was a list).
+  RenameOutcome RenameChild(const QString& from, const QString& to, bool join = false);
+  // Takes the name and its settings out of the list; its records stay (DeleteChild removes them
+  // with the name).
+  bool RemoveFromClassList(const QString& name);
+  // What is remembered of a child in the list (key → value); empty for a name not in the list.
+  QMap<QString, QString> ChildSettings(const QString& name);
+  // False for a name not in the list, or when it could not be written.
+  bool SetChildSettings(const QString& name, const QMap<QString, QString>& values);
+
  private:
   enum class Fault { None, Damaged, Busy, Other };
   bool Connect(const QString& path, bool readOnly);
@@ -104,6 +125,8 @@ class Database {
   // Runs `body` in one transaction under the lock; rolled back (nothing written) when any part
   // fails.
   bool Transaction(const std::function<bool(QSqlDatabase&)>& body);
+  // Takes the name and what is remembered of it out of the class list, inside a transaction.
+  bool DropFromClassList(QSqlDatabase& db, const QString& name);
 
   QString name_;
   QString path_;
