@@ -15,6 +15,9 @@ class SharedState : public QObject {
  public:
   explicit SharedState(QObject* parent = nullptr) : QObject(parent) {}
 
+  // The name until someone gives one, and again when the child named leaves the class list.
+  inline static const QString kGuest = QStringLiteral("Freund und Gast");
+
   // The name shown in the main window and the memory board; a guest until someone says otherwise.
   const QString& userName() const { return userName_; }
   void SetUserName(const QString& name);
@@ -39,7 +42,7 @@ class SharedState : public QObject {
   void sequenceSelected(int i);
 
  private:
-  QString userName_ = QStringLiteral("Freund und Gast");
+  QString userName_ = kGuest;
   bool printerLocked_ = true;
   QString syllableFont_;
   int selectedSequence_ = -1;

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmapCache>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTranslator>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "data/preferences/preferences.h"
 #include "data/records/recorder.h"
 #include "data/sharedfile.h"
+#include "ui/classlist/childchoices.h"
+#include "ui/classlist/classlist.h"
+#include "ui/classlist/classlistsection.h"
 #include "ui/designer/worksheetdesigner.h"
 #include "ui/exercises/carpet/syllablecarpet.h"
 #include "ui/exercises/exercisewindows.h"
@@ -94,6 +98,10 @@ const std::vector<SettingsSectionEntry>& SettingsSections() {
            host.Open(WindowId::Progress);
          });
        }},
+      {ClassListSection::kTitle,
+       [](WindowHost& host, ProgramWindow&) -> QWidget* {
+         return new ClassListSection(host.classList(), host.data().preferences, host.dialogs());
+       }},
       {QStringLiteral("Wörter"),
        [](WindowHost& host, ProgramWindow&) -> QWidget* {
          return new SuggestOnAddSection(host.data().preferences, host.dialogs());
@@ -165,6 +173,8 @@ Program::Program(Dialogs& dialogs, Printer& printer) : dialogs_(&dialogs), print
 
 Program::~Program() {
   quitting_ = true;
+  // What the child changed last is written while the windows still show it.
+  childChoices_->Flush();
   // Sessions still running end while their windows still stand, so that the counters read are
   // the windows' own.
   for (auto& [id, w] : windows_)
@@ -188,6 +198,9 @@ void Program::Build() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
   speech_ = std::make_unique<ProgramSpeech>(data_.preferences);
+  classList_ = std::make_unique<ClassList>(data_.preferences);
+  childChoices_ = std::make_unique<ChildChoices>(data_.preferences, *classList_, *dialogs_);
+  RememberChoicesPerChild();
   speech_->UseWordList(&data_.words());
   // The style would keep a picture of every scroll bar, slider, header and frame it drew, filed
   // under a name made of its size, state and palette. The toolkit keeps the names of the pictures
@@ -232,8 +245,71 @@ ProgramWindow* Program::window(WindowId id) {
   if (!slot) {
     slot = EntryOf(id).build(*this);
     if (auto* exercise = qobject_cast<ExerciseWindow*>(slot.get())) RecordExercise(*exercise);
+    if (id == WindowId::Glance) {
+      connect(static_cast<GlanceTraining*>(slot.get())->HBildlauf1, &QScrollBar::valueChanged, this,
+              [this] { childChoices_->Changed(QStringLiteral("flashMs")); });
+    }
+    if (id == WindowId::Main) {
+      connect(static_cast<MainWindow*>(slot.get()), &MainWindow::fontApplied, this, [this] {
+        childChoices_->Changed(QStringLiteral("font"));
+        childChoices_->Changed(QStringLiteral("fontSize"));
+      });
+    }
   }
   return slot.get();
+}
+
+void Program::RememberChoicesPerChild() {
+  ChildChoices& c = *childChoices_;
+  SharedState& state = data_.state;
+  Preferences& prefs = data_.preferences;
+  // By name: the teacher may reorder or add sequences meanwhile.
+  c.Add({QStringLiteral("sequence"),
+         [this] {
+           const int i = data_.state.selectedSequence();
+           return i >= 0 && i < data_.sequences().size() ? data_.sequences().names.at(i)
+                                                         : QString();
+         },
+         [this](const QString& name) {
+           const int i = int(data_.sequences().names.indexOf(name));
+           if (i >= 0) ChooseSequence(&data_, i);
+         }});
+  c.Add({QStringLiteral("marking"), [&prefs] { return MarkingName(prefs.Marking()); },
+         [this, &prefs](const QString& name) {
+           const std::optional<SyllableMarking> marking = MarkingFromName(name);
+           if (!marking) return;
+           if (const std::optional<QString> error = prefs.SetMarking(*marking))
+             dialogs_->Message(*error + u'\r', QStringLiteral("Einstellungen"));
+         }});
+  c.Add({QStringLiteral("font"), [&state] { return state.syllableFont(); },
+         [this](const QString& family) { mainWindow()->ChooseFont(family, 0); }});
+  c.Add({QStringLiteral("fontSize"), [this] { return QString::number(mainWindow()->FontSize()); },
+         [this](const QString& size) { mainWindow()->ChooseFont(QString(), size.toInt()); }});
+  // The glance window is built when a child's time is taken up; until it was opened there is
+  // no time of this run to remember.
+  c.Add({QStringLiteral("flashMs"),
+         [this] {
+           const ProgramWindow* built = builtWindow(WindowId::Glance);
+           return built ? QString::number(
+                              10 * static_cast<const GlanceTraining*>(built)->HBildlauf1->value())
+                        : QString();
+         },
+         [this](const QString& ms) { glanceTraining()->HBildlauf1->setValue(ms.toInt() / 10); }});
+  connect(&state, &SharedState::sequenceSelected, this,
+          [this] { childChoices_->Changed(QStringLiteral("sequence")); });
+  connect(&prefs, &Preferences::changed, this, [this](const QString& key) {
+    if (key == Preferences::kMarking) childChoices_->Changed(QStringLiteral("marking"));
+  });
+  connect(&state, &SharedState::userNameChanged, childChoices_.get(), &ChildChoices::ChildGiven);
+  // The name in the main window follows its child in the list, so that the next exercise is
+  // recorded under the child's name as it stands now.
+  connect(classList_.get(), &ClassList::renamed, this,
+          [&state](const QString& from, const QString& to) {
+            if (state.userName() == from) state.SetUserName(to);
+          });
+  connect(classList_.get(), &ClassList::removed, this, [&state](const QString& name) {
+    if (state.userName() == name) state.SetUserName(SharedState::kGuest);
+  });
 }
 
 ProgramWindow* Program::builtWindow(WindowId id) const {

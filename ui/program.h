@@ -14,6 +14,8 @@
 
 namespace tbx {
 
+class ChildChoices;
+class ClassList;
 class Dialogs;
 class Printer;
 class ProgramSpeech;
@@ -50,6 +52,9 @@ class Program : public QObject, public WindowHost {
   Dialogs& dialogs() override { return *dialogs_; }
   Printer& printer() override { return *printer_; }
   ProgramSpeech& speech() override { return *speech_; }
+  ClassList& classList() override { return *classList_; }
+  // "Einstellungen je Kind": what is remembered of the child whose name was given.
+  ChildChoices& childChoices() { return *childChoices_; }
   // The teacher's choices in tamborix.conf of the data folder.
   Preferences& preferences() { return data_.preferences; }
 
@@ -123,6 +128,10 @@ class Program : public QObject, public WindowHost {
   std::unique_ptr<records::Recorder> recorder_;
   bool recordsTried_ = false;
   std::unique_ptr<ProgramSpeech> speech_;
+  std::unique_ptr<ClassList> classList_;
+  std::unique_ptr<ChildChoices> childChoices_;
+  // The choices remembered for each child, and how each follows the windows.
+  void RememberChoicesPerChild();
 
   // The windows built so far. Declared after the data so that the windows go first.
   std::map<WindowId, std::unique_ptr<ProgramWindow>> windows_;

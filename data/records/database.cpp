@@ -735,8 +735,9 @@ bool Database::RemoveFromClassList(const QString& name) {
 QMap<QString, QString> Database::ChildSettings(const QString& name) {
   QMap<QString, QString> values;
   QSqlQuery q(QSqlDatabase::database(name_, false));
-  q.prepare(QStringLiteral("SELECT s.key, s.value FROM child_settings s JOIN children c ON c.id = "
-                           "s.child WHERE c.name = ?"));
+  q.prepare(
+      QStringLiteral("SELECT s.key, s.value FROM child_settings s JOIN children c ON c.id = "
+                     "s.child WHERE c.name = ?"));
   q.addBindValue(name);
   if (!q.exec()) return values;
   while (q.next()) values.insert(q.value(0).toString(), q.value(1).toString());

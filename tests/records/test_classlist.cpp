@@ -40,8 +40,9 @@ void WriteSecondSchemaFile(const QStringList& children) {
           "PRAGMA user_version = 2"})
       QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
     for (const QString& child : children) {
-      q.prepare(QStringLiteral("INSERT INTO sessions (child, exercise, started, right_count) "
-                               "VALUES (?, 'search', 1765000000000, 1)"));
+      q.prepare(
+          QStringLiteral("INSERT INTO sessions (child, exercise, started, right_count) "
+                         "VALUES (?, 'search', 1765000000000, 1)"));
       q.addBindValue(child);
       QVERIFY(q.exec());
     }

@@ -27,11 +27,18 @@ Answer ScriptedDialogs::Message(const QString& text, const QString& title, Butto
 
 QString ScriptedDialogs::Input(const QString& prompt, const QString& title,
                                const QString& defaultText) {
+  return InputCompleting(prompt, title, defaultText, {});
+}
+
+QString ScriptedDialogs::InputCompleting(const QString& prompt, const QString& title,
+                                         const QString& defaultText,
+                                         const QStringList& completions) {
   DialogRecord r;
   r.kind = DialogRecord::Kind::Input;
   r.text = prompt;
   r.title = title;
   r.defaultText = defaultText;
+  r.completions = completions;
   records.append(r);
   if (whileOpen) whileOpen(r);
   if (!inputs_.empty()) {

@@ -22,7 +22,8 @@ struct DialogRecord {
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
   Answer defaultButton = Answer::Ok;
-  QString defaultText;  // input boxes; the field's text as an edit question opens
+  QString defaultText;      // input boxes; the field's text as an edit question opens
+  QStringList completions;  // what an input box's field offers as the user types
 };
 
 // Records every box and answers from a script. A box with no scripted answer is an unexpected
@@ -35,6 +36,9 @@ class ScriptedDialogs : public Dialogs {
   Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                  Answer defaultButton) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+  // Recorded as an input box, with its completions.
+  QString InputCompleting(const QString& prompt, const QString& title, const QString& defaultText,
+                          const QStringList& completions) override;
   Answer EditQuestion(const QString& question, const QString& title, QString& text) override;
 
   // `text` is what the field holds when `a` is given; a null text leaves the field as it opened.

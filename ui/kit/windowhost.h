@@ -12,6 +12,7 @@ class QWidget;
 
 namespace tbx {
 
+class ClassList;
 class Dialogs;
 class Printer;
 class ProgramSpeech;
@@ -54,6 +55,9 @@ class WindowHost {
   virtual Printer& printer() = 0;
   // The program's one voice and the feedback choices (ui/speech/programspeech.h).
   virtual ProgramSpeech& speech() = 0;
+  // The children of the class in the records (ui/classlist/classlist.h); there to use only
+  // while records are switched on.
+  virtual ClassList& classList() = 0;
 
   // Shows the window (built on first use); it becomes the active window. Secondary windows
   // replace the main window, the information window shows over it.

@@ -24,6 +24,7 @@
 #include "data/settings.h"
 #include "data/wordlist.h"
 #include "data/wordseries.h"
+#include "ui/classlist/classlist.h"
 #include "ui/kit/platform/dialogs.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
@@ -694,6 +695,7 @@ void MainWindow::ApplyFontSize(int size) {
 }
 
 void MainWindow::RememberFont() {
+  emit fontApplied();
   // Only a teacher who asked for it gets the choice written down; the program as it was writes
   // no settings file.
   Preferences& prefs = host().data().preferences;
@@ -705,9 +707,11 @@ void MainWindow::RememberFont() {
 void MainWindow::RestoreLastFont() {
   const Preferences& prefs = host().data().preferences;
   if (!prefs.RestoreFont()) return;
-  const QString family = prefs.LastFontName();
-  const int size = prefs.LastFontSize();
   // Read both first: applying the family stores the size of the moment.
+  ChooseFont(prefs.LastFontName(), prefs.LastFontSize());
+}
+
+void MainWindow::ChooseFont(const QString& family, int size) {
   if (!family.isEmpty()) {
     const QList<QListWidgetItem*> found = Liste4->findItems(family, Qt::MatchExactly);
     if (!found.isEmpty()) {
@@ -717,6 +721,8 @@ void MainWindow::RestoreLastFont() {
   }
   if (size >= HBildlauf2->minimum() && size <= HBildlauf2->maximum()) HBildlauf2->setValue(size);
 }
+
+int MainWindow::FontSize() const { return HBildlauf2->value(); }
 
 void MainWindow::OpenFontsWindow() {
   ToggleFontPanel();
@@ -764,9 +770,32 @@ void MainWindow::ConfirmQuit() {
 }
 
 void MainWindow::AskUserName() {
-  const QString name =
-      host().dialogs().Input(QStringLiteral("Benutzername:"), kStartTitle, QString());
-  if (!name.isEmpty()) host().state().SetUserName(name);
+  const QString prompt = QStringLiteral("Benutzername:");
+  Dialogs& dialogs = host().dialogs();
+  // Without records there is no class list: the box is the plain one of old.
+  ClassList& list = host().classList();
+  if (!list.available()) {
+    const QString name = dialogs.Input(prompt, kStartTitle, QString());
+    if (!name.isEmpty()) host().state().SetUserName(name);
+    return;
+  }
+  const QStringList known = list.Names();
+  const QString name = dialogs.InputCompleting(prompt, kStartTitle, QString(), known);
+  if (name.isEmpty()) return;
+  if (!known.contains(name)) {
+    // A typo must not make a new child behind the teacher's back.
+    const Answer add = dialogs.Message(
+        QStringLiteral("„%1“ steht noch nicht in der Klassenliste.\rSoll das Kind in die "
+                       "Klassenliste aufgenommen werden?")
+            .arg(name),
+        kStartTitle, Buttons::YesNo, Icon::Question, Answer::No);
+    if (add != Answer::Yes) return;
+    if (const std::optional<QString> error = list.Add(name)) {
+      dialogs.Message(*error + u'\r', kStartTitle);
+      return;
+    }
+  }
+  host().state().SetUserName(name);
 }
 
 void MainWindow::ShowLearningWordStatistics() {

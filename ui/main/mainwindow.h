@@ -64,6 +64,9 @@ class MainWindow : public ProgramWindow {
   // start.
   void RememberFont();
   void RestoreLastFont();
+  // Chooses `family` in the font list (when it is there) and `size` (when the slider has it).
+  void ChooseFont(const QString& family, int size);
+  int FontSize() const;
   void ShowTileCaption(Tile* tile, CaptionPlacement placement);
   void HideTileCaption();
   void ConfirmQuit();
@@ -82,6 +85,10 @@ class MainWindow : public ProgramWindow {
   void ShowLineCount(int value);
   bool IsSyllableListShown() const;
   QStringList SyllableListLines() const;
+
+ signals:
+  // A syllable font or size was applied.
+  void fontApplied();
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;

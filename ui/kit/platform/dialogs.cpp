@@ -2,6 +2,7 @@
 #include "ui/kit/platform/dialogs.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -86,11 +87,25 @@ Answer QtDialogs::Message(const QString& text, const QString& title, Buttons but
 }
 
 QString QtDialogs::Input(const QString& prompt, const QString& title, const QString& defaultText) {
+  return InputCompleting(prompt, title, defaultText, {});
+}
+
+QString QtDialogs::InputCompleting(const QString& prompt, const QString& title,
+                                   const QString& defaultText, const QStringList& completions) {
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(title);
   dialog.setLabelText(ForDisplay(prompt));
   dialog.setTextValue(defaultText);
   dialog.setInputMode(QInputDialog::TextInput);
+  if (!completions.isEmpty()) {
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+      // Lower and capital letters alike: "an" offers "Anna", and the popup keeps the list's order.
+      auto* completer = new QCompleter(completions, &dialog);
+      completer->setCaseSensitivity(Qt::CaseInsensitive);
+      completer->setCompletionMode(QCompleter::PopupCompletion);
+      field->setCompleter(completer);
+    }
+  }
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.textValue();
 }

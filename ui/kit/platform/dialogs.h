@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +22,13 @@ class Dialogs {
   // Returns the typed text, or an empty text on Cancel.
   virtual QString Input(const QString& prompt, const QString& title,
                         const QString& defaultText = QString()) = 0;
+  // An input box as Input(), whose field offers the `completions` that begin with what is typed.
+  // Seams that complete nothing ask as Input() does.
+  virtual QString InputCompleting(const QString& prompt, const QString& title,
+                                  const QString& defaultText, const QStringList& completions) {
+    (void)completions;
+    return Input(prompt, title, defaultText);
+  }
   // A question (Ja / Nein / Abbrechen, Ja the default) above a field holding `text`, which the
   // user may change before answering. On return `text` holds what stood in the field; Escape or
   // the frame's close answer Abbrechen.
@@ -41,6 +49,8 @@ class QtDialogs : public Dialogs {
   Answer Message(const QString& text, const QString& title, Buttons buttons, Icon icon,
                  Answer defaultButton) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QString InputCompleting(const QString& prompt, const QString& title, const QString& defaultText,
+                          const QStringList& completions) override;
   Answer EditQuestion(const QString& question, const QString& title, QString& text) override;
   QString OpenFileName(const QString& title, const QString& filter) override;
 };
