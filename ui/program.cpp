@@ -299,6 +299,9 @@ void Program::RememberChoicesPerChild() {
           [this] { childChoices_->Changed(QStringLiteral("sequence")); });
   connect(&prefs, &Preferences::changed, this, [this](const QString& key) {
     if (key == Preferences::kMarking) childChoices_->Changed(QStringLiteral("marking"));
+    // Switched on while a child works: from now on its choices are its own.
+    if (key == kChildSettingsKey && ChildSettingsOn(data_.preferences))
+      childChoices_->ChildGiven(data_.state.userName());
   });
   connect(&state, &SharedState::userNameChanged, childChoices_.get(), &ChildChoices::ChildGiven);
   // The name in the main window follows its child in the list, so that the next exercise is

@@ -74,6 +74,11 @@ void ChildChoices::Write(const QStringList& keys) {
     if (!value.isEmpty()) values.insert(c.key, value);
   }
   if (values.isEmpty()) return;
+  // Deleted in the progress window meanwhile: nothing of the child is to be kept any more.
+  if (!list_.Contains(child_)) {
+    child_.clear();
+    return;
+  }
   const std::optional<QString> error = list_.SetSettings(child_, values);
   // Once a run: the child goes on working with the choices as they are.
   if (!error || toldFailure_) return;

@@ -24,32 +24,37 @@ ClassListSection::ClassListSection(ClassList& list, Preferences& preferences, Di
   kinder = new QListWidget(this);
   kinder->setObjectName(QStringLiteral("kinder"));
   kinder->setAccessibleName(QStringLiteral("Kinder der Klasse"));
-  kinder->setMinimumHeight(120);
+  kinder->setMinimumHeight(110);
+  kinder->setMaximumHeight(160);
   hinzufuegen = new QPushButton(QStringLiteral("&Hinzufügen …"), this);
   hinzufuegen->setObjectName(QStringLiteral("hinzufuegen"));
   umbenennen = new QPushButton(QStringLiteral("&Umbenennen …"), this);
   umbenennen->setObjectName(QStringLiteral("umbenennen"));
   entfernen = new QPushButton(QStringLiteral("&Entfernen …"), this);
   entfernen->setObjectName(QStringLiteral("entfernen"));
-  jeKind = new QCheckBox(
-      QStringLiteral("Einstellungen je Kind: Silbenfolge, Silbenmarkierung, Schrift und Blickzeit "
-                     "für jedes Kind merken und bei seinem Namen wieder einstellen"),
-      this);
+  jeKind = new QCheckBox(QStringLiteral("Einstellungen &je Kind"), this);
   jeKind->setObjectName(QStringLiteral("jeKind"));
+  // A check box does not wrap its text; the window is narrow.
+  auto* what = new QLabel(QStringLiteral("Silbenfolge, Silbenmarkierung, Schrift und Blickzeit "
+                                         "werden für jedes Kind gemerkt und wieder eingestellt, "
+                                         "sobald sein Name gewählt wird."),
+                          this);
+  what->setWordWrap(true);
+  what->setBuddy(jeKind);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(hinweis);
-  auto* row = new QHBoxLayout;
-  row->addWidget(kinder, 1);
-  auto* buttons = new QVBoxLayout;
+  layout->addWidget(kinder);
+  // Below the list, at the left: in sight however wide the other sections make the window.
+  auto* buttons = new QHBoxLayout;
   buttons->addWidget(hinzufuegen);
   buttons->addWidget(umbenennen);
   buttons->addWidget(entfernen);
   buttons->addStretch(1);
-  row->addLayout(buttons);
-  layout->addLayout(row);
+  layout->addLayout(buttons);
   layout->addWidget(jeKind);
+  layout->addWidget(what);
 
   connect(hinzufuegen, &QPushButton::clicked, this, &ClassListSection::AddChild);
   connect(umbenennen, &QPushButton::clicked, this, &ClassListSection::RenameChild);
