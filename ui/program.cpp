@@ -310,6 +310,10 @@ void Program::RememberChoicesPerChild() {
           [&state](const QString& from, const QString& to) {
             if (state.userName() == from) state.SetUserName(to);
           });
+  connect(classList_.get(), &ClassList::notice, this, [this](const QString& message) {
+    dialogs_->Message(message, QStringLiteral("Aufzeichnungen"), Buttons::Ok, Icon::None,
+                      Answer::Ok);
+  });
   connect(classList_.get(), &ClassList::removed, this, [&state](const QString& name) {
     if (state.userName() == name) state.SetUserName(SharedState::kGuest);
   });

@@ -59,6 +59,8 @@ records::Database* ClassList::Open() {
   }
   openError_.clear();
   db_ = std::move(db);
+  // The list was first to find the file damaged: the teacher hears of it as from the exercises.
+  if (open.status == records::OpenResult::Status::SetAside) emit notice(open.message);
   return db_.get();
 }
 

@@ -56,6 +56,8 @@ class ClassList : public QObject {
   // Announced before changed(), so that what follows the child follows the new name.
   void renamed(const QString& from, const QString& to);
   void removed(const QString& name);
+  // Something about the records file the teacher is to be told once (a damaged file set aside).
+  void notice(const QString& message);
 
  private:
   records::Database* Open();

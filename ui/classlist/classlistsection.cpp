@@ -12,13 +12,19 @@
 
 namespace tbx {
 
+namespace {
+
+const QString kOffText = QStringLiteral(
+    "Die Klassenliste steht bei den Aufzeichnungen: Sie lässt sich führen, sobald die "
+    "Aufzeichnungen eingeschaltet sind.");
+
+}  // namespace
+
 ClassListSection::ClassListSection(ClassList& list, Preferences& preferences, Dialogs& dialogs,
                                    QWidget* parent)
     : QWidget(parent), list_(list), preferences_(preferences), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Klassenliste"));
-  hinweis = new QLabel(QStringLiteral("Die Klassenliste steht bei den Aufzeichnungen: Sie lässt "
-                                      "sich führen, sobald die Aufzeichnungen eingeschaltet sind."),
-                       this);
+  hinweis = new QLabel(kOffText, this);
   hinweis->setObjectName(QStringLiteral("hinweis"));
   hinweis->setWordWrap(true);
   kinder = new QListWidget(this);
@@ -114,7 +120,8 @@ void ClassListSection::ShowList() {
       kinder->setCurrentRow(0);
   }
   hinweis->setVisible(!on);
-  if (on && !list_.openError().isEmpty()) hinweis->setText(list_.openError());
+  // Records on and still no list: the file is out of reach, and the reason says why.
+  hinweis->setText(!on && !list_.openError().isEmpty() ? list_.openError() : kOffText);
   kinder->setEnabled(on);
   hinzufuegen->setEnabled(on);
   umbenennen->setEnabled(on && !Chosen().isEmpty());

@@ -62,6 +62,8 @@ class ClassListWindowTest : public QObject {
   void nameBoxAsksOnceForANewChild();
   void sectionKeepsTheListByKeyboard();
   void sectionWithRecordsOffMakesNoFile();
+  void listOutOfReach_data();
+  void listOutOfReach();
   void childChoicesFollowTheName_data();
   void childChoicesFollowTheName();
 };
@@ -220,6 +222,56 @@ void ClassListWindowTest::sectionWithRecordsOffMakesNoFile() {
   QVERIFY(!section->hinweis->isVisible());
   QVERIFY(section->hinzufuegen->isEnabled());
   QVERIFY(section->jeKind->isEnabled());
+}
+
+void ClassListWindowTest::listOutOfReach_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<bool>("listed");  // a fresh list is there after all
+  QTest::addColumn<QString>("told");
+  QTest::newRow("written by a newer program: the plain box") << "newer" << false << "";
+  QTest::newRow("damaged: set aside, said, and a fresh list")
+      << "damaged" << true << "war beschädigt";
+}
+
+void ClassListWindowTest::listOutOfReach() {
+  QFETCH(QString, file);
+  QFETCH(bool, listed);
+  QFETCH(QString, told);
+  Harness h;
+  WriteQuietFiles(h);
+  WriteClass(h, {"Anna"});
+  const QString path = QDir(h.dir.path()).filePath(kDb);
+  if (file == QLatin1String("newer")) {
+    test::Peek(path, QStringLiteral("PRAGMA user_version = 9"));
+  } else {
+    h.dir.Write(kDb, "Ba-na-ne\r\nAu-to\r\n");
+  }
+  h.Start();
+  h.dialogs.Clear();
+  h.dialogs.ExpectInput(QStringLiteral("Lena"));
+  if (listed) {
+    h.dialogs.ExpectAnswer(Answer::Ok);  // the file set aside
+    h.dialogs.ExpectAnswer(Answer::No);  // "Lena" into the list?
+  }
+  Click(h, "Bild13");
+  QVERIFY(h.dialogs.unexpected.isEmpty());
+  QVERIFY(h.dialogs.AllAnswersUsed());
+  QStringList texts;
+  for (const DialogRecord& r : h.dialogs.records) texts << r.text;
+  if (told.isEmpty()) {
+    // Nobody can be added to a file this program must not change: the name is taken as typed.
+    QCOMPARE(texts, QStringList({"Benutzername:"}));
+    QCOMPARE(h.program->mainWindow()->UserName(), QStringLiteral("Lena"));
+    ClassListSection* section = Section(h);
+    QVERIFY(section->hinweis->text().contains(QStringLiteral("neueren Version")));
+    QVERIFY(!section->hinzufuegen->isEnabled());
+  } else {
+    QCOMPARE(texts.size(), 3);
+    QVERIFY2(texts.at(0).contains(told), qPrintable(texts.at(0)));
+    QCOMPARE(texts.at(1), QStringLiteral("Benutzername:"));
+    QCOMPARE(h.dialogs.records.at(1).completions, QStringList());
+    QCOMPARE(h.program->mainWindow()->UserName(), SharedState::kGuest);
+  }
 }
 
 void ClassListWindowTest::childChoicesFollowTheName_data() {

@@ -1,8 +1,12 @@
 // The desktop's question with a text to correct: what each way of closing it answers, and what
-// the field holds afterwards.
+// the field holds afterwards; the input box that offers names as they are typed.
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +22,8 @@ class DialogsTest : public QObject {
  private slots:
   void editQuestion_data();
   void editQuestion();
+  void inputOffersTheNamesTyped_data();
+  void inputOffersTheNamesTyped();
 };
 
 void DialogsTest::editQuestion_data() {
@@ -68,6 +74,50 @@ void DialogsTest::editQuestion() {
   QCOMPARE(text, field);
   QCOMPARE(label, QStringLiteral("Ba-na-ne übernehmen?\n"));
   QCOMPARE(buttons, int(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel));
+}
+
+void DialogsTest::inputOffersTheNamesTyped_data() {
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("offered");
+  const QStringList names{"Anna", "Jana", "Jonas", "Özlem"};
+  QTest::newRow("the beginning, in either case") << names << "j" << QStringList{"Jana", "Jonas"};
+  QTest::newRow("an umlaut") << names << "Ö" << QStringList{"Özlem"};
+  QTest::newRow("nothing begins so") << names << "x" << QStringList();
+  QTest::newRow("no names: the plain box") << QStringList() << "j" << QStringList();
+}
+
+void DialogsTest::inputOffersTheNamesTyped() {
+  QFETCH(QStringList, names);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, offered);
+  QStringList shown;
+  bool completing = false;
+  QString prompt;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    prompt = box->labelText();
+    auto* edit = box->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    QTest::keyClicks(edit, typed);
+    if (QCompleter* completer = edit->completer()) {
+      completing = true;
+      const QAbstractItemModel* model = completer->completionModel();
+      for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->index(row, 0).data().toString();
+      completer->popup()->hide();
+    }
+    edit->setText(QStringLiteral("Jonas"));
+    box->accept();
+  });
+  QtDialogs dialogs;
+  QCOMPARE(dialogs.InputCompleting(QStringLiteral("Benutzername:"), QStringLiteral("TBX-Tamborix"),
+                                   QString(), names),
+           QStringLiteral("Jonas"));
+  QCOMPARE(prompt, QStringLiteral("Benutzername:"));
+  QCOMPARE(completing, !names.isEmpty());
+  QCOMPARE(shown, offered);
 }
 
 QTEST_MAIN(DialogsTest)
