@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "data/records/database.h"
+#include "data/sharedfile.h"
 #include "tests/records/recordsfixture.h"
 #include "tests/ui/main/mainwindowtesting.h"
 #include "ui/classlist/childchoices.h"
@@ -64,6 +65,7 @@ class ClassListWindowTest : public QObject {
   void sectionWithRecordsOffMakesNoFile();
   void listOutOfReach_data();
   void listOutOfReach();
+  void busyFileRefusesTheChangeAndSaysSo();
   void childChoicesFollowTheName_data();
   void childChoicesFollowTheName();
 };
@@ -272,6 +274,36 @@ void ClassListWindowTest::listOutOfReach() {
     QCOMPARE(h.dialogs.records.at(1).completions, QStringList());
     QCOMPARE(h.program->mainWindow()->UserName(), SharedState::kGuest);
   }
+}
+
+void ClassListWindowTest::busyFileRefusesTheChangeAndSaysSo() {
+  Harness h;
+  WriteQuietFiles(h);
+  WriteClass(h, {"Anna"});
+  h.Start();
+  h.program->classList().SetLockWait(50);
+  ClassListSection* section = Section(h);
+  QCOMPARE(section->kinder->count(), 1);
+  h.dialogs.Clear();
+  // Another program writes the records for longer than the teacher is kept waiting.
+  SaveLock other(QDir(h.dir.path()).filePath(kDb));
+  QCOMPARE(other.Acquire(0), SaveLock::Outcome::Held);
+  h.dialogs.ExpectInput(QStringLiteral("Paula"));
+  h.dialogs.ExpectAnswer(Answer::Ok);
+  section->AddChild();
+  h.dialogs.ExpectInput(QStringLiteral("Lena"));
+  h.dialogs.ExpectAnswer(Answer::Yes);
+  h.dialogs.ExpectAnswer(Answer::Ok);
+  Click(h, "Bild13");
+  QVERIFY(h.dialogs.unexpected.isEmpty());
+  QVERIFY(h.dialogs.AllAnswersUsed());
+  for (int k : {1, 4})
+    QVERIFY2(h.dialogs.records.at(k).text.contains(QStringLiteral("gerade nicht geändert")),
+             qPrintable(h.dialogs.records.at(k).text));
+  QCOMPARE(h.program->mainWindow()->UserName(), SharedState::kGuest);
+  other.Release();
+  QCOMPARE(ListedChildren(h), QStringList({"Anna"}));
+  QCOMPARE(section->kinder->count(), 1);
 }
 
 void ClassListWindowTest::childChoicesFollowTheName_data() {
