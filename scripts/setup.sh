@@ -29,6 +29,9 @@ packages=(
   hunspell-de-de
   # Speech: the German voice in process and the sound output.
   libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
+  # The accessibility check: the desktop's accessibility bus and its Python client, on a session
+  # bus of its own.
+  at-spi2-core python3-pyatspi dbus-x11
 )
 bash scripts/install-packages.sh "${packages[@]}"
 

@@ -2,11 +2,13 @@
 #include "ui/exercises/exercisewindow.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "ui/feedback/answerfeedback.h"
 #include "ui/feedback/inlineanswers.h"
 #include "ui/kit/twips.h"
+#include "ui/kit/widgets/keyboardfocus.h"
 #include "ui/kit/windowhost.h"
 
 namespace tbx {
@@ -114,6 +116,31 @@ void ExerciseWindow::ShowAnswer(const InlineAnswer& shown, const QString& text,
   const std::function<void(Answer)> next = std::move(pending_);
   pending_ = nullptr;
   if (next) next(answer);
+}
+
+void ExerciseWindow::FocusKeyStart() {
+  if (keyStart_ && keyStart_->isVisibleTo(this)) keyStart_->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* e) {
+  widgets::NoteKeyUsed(this);
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      e->accept();
+      CloseRequested();
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (widgets::MoveFocusByArrow(focusWidget() ? focusWidget() : this, e->key())) {
+        e->accept();
+        return;
+      }
+      break;
+    default: break;
+  }
+  ProgramWindow::keyPressEvent(e);
 }
 
 Answer ExerciseWindow::Say(const QString& text, const QString& title, Buttons buttons, Icon icon,

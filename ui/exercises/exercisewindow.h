@@ -92,6 +92,12 @@ class ExerciseWindow : public ProgramWindow {
   virtual Answer Say(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
                      Icon icon = Icon::None, Answer defaultButton = Answer::Ok);
 
+  // Where the keys start when the window opens: the control a child plays with first.
+  void SetKeyStart(QWidget* w) { keyStart_ = w; }
+  void FocusKeyStart();
+  // The arrow keys move between the window's controls, Esc leaves as the exit tile does.
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void Finish(bool described);
   void AnswerEnded(Answer answer);
@@ -105,6 +111,7 @@ class ExerciseWindow : public ProgramWindow {
   InlineAnswers* inline_ = nullptr;
   bool answerSoundTaken_ = false;
   std::function<void(Answer)> pending_;  // what follows the answer shown in the window
+  QWidget* keyStart_ = nullptr;
 };
 
 }  // namespace tbx

@@ -430,6 +430,7 @@ void MainWindow::BuildFontPanel() {
   PlaceTw(Figur3, 75, 75, 1785, 2520);
   Liste4 = new QListWidget(Bild16);
   Liste4->setObjectName(QStringLiteral("Liste4"));
+  Liste4->setAccessibleName(QStringLiteral("Schriften"));
   Liste4->setFont(SizedFont(font(), 9.75));
   Liste4->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste4->setStyleSheet(

@@ -36,6 +36,7 @@ constexpr int kPrintColumn = 4;
 void MainWindow::BuildListPanel() {
   Liste1 = new QListWidget(this);
   Liste1->setObjectName(QStringLiteral("Liste1"));
+  Liste1->setAccessibleName(QStringLiteral("Silbenliste"));
   QFont listFont(QStringLiteral("Courier New"));
   listFont.setPointSizeF(13.5);
   Liste1->setFont(listFont);

@@ -16,6 +16,7 @@ void BoardExercise::Activated() {
   ShowStars(0, 0);
   NoteTurnShown();
   StartBoard();
+  FocusKeyStart();
 }
 
 void BoardExercise::Exit() {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/exercises/carpet/carpetfield.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
@@ -53,6 +54,9 @@ SyllableCarpet::SyllableCarpet(WindowHost& host)
   Bezeichnung3->setText(
       QStringLiteral("Klicke die zusammengehörenden Silben in der richtigen Reihenfolge an ..."));
 
+  Teppichfelder = new CarpetField(this, board_, [this](int k) { CarpetCellPressed(k); });
+  SetKeyStart(Teppichfelder);
+
   connect(Bild1, &Tile::clicked, this, &SyllableCarpet::Exit);
   connect(Bild3, &Tile::clicked, this, &SyllableCarpet::NextCarpetWord);
   connect(Bild4, &Tile::clicked, this, &SyllableCarpet::ShowWordWithHyphens);
@@ -71,6 +75,7 @@ void SyllableCarpet::NextCarpetWord() {
   host().data().random.SeedFromClock();
   const bool laid = board_.NextWord(host().data().words(), host().data().random);
   update();
+  Teppichfelder->BoardChanged();
   if (!laid) {
     Bezeichnung1->setText(QString());
     Say(QStringLiteral("In der Wörterliste steht kein Wort.\r"), QStringLiteral("Silbenteppich"));
@@ -97,11 +102,17 @@ void SyllableCarpet::CarpetClick(int xTw, int yTw) {
     NoteAnswer(expected, board_.cells().value(cell), result != CarpetBoard::Click::Ignored);
   if (result == CarpetBoard::Click::Ignored) return;
   update(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
+  Teppichfelder->BoardChanged();
   NoteAnswerArea(ToPixels(CarpetBoard::CellRect(CarpetBoard::CellAt(xTw, yTw))));
   if (result == CarpetBoard::Click::Solved) {
     AnswerBox(QStringLiteral("Richtig gelöst, weiter zum nächsten Wort ...\r"),
               QStringLiteral("Silbenteppich"), [this](Answer) { NextCarpetWord(); });
   }
+}
+
+void SyllableCarpet::CarpetCellPressed(int k) {
+  const QPoint centre = CarpetBoard::CellRect(k).center();
+  CarpetClick(centre.x(), centre.y());
 }
 
 void SyllableCarpet::paintEvent(QPaintEvent* e) {

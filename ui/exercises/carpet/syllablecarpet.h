@@ -6,6 +6,10 @@
 #include "ui/kit/widgets/tile.h"
 
 namespace tbx {
+class CarpetField;
+}
+
+namespace tbx {
 
 class SyllableCarpet : public BoardExercise {
   Q_OBJECT
@@ -17,6 +21,8 @@ class SyllableCarpet : public BoardExercise {
   // Routines of the window, also reachable from tests.
   void NextCarpetWord();
   void CarpetClick(int xTw, int yTw);
+  // The same answer as a click into the middle of cell k (keys, screen readers).
+  void CarpetCellPressed(int k);
 
  protected:
   void StartBoard() override;
@@ -36,6 +42,7 @@ class SyllableCarpet : public BoardExercise {
   widgets::Tile* Bild4;         // pencil with a red line: the word with its hyphens
   widgets::Tile* Bild2;         // pencil: the syllables still to be found
   widgets::Tile* Bezeichnung3;  // instruction
+  CarpetField* Teppichfelder;   // the cells for keys and screen readers, over the painted carpet
 };
 
 }  // namespace tbx

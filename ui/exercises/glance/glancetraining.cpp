@@ -59,6 +59,8 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   Bezeichnung15 =
       MakeCaption("Bezeichnung15", QStringLiteral("2 Laute"), 8160, 240, 735, 255, Qt::AlignLeft);
   HBildlauf2 = MakeSlider(this, "HBildlauf2", 7080, 480, 1815, 255, 2, 7, 1, 2);
+  HBildlauf1->setAccessibleName(QStringLiteral("Blickzeit in Schritten von 10 Millisekunden"));
+  HBildlauf2->setAccessibleName(QStringLiteral("Zahl der Laute"));
 
   Bezeichnung18 = MakeLabel(this, "Bezeichnung18", 120, 960, 8895, 255);
   SetColours(Bezeichnung18, palette::kNavy, palette::kWindowGrey);

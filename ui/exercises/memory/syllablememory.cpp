@@ -52,6 +52,8 @@ SyllableMemory::SyllableMemory(WindowHost& host)
     new SyllableArcOverlay(card, host.data().preferences);
   }
 
+  SetKeyStart(cards_[0]);
+
   connect(Bild1, &Tile::clicked, this, &SyllableMemory::Exit);
   connect(Bild3, &Tile::clicked, this, &SyllableMemory::ShowHelp);
   // Feedback in the window: the stars stand at the right end of the name line, wide enough for
@@ -122,6 +124,14 @@ void SyllableMemory::ShowCards() {
     f.setItalic(found);
     card->setFont(f);
     card->setText(board_.text(k));
+    // The tooltip keeps saying which card it is; a screen reader hears what it shows.
+    const QString shown = board_.text(k);
+    card->setAccessibleName(
+        shown.isEmpty()
+            ? QStringLiteral("Karte %1, verdeckt").arg(k)
+            : QStringLiteral("Karte %1, %2: Silbe %3")
+                  .arg(k)
+                  .arg(found ? QStringLiteral("gefunden") : QStringLiteral("aufgedeckt"), shown));
   }
 }
 

@@ -66,6 +66,8 @@ SearchTraining::SearchTraining(WindowHost& host)
   Bezeichnung12 =
       MakeCaption("Bezeichnung12", QStringLiteral("2 Laute"), 8160, 240, 735, 255, Qt::AlignLeft);
   HBildlauf1 = MakeSlider(this, "HBildlauf1", 7080, 480, 1815, 255, 2, 7, 1, 2);
+  HBildlauf2->setAccessibleName(QStringLiteral("Geschwindigkeit, links schnell, rechts langsam"));
+  HBildlauf1->setAccessibleName(QStringLiteral("Zahl der Laute"));
 
   Bezeichnung17 = MakeLabel(this, "Bezeichnung17", 120, 960, 8895, 255);
   SetColours(Bezeichnung17, palette::kNavy, palette::kWindowGrey);

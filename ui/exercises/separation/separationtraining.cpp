@@ -78,6 +78,15 @@ SeparationTraining::SeparationTraining(WindowHost& host)
   connect(Bezeichnung1, &Tile::clicked, this, &SeparationTraining::ContinueSeparation);
   connect(Bild2, &WordBox::pressedAt, this, &SeparationTraining::SeparationClick);
   connect(Bild2, &WordBox::movedTo, Bild2, &WordBox::MoveCursor);
+  // By keys the word box does both: Enter cuts at the gap, and after a solved word goes on, as
+  // the bar below does.
+  connect(Bild2, &WordBox::keyPressedAt, this, [this](int xTw) {
+    if (continue_)
+      ContinueSeparation();
+    else if (xTw >= 0)
+      SeparationClick(xTw);
+  });
+  SetKeyStart(Bild2);
   // The font chosen in the main window, now and whenever it changes.
   if (!host.state().syllableFont().isEmpty()) SetSyllableFont(host.state().syllableFont());
   connect(&host.state(), &SharedState::syllableFontChanged, this,

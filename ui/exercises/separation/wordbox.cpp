@@ -2,6 +2,7 @@
 #include "ui/exercises/separation/wordbox.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -30,6 +31,8 @@ WordBox::WordBox(QWidget* parent) : QWidget(parent) {
   setFont(f);
   // The cursor has to follow the pointer without a button held.
   setMouseTracking(true);
+  widgets::InstallAccessibleFactory();
+  setFocusPolicy(Qt::TabFocus);
 
   // A shape: clicks right on the line belong to the word box.
   Linie1 = new widgets::Shape(this, QStringLiteral("Linie1"), QColor(), palette::kRed);
@@ -37,10 +40,17 @@ WordBox::WordBox(QWidget* parent) : QWidget(parent) {
 }
 
 void WordBox::ShowLetters(const QString& text, const std::vector<int>& xTw) {
+  QString letters = text;
+  letters.remove(QLatin1Char('-'));
+  QString before = text_;
+  before.remove(QLatin1Char('-'));
+  // A new word starts at its first gap; a hyphen set or taken out keeps the child's place.
+  if (letters != before) gap_ = 0;
   text_ = text;
   x_ = xTw;
   marking_.marking = SyllableMarking::Off;
   update();
+  widgets::NotePartsChanged(this);
 }
 
 void WordBox::ShowMarked(const MarkingStyle& style) {
@@ -57,6 +67,7 @@ void WordBox::SetCursorVisible(bool visible) { Linie1->setVisible(visible); }
 
 void WordBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  PaintGapMark(p);
   p.setFont(font());
   const QColor ink = palette().color(QPalette::WindowText);
   p.setPen(ink);
@@ -77,6 +88,121 @@ void WordBox::paintEvent(QPaintEvent*) {
         Tw(x_[static_cast<std::size_t>(e - 1)]) + fm.horizontalAdvance(text_.at(e - 1));
     PaintSyllableArc(p, fm, x0, x1, top + fm.ascent(), ink);
   }
+}
+
+int WordBox::LetterAfterGap(int gap) const {
+  const int n = std::min(static_cast<int>(text_.size()), static_cast<int>(x_.size()));
+  int letters = 0;
+  for (int i = 0; i < n; ++i) {
+    if (text_.at(i) == QLatin1Char('-')) continue;
+    if (letters == gap + 1) return i;
+    ++letters;
+  }
+  return -1;
+}
+
+int WordBox::partCount() const {
+  QString letters = text_;
+  letters.remove(QLatin1Char('-'));
+  return std::max(0, static_cast<int>(letters.size()) - 1);
+}
+
+QString WordBox::partsName() const {
+  QString letters = text_;
+  letters.remove(QLatin1Char('-'));
+  return letters.isEmpty() ? QStringLiteral("Wort zum Trennen, leer")
+                           : QStringLiteral("Wort zum Trennen: ") + letters;
+}
+
+QString WordBox::partName(int gap) const {
+  const int k = LetterAfterGap(gap);
+  if (k < 0) return QString();
+  QString before = text_.left(k);
+  before.remove(QLatin1Char('-'));
+  return QStringLiteral("Trennstelle nach ") + before;
+}
+
+bool WordBox::partChecked(int gap) const {
+  const int k = LetterAfterGap(gap);
+  return k > 0 && text_.at(k - 1) == QLatin1Char('-');
+}
+
+QRect WordBox::partRect(int gap) const {
+  const int k = LetterAfterGap(gap);
+  if (k <= 0) return QRect();
+  // From the right edge of the letter before the gap (a hyphen in it included) to the left edge
+  // of the letter after it, wide enough for the mark to stand around it.
+  int before = k - 1;
+  while (before > 0 && text_.at(before) == QLatin1Char('-')) --before;
+  const QFontMetrics fm(font(), this);
+  const int left =
+      Tw(x_[static_cast<std::size_t>(before)]) + fm.horizontalAdvance(text_.at(before));
+  const int right = Tw(x_[static_cast<std::size_t>(k)]);
+  const int centre = (left + right) / 2;
+  const int half = std::max(12, (right - left) / 2 + 6);
+  return QRect(centre - half, Tw(60), 2 * half, height() - Tw(120));
+}
+
+int WordBox::GapClickX(int gap) const {
+  const int k = LetterAfterGap(gap);
+  return k > 0 ? x_[static_cast<std::size_t>(k)] : -1;
+}
+
+void WordBox::SetFocusedGap(int gap) {
+  if (gap < 0 || gap >= partCount()) return;
+  update(partRect(gap_));
+  gap_ = gap;
+  update(partRect(gap_));
+  // The cutting cursor stands in the gap, where Enter cuts.
+  const QRect r = partRect(gap_);
+  MoveCursor(qRound(r.center().x() * 15.0));
+  widgets::NotePartFocused(this, gap_);
+}
+
+void WordBox::PressPart(int gap) {
+  if (gap < 0 || gap >= partCount()) return;
+  SetFocusedGap(gap);
+  emit pressedAt(GapClickX(gap));
+}
+
+void WordBox::PaintGapMark(QPainter& p) {
+  if (!widgets::ShowsFocusMark(this)) return;
+  if (partCount() == 0) {
+    widgets::PaintFocusMark(p, rect());
+    return;
+  }
+  widgets::PaintFocusMark(p, partRect(std::min(gap_, partCount() - 1)));
+}
+
+void WordBox::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  if (partCount() > 0 && widgets::ShowsFocusMark(this))
+    SetFocusedGap(std::min(gap_, partCount() - 1));
+}
+
+void WordBox::keyPressEvent(QKeyEvent* e) {
+  widgets::NoteKeyUsed(this);
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      const int next = gap_ + (e->key() == Qt::Key_Left ? -1 : 1);
+      // At the word's ends the arrow leaves the box for the controls around it.
+      if (next < 0 || next >= partCount()) break;
+      SetFocusedGap(next);
+      e->accept();
+      return;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      e->accept();
+      if (e->isAutoRepeat()) return;
+      if (partCount() > 0) SetFocusedGap(std::min(gap_, partCount() - 1));
+      emit keyPressedAt(partCount() > 0 ? GapClickX(gap_) : -1);
+      return;
+    default: break;
+  }
+  e->ignore();
 }
 
 void WordBox::mousePressEvent(QMouseEvent* e) {

@@ -42,6 +42,9 @@ QLabel* TimedExercise::MakeCaption(const char* name, const QString& text, int le
 
 void TimedExercise::Attach(const Controls& c) {
   controls_ = c;
+  // By keys a child starts with the syllables, then moves down into the answers.
+  SetKeyStart(c.syllables);
+  for (QScrollBar* slider : {c.soundSlider, c.speedSlider}) slider->setFocusPolicy(Qt::TabFocus);
   connect(c.exit, &widgets::Tile::clicked, this, &TimedExercise::CloseRequested);
   connect(c.stop, &widgets::Tile::clicked, this, [this] { StopExercise(); });
   connect(c.syllables, &widgets::Tile::clicked, this,
@@ -73,6 +76,7 @@ void TimedExercise::Activated() {
   controls_.instruction->setText(QStringLiteral("Zum Starten auf 'ABC' oder 'TEXT' klicken."));
   session_.ResetCounters();
   ShowCounters();
+  FocusKeyStart();
 }
 
 void TimedExercise::CloseRequested() {
@@ -128,7 +132,15 @@ Answer TimedExercise::Say(const QString& text, const QString& title, Buttons but
 
 void TimedExercise::ShowFields() {
   const QStringList& f = session_.fields();
-  for (int k = 0; k < 10; ++k) controls_.answers[k]->setText(k < f.size() ? f.at(k) : QString());
+  const QString kind =
+      session_.mode() == ExerciseMode::Words ? QStringLiteral("Wort ") : QStringLiteral("Silbe ");
+  for (int k = 0; k < 10; ++k) {
+    const QString text = k < f.size() ? f.at(k) : QString();
+    controls_.answers[k]->setText(text);
+    // What a screen reader says for the field; the mouse's look has no tooltip here.
+    controls_.answers[k]->setAccessibleName(
+        text.isEmpty() ? QStringLiteral("Antwortfeld %1, leer").arg(k + 1) : kind + text);
+  }
   ShowTarget();
   if (controls_.modeLabel) controls_.modeLabel->setText(ExerciseModeText(session_.mode()));
 }

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
+
+#include "ui/kit/widgets/keyboardfocus.h"
 
 namespace tbx::widgets {
 
@@ -18,6 +18,7 @@ constexpr int kIconSize = 32;
 
 Tile::Tile(QWidget* parent, const QString& name, const QString& caption, const QString& iconPath)
     : QLabel(parent) {
+  InstallAccessibleFactory();
   setObjectName(name);
   setAlignment(Qt::AlignCenter);
   // Reached with Tab; a mouse click does not move the focus, so clicking looks as it always did.
@@ -77,19 +78,15 @@ void Tile::SetBorder(bool single) {
 
 void Tile::paintEvent(QPaintEvent* e) {
   QLabel::paintEvent(e);
-  if (!border_ && !hasFocus()) return;
+  const bool mark = ShowsFocusMark(this);
+  if (!border_ && !mark) return;
   QPainter p(this);
   if (border_) {
     // A label's frame would take the text colour; the border stays black.
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-  }
+  if (mark) PaintFocusMark(p, rect());
 }
 
 void Tile::mousePressEvent(QMouseEvent* e) {
@@ -117,6 +114,7 @@ void Tile::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Tile::keyPressEvent(QKeyEvent* e) {
+  NoteKeyUsed(this);
   switch (e->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
