@@ -381,6 +381,7 @@ void MainWindow::BuildOptionFrames() {
   PlaceTw(Bezeichnung8, 5400, 7200, 495, 255);
   HBildlauf1 = new QScrollBar(Qt::Horizontal, this);
   HBildlauf1->setObjectName(QStringLiteral("HBildlauf1"));
+  HBildlauf1->setAccessibleName(QStringLiteral("Zeilen der Silbenliste"));
   HBildlauf1->setRange(1, 50);
   HBildlauf1->setValue(series().options().sheetLines);
   HBildlauf1->setTracking(true);
@@ -456,6 +457,7 @@ void MainWindow::BuildFontPanel() {
 
   HBildlauf2 = new QScrollBar(Qt::Horizontal, Bild16);
   HBildlauf2->setObjectName(QStringLiteral("HBildlauf2"));
+  HBildlauf2->setAccessibleName(QStringLiteral("Schriftgröße"));
   HBildlauf2->setRange(10, 48);
   HBildlauf2->setValue(24);
   HBildlauf2->setTracking(true);
