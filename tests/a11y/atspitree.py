@@ -118,9 +118,8 @@ def press(frame, name):
                 return hit
         return None
 
-    button = find(frame)
-    if button is None:
-        raise SystemExit("Kein Knopf „%s“ in „%s“" % (name, frame.name))
+    # A window just shown may still be laying out its controls on the bus.
+    button = until("den Knopf „%s“ in „%s“" % (name, frame.name), lambda: find(frame))
     action = button.queryAction()
     for i in range(action.nActions):
         if action.getName(i) in ("Press", "press", "click"):

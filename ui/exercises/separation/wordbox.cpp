@@ -139,7 +139,7 @@ QRect WordBox::partRect(int gap) const {
       Tw(x_[static_cast<std::size_t>(before)]) + fm.horizontalAdvance(text_.at(before));
   const int right = Tw(x_[static_cast<std::size_t>(k)]);
   const int centre = (left + right) / 2;
-  const int half = std::max(12, (right - left) / 2 + 6);
+  const int half = std::max(9, (right - left) / 2 + 5);
   return QRect(centre - half, Tw(60), 2 * half, height() - Tw(120));
 }
 

@@ -1,7 +1,34 @@
 // Controls built from table rows.
 #include "ui/kit/widgets/controls.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ui/kit/widgets/keyboardfocus.h"
+
 namespace tbx::widgets {
+
+namespace {
+
+// A slider reached by keys shows the same mark as the tiles; with the mouse it looks as before.
+class MarkedSlider : public QScrollBar {
+ public:
+  MarkedSlider(Qt::Orientation o, QWidget* parent) : QScrollBar(o, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QScrollBar::paintEvent(e);
+    if (!ShowsFocusMark(this)) return;
+    QPainter p(this);
+    PaintFocusMark(p, rect());
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    NoteKeyUsed(this);
+    QScrollBar::keyPressEvent(e);
+  }
+};
+
+}  // namespace
 
 Tile* MakeTile(QWidget* parent, const TileRow& row) {
   auto* tile = new Tile(parent, QString::fromLatin1(row.name),
@@ -39,7 +66,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 
 QScrollBar* MakeSlider(QWidget* parent, const char* name, int left, int top, int width, int height,
                        int minimum, int maximum, int step, int value) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
+  auto* bar = new MarkedSlider(Qt::Horizontal, parent);
   bar->setObjectName(QString::fromLatin1(name));
   PlaceTw(bar, left, top, width, height);
   bar->setRange(minimum, maximum);
