@@ -200,6 +200,17 @@ void KeyboardPlayTest::carpetByKeys() {
   f.Open(w);
   auto* field = test::Find<CarpetField>(w, "Teppichfelder");
   QCOMPARE(w->focusWidget(), field);
+  // The mark stands on the cell the keys are on, and only once a key was used.
+  const auto markedCorner = [w, field] {
+    const QRect cell = field->partRect(field->focusedCell()).translated(field->pos());
+    const QImage shot = w->grab().toImage();
+    return shot.pixelColor(cell.topLeft() + QPoint(1, cell.height() / 2)) == QColor(Qt::black) &&
+           shot.pixelColor(cell.topLeft() + QPoint(4, cell.height() / 2)) == QColor(0xff, 0xd8, 0);
+  };
+  QVERIFY(!markedCorner());
+  Press(w, Qt::Key_Down);
+  QCOMPARE(field->focusedCell(), 1);
+  QVERIFY(markedCorner());
   const QString word = w->board().word();
   const QStringList syllables = w->board().targetSyllables();
   QVERIFY(!syllables.isEmpty());
