@@ -211,7 +211,6 @@ void KeyboardPlayTest::carpetByKeys() {
   Press(w, Qt::Key_Down);
   QCOMPARE(field->focusedCell(), 1);
   QVERIFY(markedCorner());
-  const QString word = w->board().word();
   const QStringList syllables = w->board().targetSyllables();
   QVERIFY(!syllables.isEmpty());
   for (const QString& s : syllables) {
@@ -231,7 +230,6 @@ void KeyboardPlayTest::carpetByKeys() {
   WalkCarpet(w, field, 0);
   Press(w, Qt::Key_Up);
   QVERIFY(w->focusWidget() != field);
-  Q_UNUSED(word);
 }
 
 void KeyboardPlayTest::memoryByKeys() {
