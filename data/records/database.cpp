@@ -772,6 +772,187 @@ bool Database::SetChildSettings(const QString& name, const QMap<QString, QString
 
 namespace {
 
+QDate MondayOf(const QDate& d) { return d.addDays(1 - d.dayOfWeek()); }
+
+// The counters of a session as right and wrong answers: the boards count points instead.
+QPair<int, int> Answered(const QSqlQuery& q, int rightAt) {
+  const bool points = !q.value(rightAt + 2).isNull();
+  return points ? QPair<int, int>{q.value(rightAt + 2).toInt(), q.value(rightAt + 3).toInt()}
+                : QPair<int, int>{q.value(rightAt).toInt(), q.value(rightAt + 1).toInt()};
+}
+
+void SortByName(QList<ChildOverview>& children) {
+  QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(children.begin(), children.end(),
+                   [&](const ChildOverview& a, const ChildOverview& b) {
+                     return collator.compare(a.child, b.child) < 0;
+                   });
+}
+
+}  // namespace
+
+int SharePercent(int right, int wrong) {
+  const int all = right + wrong;
+  return all > 0 ? int((200LL * right + all) / (2LL * all)) : -1;
+}
+
+Trend TrendOf(int recentRight, int recentWrong, int earlierRight, int earlierWrong) {
+  // Fewer answers than about one session's worth tell chance from progress too poorly.
+  constexpr int kEnough = 10;
+  if (recentRight + recentWrong < kEnough || earlierRight + earlierWrong < kEnough)
+    return Trend::Unknown;
+  const double change = double(recentRight) / (recentRight + recentWrong) -
+                        double(earlierRight) / (earlierRight + earlierWrong);
+  if (change >= 0.05) return Trend::Better;
+  if (change <= -0.05) return Trend::Worse;
+  return Trend::Same;
+}
+
+QString TrendText(Trend trend) {
+  switch (trend) {
+    case Trend::Better: return QStringLiteral("↑ besser");
+    case Trend::Same: return QStringLiteral("→ gleich");
+    case Trend::Worse: return QStringLiteral("↓ schlechter");
+    case Trend::Unknown: break;
+  }
+  return {};
+}
+
+QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
+                                  const Period& period) {
+  QMap<QDate, DayFigures> weeks;
+  QHash<QDate, QList<int>> reactions;
+  QHash<QDate, QList<int>> flashes;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
+                       "FROM sessions WHERE child = ? AND exercise = ?"));
+    q.addBindValue(child);
+    q.addBindValue(exercise);
+    if (q.exec()) {
+      while (q.next()) {
+        const QDate day = FromMs(q.value(0)).date();
+        if (!period.Contains(day)) continue;
+        DayFigures& w = weeks[MondayOf(day)];
+        w.day = MondayOf(day);
+        const auto [right, wrong] = Answered(q, 1);
+        w.right += right;
+        w.wrong += wrong;
+      }
+    }
+  }
+  {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
+                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ?"));
+    q.addBindValue(child);
+    q.addBindValue(exercise);
+    if (q.exec()) {
+      while (q.next()) {
+        const QDate day = FromMs(q.value(0)).date();
+        if (!period.Contains(day)) continue;
+        const QDate monday = MondayOf(day);
+        if (!q.value(1).isNull()) reactions[monday] << q.value(1).toInt();
+        if (q.value(2).toInt() > 0) flashes[monday] << q.value(2).toInt();
+      }
+    }
+  }
+  for (auto it = reactions.cbegin(); it != reactions.cend(); ++it) weeks[it.key()].day = it.key();
+  QList<DayFigures> out;
+  for (auto it = weeks.begin(); it != weeks.end(); ++it) {
+    DayFigures w = it.value();
+    if (w.right + w.wrong == 0 && !reactions.contains(w.day)) continue;
+    w.shareRight = w.right + w.wrong > 0 ? double(w.right) / (w.right + w.wrong) : 0;
+    w.medianReactionMs = Median(reactions.value(w.day));
+    w.medianFlashMs = Median(flashes.value(w.day));
+    out << w;
+  }
+  return out;
+}
+
+QList<ChildOverview> Database::ClassOverview() {
+  QHash<QString, qsizetype> at;
+  QList<ChildOverview> out;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "SELECT child, COUNT(*), MAX(started) FROM sessions GROUP BY child"))) {
+      lastError_ = GermanReason(q.lastError().text());
+      return out;
+    }
+    while (q.next()) {
+      ChildOverview c;
+      c.child = q.value(0).toString();
+      c.sessions = q.value(1).toInt();
+      c.lastSession = FromMs(q.value(2));
+      at.insert(c.child, out.size());
+      out << c;
+    }
+  }
+  {
+    // Four weeks up to each child's own last session, so that a break (the holidays) does not
+    // empty the comparison.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT child, started, right_count, wrong_count, plus_points, "
+                              "minus_points FROM sessions"))) {
+      while (q.next()) {
+        const auto found = at.constFind(q.value(0).toString());
+        if (found == at.cend()) continue;
+        ChildOverview& c = out[found.value()];
+        const qint64 back = FromMs(q.value(1)).date().daysTo(c.lastSession.date());
+        if (back < 0 || back >= 56) continue;
+        const auto [right, wrong] = Answered(q, 2);
+        (back < 28 ? c.recentRight : c.earlierRight) += right;
+        (back < 28 ? c.recentWrong : c.earlierWrong) += wrong;
+      }
+    }
+  }
+  for (ChildOverview& c : out)
+    c.trend = TrendOf(c.recentRight, c.recentWrong, c.earlierRight, c.earlierWrong);
+  SortByName(out);
+  return out;
+}
+
+QList<ChildAnswer> Database::Answers(const QString& child) {
+  QList<ChildAnswer> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral(
+      "SELECT s.exercise, s.started, s.id, t.at, t.target, t.answer, t.is_right, t.reaction_ms, "
+      "t.flash_ms FROM turns t JOIN sessions s ON s.id = t.session WHERE s.child = ? "
+      "ORDER BY t.at, t.id"));
+  q.addBindValue(child);
+  if (!q.exec()) {
+    lastError_ = GermanReason(q.lastError().text());
+    return out;
+  }
+  while (q.next()) {
+    ChildAnswer a;
+    a.exercise = q.value(0).toString();
+    a.sessionStarted = FromMs(q.value(1));
+    a.session = q.value(2).toLongLong();
+    a.turn.at = FromMs(q.value(3));
+    a.turn.target = q.value(4).toString();
+    a.turn.answer = q.value(5).toString();
+    a.turn.right = q.value(6).toInt() != 0;
+    a.turn.reactionMs = q.value(7).isNull() ? -1 : q.value(7).toInt();
+    a.turn.flashMs = q.value(8).toInt();
+    out << a;
+  }
+  return out;
+}
+
+namespace {
+
 QString CsvField(QString s, QChar separator) {
   // A leading sign would make a spreadsheet read a name as a formula.
   if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front())) s.prepend(QLatin1Char('\''));
@@ -832,6 +1013,46 @@ QByteArray SessionsCsv(const QList<Session>& sessions, CsvForm form) {
         CsvNumber(s.plus),
         CsvNumber(s.minus),
         QString::number(s.turns)};
+  }
+  return CsvTable(rows, form);
+}
+
+QByteArray ClassCsv(const QList<ChildOverview>& children, CsvForm form) {
+  QList<QStringList> rows;
+  rows.reserve(children.size() + 1);
+  rows << QStringList{QStringLiteral("Kind"),
+                      QStringLiteral("Übungen"),
+                      QStringLiteral("Letzte Übung"),
+                      QStringLiteral("Richtig letzte 4 Wochen (%)"),
+                      QStringLiteral("Richtig 4 Wochen davor (%)"),
+                      QStringLiteral("Trend")};
+  for (const ChildOverview& c : children) {
+    rows << QStringList{c.child,
+                        QString::number(c.sessions),
+                        CsvTime(c.lastSession),
+                        CsvNumber(SharePercent(c.recentRight, c.recentWrong)),
+                        CsvNumber(SharePercent(c.earlierRight, c.earlierWrong)),
+                        TrendText(c.trend)};
+  }
+  return CsvTable(rows, form);
+}
+
+QByteArray AnswersCsv(const QList<ChildAnswer>& answers, CsvForm form) {
+  QList<QStringList> rows;
+  rows.reserve(answers.size() + 1);
+  rows << QStringList{QStringLiteral("Übung"),          QStringLiteral("Beginn der Übung"),
+                      QStringLiteral("Zeit"),           QStringLiteral("Aufgabe"),
+                      QStringLiteral("Antwort"),        QStringLiteral("Richtig"),
+                      QStringLiteral("Reaktionszeit (ms)"), QStringLiteral("Blickzeit (ms)")};
+  for (const ChildAnswer& a : answers) {
+    rows << QStringList{ExerciseName(a.exercise),
+                        CsvTime(a.sessionStarted),
+                        CsvTime(a.turn.at),
+                        a.turn.target,
+                        a.turn.answer,
+                        a.turn.right ? QStringLiteral("ja") : QStringLiteral("nein"),
+                        CsvNumber(a.turn.reactionMs),
+                        a.turn.flashMs > 0 ? QString::number(a.turn.flashMs) : QString()};
   }
   return CsvTable(rows, form);
 }

@@ -89,6 +89,12 @@ class Database {
   int DeleteChild(const QString& child);
   // The first and last day with a session of the child; invalid when there is none.
   Period Span(const QString& child);
+  // Week by week, each under its Monday in `day`, oldest first, only weeks with answers.
+  QList<DayFigures> Weeks(const QString& child, const QString& exercise, const Period& period);
+  // Every child with sessions, in the order of Children(): how many, the last one, the trend.
+  QList<ChildOverview> ClassOverview();
+  // Every answer the child gave, oldest first.
+  QList<ChildAnswer> Answers(const QString& child);
 
   int schemaVersion();
 
@@ -147,5 +153,11 @@ QByteArray SessionsCsv(const QList<Session>& sessions, CsvForm form = CsvForm::S
 
 // One CSV table from its rows (the first is the header), quoted and defused for a spreadsheet.
 QByteArray CsvTable(const QList<QStringList>& rows, CsvForm form);
+
+// The class overview as CSV: one row per child.
+QByteArray ClassCsv(const QList<ChildOverview>& children, CsvForm form = CsvForm::Semicolons);
+
+// Every answer of one child as CSV, for a parent's request for a copy of the child's data.
+QByteArray AnswersCsv(const QList<ChildAnswer>& answers, CsvForm form = CsvForm::Semicolons);
 
 }  // namespace tbx::records
