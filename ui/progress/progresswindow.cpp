@@ -637,7 +637,7 @@ void ProgressWindow::FillClass() {
   Klasse->setRowCount(int(class_.size()));
   auto percent = [](int right, int wrong) {
     const int share = records::SharePercent(right, wrong);
-    return share < 0 ? QString() : QStringLiteral("%1 %").arg(share);
+    return share < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(share);
   };
   for (int r = 0; r < class_.size(); ++r) {
     const records::ChildOverview& c = class_.at(r);
@@ -646,7 +646,9 @@ void ProgressWindow::FillClass() {
                                c.lastSession.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
                                percent(c.recentRight, c.recentWrong),
                                percent(c.earlierRight, c.earlierWrong),
-                               records::TrendText(c.trend)};
+                               c.trend == records::Trend::Unknown
+                                   ? QStringLiteral("– (zu wenige Antworten)")
+                                   : records::TrendText(c.trend)};
     for (int col = 0; col < cells.size(); ++col) {
       auto* item = new QTableWidgetItem(cells.at(col));
       if (col > 0 && col < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
