@@ -13,8 +13,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 
 #include "data/sharedfile.h"
 
@@ -39,6 +41,55 @@ QVariant Ms(const QDateTime& t) {
 
 QDateTime FromMs(const QVariant& v) {
   return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong());
+}
+
+// The local calendar day of stored times. Converting each time as a local time asks the C
+// library for the time zone again (a look into the file system per row, the most of what a
+// query of a few years costs); the zone's offset holds from one change of the clocks to the
+// next, so it is asked again only when a time lies outside the span it was last asked for.
+class LocalDays {
+ public:
+  QDate Of(qint64 ms) {
+    if (ms < from_ || ms >= to_) Ask(ms);
+    const qint64 local = ms + offsetMs_;
+    const qint64 day = local >= 0 ? local / kDayMs : -((-local + kDayMs - 1) / kDayMs);
+    return QDate::fromJulianDay(kEpochJulianDay + day);
+  }
+  QDate Of(const QVariant& v) { return v.isNull() ? QDate() : Of(v.toLongLong()); }
+
+ private:
+  static constexpr qint64 kDayMs = 24 * 3600 * 1000;
+  static constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
+  void Ask(qint64 ms) {
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+    offsetMs_ = qint64(at.offsetFromUtc()) * 1000;
+    // Without what the zone knows of its changes, the offset holds for this one time only.
+    from_ = ms;
+    to_ = ms + 1;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid() || zone.offsetFromUtc(at) != at.offsetFromUtc()) return;
+    if (!zone.hasTransitions()) {
+      from_ = std::numeric_limits<qint64>::min();
+      to_ = std::numeric_limits<qint64>::max();
+      return;
+    }
+    const QTimeZone::OffsetData next = zone.nextTransition(at);
+    const QTimeZone::OffsetData last = zone.previousTransition(at.addMSecs(1));
+    to_ = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch()
+                               : std::numeric_limits<qint64>::max();
+    from_ = last.atUtc.isValid() ? last.atUtc.toMSecsSinceEpoch() : ms;
+    if (from_ > ms) from_ = ms;
+  }
+  qint64 from_ = 1;
+  qint64 to_ = 0;
+  qint64 offsetMs_ = 0;
+};
+
+// The period as stored times, from the start of its first day to the start of the day after it.
+QPair<qint64, qint64> Bounds(const Period& period) {
+  const QDate from = period.from.isValid() ? period.from : QDate(1900, 1, 1);
+  const QDate to = period.to.isValid() ? period.to : QDate(9999, 1, 1);
+  return {from.startOfDay().toMSecsSinceEpoch(), to.addDays(1).startOfDay().toMSecsSinceEpoch()};
 }
 
 // Qt binds a null text as SQL NULL; the records keep an empty text instead.
@@ -542,17 +593,22 @@ QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
   QHash<QDate, QList<int>> reactions;
   QHash<QDate, QList<int>> flashes;
   QSqlDatabase db = QSqlDatabase::database(name_, false);
+  LocalDays local;
+  // Only the period's rows are read; the day of each is still checked below.
+  const QPair<qint64, qint64> bounds = Bounds(period);
   {
     // The share of right answers comes from the counters, which the boards have too.
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
-                       "FROM sessions WHERE child = ? AND exercise = ?"));
+                       "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
     if (q.exec()) {
       while (q.next()) {
-        const QDate day = FromMs(q.value(0)).date();
+        const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
         DayFigures& d = days[day];
         d.day = day;
@@ -566,12 +622,15 @@ QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
-                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ?"));
+                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ? AND t.at >= ? AND "
+                       "t.at < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
     if (q.exec()) {
       while (q.next()) {
-        const QDate day = FromMs(q.value(0)).date();
+        const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
         if (!q.value(1).isNull()) reactions[day] << q.value(1).toInt();
         if (q.value(2).toInt() > 0) flashes[day] << q.value(2).toInt();
@@ -825,17 +884,22 @@ QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
   QHash<QDate, QList<int>> reactions;
   QHash<QDate, QList<int>> flashes;
   QSqlDatabase db = QSqlDatabase::database(name_, false);
+  LocalDays local;
+  // Only the period's rows are read; the day of each is still checked below.
+  const QPair<qint64, qint64> bounds = Bounds(period);
   {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
-                       "FROM sessions WHERE child = ? AND exercise = ?"));
+                       "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
     if (q.exec()) {
       while (q.next()) {
-        const QDate day = FromMs(q.value(0)).date();
+        const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
         DayFigures& w = weeks[MondayOf(day)];
         w.day = MondayOf(day);
@@ -850,12 +914,15 @@ QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
     q.setForwardOnly(true);
     q.prepare(
         QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
-                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ?"));
+                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ? AND t.at >= ? AND "
+                       "t.at < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
     if (q.exec()) {
       while (q.next()) {
-        const QDate day = FromMs(q.value(0)).date();
+        const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
         const QDate monday = MondayOf(day);
         if (!q.value(1).isNull()) reactions[monday] << q.value(1).toInt();
@@ -900,15 +967,18 @@ QList<ChildOverview> Database::ClassOverview() {
   {
     // Four weeks up to each child's own last session, so that a break (the holidays) does not
     // empty the comparison.
+    QList<QDate> lastDays;
+    for (const ChildOverview& c : out) lastDays << c.lastSession.date();
+    LocalDays local;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (q.exec(QStringLiteral("SELECT child, started, right_count, wrong_count, plus_points, "
-                              "minus_points FROM sessions"))) {
+                              "minus_points FROM sessions ORDER BY child, started"))) {
       while (q.next()) {
         const auto found = at.constFind(q.value(0).toString());
         if (found == at.cend()) continue;
         ChildOverview& c = out[found.value()];
-        const qint64 back = FromMs(q.value(1)).date().daysTo(c.lastSession.date());
+        const qint64 back = local.Of(q.value(1)).daysTo(lastDays.at(found.value()));
         if (back < 0 || back >= 56) continue;
         const auto [right, wrong] = Answered(q, 2);
         (back < 28 ? c.recentRight : c.earlierRight) += right;
@@ -919,6 +989,68 @@ QList<ChildOverview> Database::ClassOverview() {
   for (ChildOverview& c : out)
     c.trend = TrendOf(c.recentRight, c.recentWrong, c.earlierRight, c.earlierWrong);
   SortByName(out);
+  return out;
+}
+
+QList<Session> Database::SessionsIn(const QString& child, const Period& period, int limit) {
+  // The same rows as Sessions(), read only within the period's bounds: a few years of records
+  // need not be turned into times to show the last weeks.
+  const QDate from = period.from.isValid() ? period.from : QDate(1900, 1, 1);
+  const QDate to = period.to.isValid() ? period.to : QDate(9999, 1, 1);
+  const qint64 lo = from.startOfDay().toMSecsSinceEpoch();
+  const qint64 hi = to.addDays(1).startOfDay().toMSecsSinceEpoch();
+  QList<Session> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.setForwardOnly(true);
+  QString sql = QStringLiteral(
+      "SELECT s.id, s.exercise, s.started, s.ended, s.sounds, s.speed, s.mode, s.sequence, "
+      "s.right_count, s.wrong_count, s.plus_points, s.minus_points, "
+      "(SELECT COUNT(*) FROM turns t WHERE t.session = s.id) FROM sessions s "
+      "WHERE s.child = ? AND s.started >= ? AND s.started < ? ORDER BY s.started DESC, s.id DESC");
+  if (limit >= 0) sql += QStringLiteral(" LIMIT ?");
+  q.prepare(sql);
+  q.addBindValue(child);
+  q.addBindValue(lo);
+  q.addBindValue(hi);
+  if (limit >= 0) q.addBindValue(limit);
+  if (!q.exec()) {
+    lastError_ = GermanReason(q.lastError().text());
+    return out;
+  }
+  while (q.next()) {
+    Session s;
+    s.id = q.value(0).toLongLong();
+    s.start.child = child;
+    s.start.exercise = q.value(1).toString();
+    s.start.started = FromMs(q.value(2));
+    s.ended = FromMs(q.value(3));
+    s.start.sounds = q.value(4).toInt();
+    s.start.speed = q.value(5).toInt();
+    s.start.mode = q.value(6).toString();
+    s.start.sequence = q.value(7).toString();
+    s.right = q.value(8).toInt();
+    s.wrong = q.value(9).toInt();
+    s.plus = q.value(10).isNull() ? -1 : q.value(10).toInt();
+    s.minus = q.value(11).isNull() ? -1 : q.value(11).toInt();
+    s.turns = q.value(12).toInt();
+    out << s;
+  }
+  return out;
+}
+
+QHash<qint64, QList<int>> Database::ReactionTimes(const QString& child) {
+  QHash<qint64, QList<int>> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral(
+      "SELECT t.session, t.reaction_ms FROM turns t JOIN sessions s ON s.id = t.session "
+      "WHERE s.child = ? AND t.reaction_ms IS NOT NULL"));
+  q.addBindValue(child);
+  if (!q.exec()) {
+    lastError_ = GermanReason(q.lastError().text());
+    return out;
+  }
+  while (q.next()) out[q.value(0).toLongLong()] << q.value(1).toInt();
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -95,6 +96,10 @@ class Database {
   QList<ChildOverview> ClassOverview();
   // Every answer the child gave, oldest first.
   QList<ChildAnswer> Answers(const QString& child);
+  // The child's sessions that started within the period, newest first; limit < 0 for all.
+  QList<Session> SessionsIn(const QString& child, const Period& period, int limit = -1);
+  // The reaction times of the child's timed answers, by session.
+  QHash<qint64, QList<int>> ReactionTimes(const QString& child);
 
   int schemaVersion();
 

@@ -137,16 +137,9 @@ ParentReport BuildParentReport(Database& db, const QString& child, const Period&
   r.weekly = period.from.isValid() && period.to.isValid() && period.from.daysTo(period.to) >= 14;
 
   // Oldest first, only the period's.
-  QList<Session> sessions = db.Sessions(child);
+  QList<Session> sessions = db.SessionsIn(child, period);
   std::reverse(sessions.begin(), sessions.end());
-  sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
-                                [&](const Session& s) {
-                                  return !period.Contains(s.start.started.date());
-                                }),
-                 sessions.end());
-  QHash<qint64, QList<int>> times;
-  for (const ChildAnswer& a : db.Answers(child))
-    if (a.turn.reactionMs >= 0) times[a.session] << a.turn.reactionMs;
+  const QHash<qint64, QList<int>> times = db.ReactionTimes(child);
 
   QList<QDate> days;
   for (const Session& s : sessions) days << s.start.started.date();

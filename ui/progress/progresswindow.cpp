@@ -2,6 +2,8 @@
 // targets most often missed and the last sessions; exports for the teacher and for parents.
 #include "ui/progress/progresswindow.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDateTimeAxis>
@@ -332,7 +334,8 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  Reload();
+  // Inside the program's frame the frame reads the records as it comes up.
+  if (isWindow()) Reload();
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* e) {
@@ -376,10 +379,29 @@ QString ProgressWindow::PeriodText() const {
            p.to.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
+namespace {
+
+// Which file the path names now: a file set aside and started afresh is another one.
+QPair<quint64, quint64> FileIdentity(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+  return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+}  // namespace
+
 void ProgressWindow::Reload() {
   const QString chosen = KindWahl->currentText();
-  db_ = std::make_unique<records::Database>(QStringLiteral("tbx-progress-%1").arg(quintptr(this)));
-  const records::OpenResult open = db_->OpenForReading(path_, true);
+  // An open connection sees every later commit of the exercises; opening again (and checking a
+  // file of a few years' records whole) is needed only for another file under the name.
+  const QPair<quint64, quint64> identity = FileIdentity(path_);
+  records::OpenResult open;
+  if (!db_ || !db_->isOpen() || identity != dbIdentity_ || identity.second == 0) {
+    db_ =
+        std::make_unique<records::Database>(QStringLiteral("tbx-progress-%1").arg(quintptr(this)));
+    open = db_->OpenForReading(path_, true);
+    dbIdentity_ = identity;
+  }
   QStringList children;
   if (open.ok()) {
     children = db_->Children();
@@ -431,26 +453,27 @@ void ProgressWindow::FillCharts() {
       if (days.isEmpty()) continue;
       const QColor colour = ExerciseColour(exercise);
       const QString name = ExerciseName(exercise);
-      QLineSeries* right = nullptr;
-      QLineSeries* reaction = nullptr;
-      QLineSeries* flash = nullptr;
+      // Gathered first and handed over whole: a chart redraws its line at every single point
+      // appended, which years of days make slow.
+      QList<QPointF> right;
+      QList<QPointF> reaction;
+      QList<QPointF> flash;
       for (const records::DayFigures& d : days) {
-        if (d.right + d.wrong > 0) {
-          if (!right) right = AddLine(share, name, colour);
-          right->append(x(d.day), 100.0 * d.shareRight);
-        }
+        if (d.right + d.wrong > 0) right.append({x(d.day), 100.0 * d.shareRight});
         if (d.medianReactionMs >= 0) {
-          if (!reaction) reaction = AddLine(times, name + QStringLiteral(": Reaktion"), colour);
-          reaction->append(x(d.day), d.medianReactionMs);
+          reaction.append({x(d.day), qreal(d.medianReactionMs)});
           maxMs = std::max(maxMs, d.medianReactionMs);
         }
         if (d.medianFlashMs >= 0) {
-          if (!flash)
-            flash = AddLine(times, QStringLiteral("Blickzeit"), kFlashColour, Qt::DashLine);
-          flash->append(x(d.day), d.medianFlashMs);
+          flash.append({x(d.day), qreal(d.medianFlashMs)});
           maxMs = std::max(maxMs, d.medianFlashMs);
         }
       }
+      if (!right.isEmpty()) AddLine(share, name, colour)->replace(right);
+      if (!reaction.isEmpty())
+        AddLine(times, name + QStringLiteral(": Reaktion"), colour)->replace(reaction);
+      if (!flash.isEmpty())
+        AddLine(times, QStringLiteral("Blickzeit"), kFlashColour, Qt::DashLine)->replace(flash);
     }
   }
   SetAxes(share, p, today_, weekly, 100, QStringLiteral("%%"), QStringLiteral("richtig"));
@@ -471,13 +494,7 @@ void ProgressWindow::FillMissed() {
 void ProgressWindow::FillSessions() {
   LetzteSitzungen->setRowCount(0);
   if (!db_ || child().isEmpty()) return;
-  const records::Period p = period();
-  QList<records::Session> sessions;
-  for (const records::Session& s : db_->Sessions(child())) {
-    if (!p.Contains(s.start.started.date())) continue;
-    sessions << s;
-    if (sessions.size() == kSessionsShown) break;
-  }
+  const QList<records::Session> sessions = db_->SessionsIn(child(), period(), kSessionsShown);
   LetzteSitzungen->setRowCount(int(sessions.size()));
   for (int r = 0; r < sessions.size(); ++r) {
     const records::Session& s = sessions.at(r);

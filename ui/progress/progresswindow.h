@@ -101,6 +101,7 @@ class ProgressWindow : public QWidget {
   Dialogs& dialogs_;
   QString path_;
   std::unique_ptr<records::Database> db_;
+  QPair<quint64, quint64> dbIdentity_;  // device and inode of the file db_ has open
   QDate today_;
   QList<records::ChildOverview> class_;
 };
