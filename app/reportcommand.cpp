@@ -53,13 +53,13 @@ void AddReportOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kClass, QStringLiteral("Mit --report: Klassenübersicht, eine Zeile je Kind.")));
   parser.addOption(QCommandLineOption(
-      kCsv, QStringLiteral("Mit --report: die CSV-Tabelle in <Datei> statt auf die Ausgabe."),
+      kCsv, QStringLiteral("Mit --report: CSV in <Datei> statt auf die Ausgabe."),
       QStringLiteral("Datei")));
   parser.addOption(QCommandLineOption(
       kPdf, QStringLiteral("Mit --report NAME: die Seite für die Eltern als PDF."),
       QStringLiteral("Datei")));
   parser.addOption(QCommandLineOption(
-      kExport, QStringLiteral("Mit --report NAME: alle Daten des Kindes (CSV, PDF) in <Ordner>."),
+      kExport, QStringLiteral("Mit --report NAME: alle Daten des Kindes in <Ordner>."),
       QStringLiteral("Ordner")));
 }
 
@@ -79,8 +79,8 @@ std::optional<int> RunReportCommand(const QCommandLineParser& parser) {
   const QString child = names.value(0);
   const bool wholeClass = parser.isSet(kClass);
   if (wholeClass && !child.isEmpty())
-    return Fail(QStringLiteral("--class gilt für die ganze Klasse, nicht für ein Kind („%1“).")
-                    .arg(child));
+    return Fail(
+        QStringLiteral("--class gilt für die ganze Klasse, nicht für ein Kind („%1“).").arg(child));
   for (const QString& option : {kPdf, kExport}) {
     if (parser.isSet(option) && child.isEmpty())
       return Fail(QStringLiteral("--%1 braucht den Namen eines Kindes: tamborix --report NAME "
@@ -142,8 +142,9 @@ std::optional<int> RunReportCommand(const QCommandLineParser& parser) {
   if (parser.isSet(kCsv)) {
     const QString path = parser.value(kCsv);
     if (auto code = Save(path, csv)) return code;
-    Print(QStringLiteral("%1: %2\n").arg(path, wholeClass ? Counted(rows, "Kind", "Kinder")
-                                                         : Counted(rows, "Übung", "Übungen")));
+    Print(QStringLiteral("%1: %2\n")
+              .arg(path, wholeClass ? Counted(rows, "Kind", "Kinder")
+                                    : Counted(rows, "Übung", "Übungen")));
     return 0;
   }
   if (std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout) != size_t(csv.size()) ||

@@ -75,8 +75,8 @@ class LocalDays {
     }
     const QTimeZone::OffsetData next = zone.nextTransition(at);
     const QTimeZone::OffsetData last = zone.previousTransition(at.addMSecs(1));
-    to_ = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch()
-                               : std::numeric_limits<qint64>::max();
+    to_ =
+        next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
     from_ = last.atUtc.isValid() ? last.atUtc.toMSecsSinceEpoch() : ms;
     if (from_ > ms) from_ = ms;
   }
@@ -599,9 +599,9 @@ QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
   {
     // The share of right answers comes from the counters, which the boards have too.
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
-                       "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
+    q.prepare(QStringLiteral(
+        "SELECT started, right_count, wrong_count, plus_points, minus_points "
+        "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
     q.addBindValue(bounds.first);
@@ -890,9 +890,9 @@ QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
   {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
-                       "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
+    q.prepare(QStringLiteral(
+        "SELECT started, right_count, wrong_count, plus_points, minus_points "
+        "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
     q.addBindValue(bounds.first);
@@ -950,8 +950,8 @@ QList<ChildOverview> Database::ClassOverview() {
   {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT child, COUNT(*), MAX(started) FROM sessions GROUP BY child"))) {
+    if (!q.exec(
+            QStringLiteral("SELECT child, COUNT(*), MAX(started) FROM sessions GROUP BY child"))) {
       lastError_ = GermanReason(q.lastError().text());
       return out;
     }
@@ -1172,10 +1172,14 @@ QByteArray ClassCsv(const QList<ChildOverview>& children, CsvForm form) {
 QByteArray AnswersCsv(const QList<ChildAnswer>& answers, CsvForm form) {
   QList<QStringList> rows;
   rows.reserve(answers.size() + 1);
-  rows << QStringList{QStringLiteral("Übung"),          QStringLiteral("Beginn der Übung"),
-                      QStringLiteral("Zeit"),           QStringLiteral("Aufgabe"),
-                      QStringLiteral("Antwort"),        QStringLiteral("Richtig"),
-                      QStringLiteral("Reaktionszeit (ms)"), QStringLiteral("Blickzeit (ms)")};
+  rows << QStringList{QStringLiteral("Übung"),
+                      QStringLiteral("Beginn der Übung"),
+                      QStringLiteral("Zeit"),
+                      QStringLiteral("Aufgabe"),
+                      QStringLiteral("Antwort"),
+                      QStringLiteral("Richtig"),
+                      QStringLiteral("Reaktionszeit (ms)"),
+                      QStringLiteral("Blickzeit (ms)")};
   for (const ChildAnswer& a : answers) {
     rows << QStringList{ExerciseName(a.exercise),
                         CsvTime(a.sessionStarted),

@@ -55,8 +55,9 @@ QString BetterSentence(const ParentReport& r) {
       surest = &e;
   }
   if (gained && gained->laterShare - gained->earlierShare >= 5) {
-    return QStringLiteral("%1 hat %2 sich verbessert: Zuerst waren %3 % der Antworten richtig, "
-                          "zuletzt %4 %.")
+    return QStringLiteral(
+               "%1 hat %2 sich verbessert: Zuerst waren %3 % der Antworten richtig, "
+               "zuletzt %4 %.")
         .arg(Capitalised(InExercise(gained->exercise)), r.child)
         .arg(gained->earlierShare)
         .arg(gained->laterShare);
@@ -67,8 +68,9 @@ QString BetterSentence(const ParentReport& r) {
         .arg(SharePercent(surest->right, surest->wrong));
   }
   if (r.answers > 0) {
-    return QStringLiteral("%1 hat mit dem Üben angefangen; für einen Vergleich sind es noch zu "
-                          "wenige Antworten.")
+    return QStringLiteral(
+               "%1 hat mit dem Üben angefangen; für einen Vergleich sind es noch zu "
+               "wenige Antworten.")
         .arg(r.child);
   }
   return QStringLiteral("%1 hat in diesem Zeitraum noch keine Aufgabe beantwortet.").arg(r.child);

@@ -102,7 +102,6 @@ struct Period {
 // The middle of the values (the mean of the two middle ones for an even count), -1 for none.
 int Median(QList<int> values);
 
-
 // How a child's share of right answers moved: the four weeks up to the child's last session
 // against the four weeks before them.
 enum class Trend { Unknown, Better, Same, Worse };

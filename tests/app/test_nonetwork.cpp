@@ -16,7 +16,9 @@ using namespace tbx;
 
 namespace {
 
-QString ProgramPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tamborix"); }
+QString ProgramPath() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/tamborix");
+}
 
 struct Traced {
   int exitCode = -1;
@@ -109,7 +111,8 @@ void NoNetworkTest::connectsToNoInternetAddress_data() {
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("made");  // a file that proves the run did its work
   // The window runs a few seconds and is ended by `timeout` (exit code 124).
-  QTest::newRow("the window") << QStringList{"timeout", "-s", "TERM", "4", ProgramPath(), "--data-dir", "."}
+  QTest::newRow("the window") << QStringList{"timeout",     "-s",         "TERM", "4",
+                                             ProgramPath(), "--data-dir", "."}
                               << QByteArray() << 124 << "TBXSILBE.INI";
   QTest::newRow("--report") << QStringList{ProgramPath(), "--report"} << QByteArray() << 0
                             << QString();

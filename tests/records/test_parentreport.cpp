@@ -23,9 +23,7 @@ QString DbPath() { return QDir::current().filePath(QString::fromLatin1(kDatabase
 QDateTime At(const QDate& d, int hour = 9) { return QDateTime(d, QTime(hour, 0)); }
 
 // `right` of `all` answers right, the right ones first.
-QString Answers(int right, int all) {
-  return QString(right, u'r') + QString(all - right, u'f');
-}
+QString Answers(int right, int all) { return QString(right, u'r') + QString(all - right, u'f'); }
 
 }  // namespace
 

@@ -286,9 +286,12 @@ void ProgressWindowTest::weekByWeekTrend() {
   // Weeks from Monday 23.11., 7.12. (Saturday and Sunday) and 14.12. (today), each drawn on its
   // Thursday.
   QCOMPARE(Points(window_->AnteilRichtig, "Blicktraining"),
-           QList<Day>({{QDate(2026, 11, 26), 0}, {QDate(2026, 12, 10), 50}, {QDate(2026, 12, 17), 100}}));
-  QCOMPARE(Points(window_->Reaktionszeit, "Blicktraining: Reaktion"),
-           QList<Day>({{QDate(2026, 11, 26), 3000}, {QDate(2026, 12, 10), 1750}, {QDate(2026, 12, 17), 1000}}));
+           QList<Day>(
+               {{QDate(2026, 11, 26), 0}, {QDate(2026, 12, 10), 50}, {QDate(2026, 12, 17), 100}}));
+  QCOMPARE(
+      Points(window_->Reaktionszeit, "Blicktraining: Reaktion"),
+      QList<Day>(
+          {{QDate(2026, 11, 26), 3000}, {QDate(2026, 12, 10), 1750}, {QDate(2026, 12, 17), 1000}}));
   for (int period : {0, 1, 2}) {
     window_->Zeitraum->setCurrentIndex(period);
     for (QChartView* view : {window_->AnteilRichtig, window_->Reaktionszeit}) {
@@ -322,7 +325,8 @@ void ProgressWindowTest::classOverviewInTheWindowAndAsCsv() {
            QStringLiteral("Die Klassenübersicht wurde als '%1' gespeichert (2 Kinder).")
                .arg(QDir::toNativeSeparators(target)));
   bool bom = false;
-  const QList<QStringList> rows = test::ReadCsv(dir_->Read(QStringLiteral("klasse.csv")), u';', &bom);
+  const QList<QStringList> rows =
+      test::ReadCsv(dir_->Read(QStringLiteral("klasse.csv")), u';', &bom);
   QVERIFY(bom);
   QCOMPARE(rows.size(), 3);
   QCOMPARE(rows[1].mid(0, 3), (QStringList{"Anna", "5", "2026-12-14 09:10:00"}));
@@ -343,7 +347,8 @@ int PixelsLike(const QImage& page, const QColor& colour) {
     for (int x = 0; x < page.width(); ++x) {
       const QColor c = page.pixelColor(x, y);
       if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-              std::abs(c.blue() - colour.blue()) < 60)
+              std::abs(c.blue() - colour.blue()) <
+          60)
         ++n;
     }
   return n;
@@ -388,7 +393,8 @@ void ProgressWindowTest::parentsPageIsOneA4PageWithItsChart() {
        {QStringLiteral("Wie Anna übt"),
         QStringLiteral("Zeitraum: 08.12.2026 bis 14.12.2026 · 3 Übungstage · 4 Übungen"),
         QStringLiteral("Auf einen Blick"),
-        QStringLiteral("Am sichersten ist Anna im Silbenteppich: 90 % der Antworten waren richtig."),
+        QStringLiteral(
+            "Am sichersten ist Anna im Silbenteppich: 90 % der Antworten waren richtig."),
         QStringLiteral("Als Nächstes lohnt es sich, „Sch-ne-cke“ und „Ho-se“ zu üben"),
         QStringLiteral("Anteil richtiger Antworten je Tag"), QStringLiteral("Entwicklung"),
         QStringLiteral("Erstellt am 14.12.2026")})
@@ -424,7 +430,8 @@ void ProgressWindowTest::childCopyHoldsEverythingRecorded() {
   const QList<QStringList> answers =
       test::ReadCsv(dir_->Read(QStringLiteral("kopie/Anna – Antworten.csv")), u';');
   QCOMPARE(answers.size(), 1 + 16);
-  for (qsizetype k = 1; k < sessions.size(); ++k) QCOMPARE(sessions[k].first(), QStringLiteral("Anna"));
+  for (qsizetype k = 1; k < sessions.size(); ++k)
+    QCOMPARE(sessions[k].first(), QStringLiteral("Anna"));
   QVERIFY(copy.exists(QStringLiteral("Anna – Elternseite.pdf")));
   QCOMPARE(copy.entryList(QDir::Files).size(), 3);
 }

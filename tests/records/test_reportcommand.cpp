@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,8 +73,8 @@ void TwoChildren() {
   const QDateTime monday(QDate(2026, 12, 14), QTime(9, 0));
   test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kSearch), monday, "rrf",
                    {"Ho-se"});
-  test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kGlance), monday.addDays(1),
-                   "rf", {"Öl"}, 900, 250);
+  test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kGlance), monday.addDays(1), "rf",
+                   {"Öl"}, 900, 250);
   test::AddSession(db, "Özlem", QString::fromLatin1(records::kSearch), monday.addDays(2), "f");
 }
 
@@ -135,7 +135,8 @@ void ReportCommandTest::parentsPageAndCopyOfOneChild() {
   QCOMPARE(QDir(QStringLiteral("kopie")).entryList(QDir::Files),
            QStringList({"Anna Lena – Antworten.csv", "Anna Lena – Elternseite.pdf",
                         "Anna Lena – Übungen.csv"}));
-  const QList<QStringList> answers = test::ReadCsv(dir.Read("kopie/Anna Lena – Antworten.csv"), u';');
+  const QList<QStringList> answers =
+      test::ReadCsv(dir.Read("kopie/Anna Lena – Antworten.csv"), u';');
   QCOMPARE(answers.size(), 1 + 5);
   QCOMPARE(answers.last().mid(3, 2), (QStringList{"Öl", "xx"}));
 }
@@ -147,12 +148,12 @@ void ReportCommandTest::wrongCallsWriteNothing_data() {
       << QStringList{"--report", "--pdf", "x.pdf"} << "--pdf braucht den Namen eines Kindes";
   QTest::newRow("class and a name")
       << QStringList{"--report", "Özlem", "--class"} << "--class gilt für die ganze Klasse";
-  QTest::newRow("no such folder")
-      << QStringList{"--report", "Özlem", "--export", "fehlt"} << "Den Ordner „fehlt“ gibt es nicht";
-  QTest::newRow("without --report") << QStringList{"--pdf", "x.pdf"}
-                                    << "--pdf gilt nur zusammen mit --report";
-  QTest::newRow("a child without records")
-      << QStringList{"--report", "Zoe", "--pdf", "x.pdf"} << "Von „Zoe“ gibt es keine Aufzeichnungen";
+  QTest::newRow("no such folder") << QStringList{"--report", "Özlem", "--export", "fehlt"}
+                                  << "Den Ordner „fehlt“ gibt es nicht";
+  QTest::newRow("without --report")
+      << QStringList{"--pdf", "x.pdf"} << "--pdf gilt nur zusammen mit --report";
+  QTest::newRow("a child without records") << QStringList{"--report", "Zoe", "--pdf", "x.pdf"}
+                                           << "Von „Zoe“ gibt es keine Aufzeichnungen";
   QTest::newRow("a folder that is not there")
       << QStringList{"--report", "Özlem", "--pdf", "fehlt/x.pdf"} << "fehlt/x.pdf";
 }

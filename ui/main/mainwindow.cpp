@@ -6,8 +6,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>

@@ -83,14 +83,14 @@ void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
   const QFontMetricsF fm(small, p.device());
   const bool weekly = r.weekly;
   const QDate start = weekly ? r.period.from.addDays(1 - r.period.from.dayOfWeek()) : r.period.from;
-  const QDate lastBucket =
-      weekly ? r.period.to.addDays(1 - r.period.to.dayOfWeek()) : r.period.to;
+  const QDate lastBucket = weekly ? r.period.to.addDays(1 - r.period.to.dayOfWeek()) : r.period.to;
   const int step = weekly ? 7 : 1;
   const int buckets = int(start.daysTo(lastBucket) / step) + 1;
   const qreal spanDays = qreal(buckets) * step;
 
   const qreal labelW = fm.horizontalAdvance(QStringLiteral("100 %")) + page.mm(2);
-  const QRectF plot(area.left() + labelW, area.top() + page.mm(2), area.width() - labelW - page.mm(2),
+  const QRectF plot(area.left() + labelW, area.top() + page.mm(2),
+                    area.width() - labelW - page.mm(2),
                     area.height() - page.mm(2) - fm.height() * 2.6);
   auto xOf = [&](qreal days) { return plot.left() + plot.width() * days / spanDays; };
   auto yOf = [&](qreal percent) { return plot.bottom() - plot.height() * percent / 100; };
@@ -111,7 +111,8 @@ void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
     const qreal x = xOf(qreal(b) * step);
     const bool labelled = b % every == 0 && b < buckets;
     p.setPen(QPen(kGrid, page.mm(0.2)));
-    p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + page.mm(labelled ? 1.2 : 0.6)));
+    p.drawLine(QPointF(x, plot.bottom()),
+               QPointF(x, plot.bottom() + page.mm(labelled ? 1.2 : 0.6)));
     if (!labelled) continue;
     const QString label =
         start.addDays(qint64(b) * step)
@@ -183,8 +184,8 @@ qreal PaintLegend(Page& page, qreal top, const ParentReport& r) {
 
 void PaintTable(Page& page, const ParentReport& r) {
   QPainter& p = page.p_;
-  const QStringList header = {QStringLiteral("Übung"),     QStringLiteral("Übungen"),
-                              QStringLiteral("Antworten"), QStringLiteral("richtig"),
+  const QStringList header = {QStringLiteral("Übung"),       QStringLiteral("Übungen"),
+                              QStringLiteral("Antworten"),   QStringLiteral("richtig"),
                               QStringLiteral("Antwortzeit"), QStringLiteral("Entwicklung")};
   // Shares of the width: the name wide, the figures narrow.
   const qreal shares[] = {0.26, 0.12, 0.14, 0.12, 0.16, 0.20};
@@ -286,8 +287,9 @@ void PaintParentsPage(QPainter& painter, const QRect& area, const ParentReport& 
   if (r.chart.isEmpty()) {
     painter.setPen(kGrey);
     painter.setFont(page.Font(10.5));
-    painter.drawText(chart, Qt::AlignCenter, QStringLiteral("In diesem Zeitraum gibt es noch keine "
-                                                            "Antworten."));
+    painter.drawText(chart, Qt::AlignCenter,
+                     QStringLiteral("In diesem Zeitraum gibt es noch keine "
+                                    "Antworten."));
   } else {
     PaintChart(page, chart, r);
   }

@@ -281,10 +281,12 @@ ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QW
   auto* classPage = new QWidget(this);
   auto* classLayout = new QVBoxLayout(classPage);
   auto* classActions = new QHBoxLayout;
-  classActions->addWidget(new QLabel(
-      QStringLiteral("Der Trend vergleicht die letzten vier Wochen bis zur letzten Übung eines "
-                     "Kindes mit den vier Wochen davor. Ein Doppelklick zeigt das Kind."),
-      this), 1);
+  classActions->addWidget(
+      new QLabel(
+          QStringLiteral("Der Trend vergleicht die letzten vier Wochen bis zur letzten Übung eines "
+                         "Kindes mit den vier Wochen davor. Ein Doppelklick zeigt das Kind."),
+          this),
+      1);
   classActions->addWidget(KlasseCsv);
   classLayout->addLayout(classActions);
   classLayout->addWidget(Klasse);
@@ -689,9 +691,9 @@ void ProgressWindow::AskChildCopy() {
 }
 
 void ProgressWindow::AskClassCsv() {
-  const QString path = askSavePath(QStringLiteral("Klassenübersicht als CSV speichern"),
-                                   QStringLiteral("Klasse.csv"),
-                                   QStringLiteral("CSV-Dateien (*.csv)"));
+  const QString path =
+      askSavePath(QStringLiteral("Klassenübersicht als CSV speichern"),
+                  QStringLiteral("Klasse.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
   if (!path.isEmpty()) ExportClassCsv(path);
 }
 
@@ -714,10 +716,10 @@ bool ProgressWindow::ExportChildCopy(const QString& folder) {
   }
   QStringList names;
   for (const QString& f : copy.files) names << QFileInfo(f).fileName();
-  dialogs_.Message(QStringLiteral("Die Daten von „%1“ wurden im Ordner '%2' gespeichert:\r%3")
-                       .arg(child(), QDir::toNativeSeparators(folder),
-                            names.join(QLatin1Char('\r'))),
-                   kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  dialogs_.Message(
+      QStringLiteral("Die Daten von „%1“ wurden im Ordner '%2' gespeichert:\r%3")
+          .arg(child(), QDir::toNativeSeparators(folder), names.join(QLatin1Char('\r'))),
+      kTitle, Buttons::Ok, Icon::None, Answer::Ok);
   return true;
 }
 
