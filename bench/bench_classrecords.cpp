@@ -2,7 +2,8 @@
 // and 400,000 answers, bench/recordsclass.h): the progress window opened on a child and drawn,
 // the class overview, and the page for a child's parents. Goals: 200 ms, 500 ms and 1 s.
 //
-// The records are generated once per run into a fresh folder under $TMPDIR (default /tmp).
+// The records are generated once per run into a fresh folder under $TMPDIR (default /tmp);
+// TBX_BENCH_KEEP=1 keeps it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,6 +33,8 @@ struct Class {
 Class& TheClass() {
   static Class c = [] {
     Class made;
+    // TBX_BENCH_KEEP=1 leaves the folder for a look with the program (tamborix --data-dir DIR).
+    made.dir.setAutoRemove(qEnvironmentVariableIsEmpty("TBX_BENCH_KEEP"));
     made.path = QDir(made.dir.path()).filePath(QString::fromLatin1(kDatabaseFile));
     made.summary = bench::GenerateClass(made.path, QDate(2026, 12, 14));
     std::fprintf(stderr, "%d children, %d sessions, %d answers in %s\n",

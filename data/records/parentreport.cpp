@@ -119,6 +119,24 @@ QString NextSentence(const ParentReport& r) {
 
 }  // namespace
 
+QDate StepStart(ParentReport::Step step, const QDate& day) {
+  switch (step) {
+    case ParentReport::Step::Day: return day;
+    case ParentReport::Step::Week: return day.addDays(1 - day.dayOfWeek());
+    case ParentReport::Step::Month: return QDate(day.year(), day.month(), 1);
+  }
+  return day;
+}
+
+QDate NextStep(ParentReport::Step step, const QDate& start) {
+  switch (step) {
+    case ParentReport::Step::Day: return start.addDays(1);
+    case ParentReport::Step::Week: return start.addDays(7);
+    case ParentReport::Step::Month: return start.addMonths(1);
+  }
+  return start.addDays(1);
+}
+
 QString InExercise(const QString& exercise) {
   const ExerciseInfo* info = FindExercise(exercise);
   if (!info) return QStringLiteral("in der Übung %1").arg(Quoted(exercise));
@@ -136,7 +154,11 @@ ParentReport BuildParentReport(Database& db, const QString& child, const Period&
   ParentReport r;
   r.child = child;
   r.period = period;
-  r.weekly = period.from.isValid() && period.to.isValid() && period.from.daysTo(period.to) >= 14;
+  const qint64 length =
+      period.from.isValid() && period.to.isValid() ? period.from.daysTo(period.to) : 0;
+  r.step = length < 14    ? ParentReport::Step::Day
+           : length < 183 ? ParentReport::Step::Week
+                          : ParentReport::Step::Month;
 
   // Oldest first, only the period's.
   QList<Session> sessions = db.SessionsIn(child, period);
@@ -190,10 +212,20 @@ ParentReport BuildParentReport(Database& db, const QString& child, const Period&
     }
     r.answers += e.right + e.wrong;
     r.exercises << e;
-    ChartLine line{id, r.weekly ? db.Weeks(child, id, period) : db.Days(child, id, period)};
-    line.points.erase(std::remove_if(line.points.begin(), line.points.end(),
-                                     [](const DayFigures& d) { return d.right + d.wrong == 0; }),
-                      line.points.end());
+    // The share of a week or month is the sum of its days' answers.
+    ChartLine line{id, {}};
+    for (const DayFigures& d : db.Days(child, id, period)) {
+      if (d.right + d.wrong == 0) continue;
+      const QDate start = StepStart(r.step, d.day);
+      if (line.points.isEmpty() || line.points.last().day != start) {
+        line.points.append(DayFigures{});
+        line.points.last().day = start;
+      }
+      DayFigures& bucket = line.points.last();
+      bucket.right += d.right;
+      bucket.wrong += d.wrong;
+      bucket.shareRight = double(bucket.right) / (bucket.right + bucket.wrong);
+    }
     if (!line.points.isEmpty()) r.chart << line;
   }
   r.missed = db.MostMissed(child, QString(), period, 3);

@@ -26,7 +26,7 @@ struct ExerciseSummary {
   Trend trend = Trend::Unknown;
 };
 
-// The chart's line of one exercise: the share right per day or per week.
+// The chart's line of one exercise: the share right per day, week or month.
 struct ChartLine {
   QString exercise;
   QList<DayFigures> points;
@@ -40,8 +40,10 @@ struct ParentReport {
   int answers = 0;
   QList<ExerciseSummary> exercises;  // in the table's order, only those the child did
   QList<Missed> missed;
-  // Weeks (each under its Monday) for periods longer than two weeks, days otherwise.
-  bool weekly = false;
+  // The chart's points: days for up to two weeks, weeks (under their Monday) for up to half a
+  // year, months (under their first day) beyond.
+  enum class Step { Day, Week, Month };
+  Step step = Step::Day;
   QList<ChartLine> chart;
   // What went better, how fast or how much, what to practise next.
   QStringList sentences;
@@ -49,6 +51,10 @@ struct ParentReport {
 
 // The page's content for `child` over `period` (both ends needed) from the records.
 ParentReport BuildParentReport(Database& db, const QString& child, const Period& period);
+
+// The first day of the step that holds `day`; and the first day of the next one.
+QDate StepStart(ParentReport::Step step, const QDate& day);
+QDate NextStep(ParentReport::Step step, const QDate& start);
 
 // "im Blicktraining", "in der Silbensuche": how a sentence names the exercise.
 QString InExercise(const QString& exercise);

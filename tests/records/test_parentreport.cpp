@@ -159,8 +159,23 @@ void ParentReportTest::threeSentences() {
   QCOMPARE(r.exercises.size(), 1);
   QCOMPARE(r.chart.size(), 1);
   QCOMPARE(r.chart.first().points.size(), answers.size());  // 14 days: one point a day
-  QVERIFY(!r.weekly);
-  QVERIFY(BuildParentReport(db, "Anna", {kMonday.addDays(-14), kMonday}).weekly);
+  QCOMPARE(r.step, ParentReport::Step::Day);
+  // Longer periods: a point a week, then a point a month, each the sum of its days.
+  const ParentReport weeks = BuildParentReport(db, "Anna", {kMonday.addDays(-14), kMonday});
+  QCOMPARE(weeks.step, ParentReport::Step::Week);
+  const ParentReport months = BuildParentReport(db, "Anna", {kMonday.addDays(-200), kMonday});
+  QCOMPARE(months.step, ParentReport::Step::Month);
+  QCOMPARE(months.chart.first().points.size(), 1);
+  QCOMPARE(months.chart.first().points.first().day, QDate(2026, 12, 1));
+  int right = 0;
+  int all = 0;
+  for (const QString& a : answers) {
+    right += int(a.count(u'r'));
+    all += int(a.size());
+  }
+  QCOMPARE(months.chart.first().points.first().right, right);
+  QCOMPARE(months.chart.first().points.first().shareRight, double(right) / all);
+  QCOMPARE(weeks.chart.first().points.last().day, kMonday);
 }
 
 void ParentReportTest::classAndAnswersCsvReadAsASpreadsheet_data() {

@@ -72,21 +72,23 @@ class Page {
   qreal mm_;
 };
 
-// The middle of a day or a week on the time axis, in days from `start`.
-qreal Middle(const QDate& start, const QDate& bucket, bool weekly) {
-  return start.daysTo(bucket) + (weekly ? 3.5 : 0.5);
-}
-
 void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
   QPainter& p = page.p_;
   const QFont small = page.Font(8.5);
   const QFontMetricsF fm(small, p.device());
-  const bool weekly = r.weekly;
-  const QDate start = weekly ? r.period.from.addDays(1 - r.period.from.dayOfWeek()) : r.period.from;
-  const QDate lastBucket = weekly ? r.period.to.addDays(1 - r.period.to.dayOfWeek()) : r.period.to;
-  const int step = weekly ? 7 : 1;
-  const int buckets = int(start.daysTo(lastBucket) / step) + 1;
-  const qreal spanDays = qreal(buckets) * step;
+  using Step = ParentReport::Step;
+  // The days, weeks or months of the period, each from its first day.
+  QList<QDate> steps;
+  for (QDate d = records::StepStart(r.step, r.period.from); d <= r.period.to;
+       d = records::NextStep(r.step, d))
+    steps << d;
+  steps << records::NextStep(r.step, steps.isEmpty() ? r.period.from : steps.last());
+  const QDate start = steps.first();
+  const qreal spanDays = start.daysTo(steps.last());
+  // A point stands in the middle of its day, week or month.
+  auto middle = [&](const QDate& d) {
+    return (start.daysTo(d) + start.daysTo(records::NextStep(r.step, d))) / 2.0;
+  };
 
   const qreal labelW = fm.horizontalAdvance(QStringLiteral("100 %")) + page.mm(2);
   const QRectF plot(area.left() + labelW, area.top() + page.mm(2),
@@ -104,19 +106,22 @@ void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
     p.drawText(QRectF(area.left(), yOf(v) - fm.height() / 2, labelW - page.mm(1.5), fm.height()),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(v));
   }
-  // At most eight labels along the time axis, each at the start of its day or week.
-  const int every = (buckets + 7) / 8;
-  const bool years = start.daysTo(lastBucket) > 366;
-  for (int b = 0; b <= buckets; ++b) {
-    const qreal x = xOf(qreal(b) * step);
-    const bool labelled = b % every == 0 && b < buckets;
+  // At most eight labels along the time axis, each at the start of its day, week or month.
+  const qsizetype count = steps.size() - 1;
+  const qsizetype every = (count + 7) / 8;
+  const bool years = start.daysTo(steps.last()) > 366;
+  const QLocale german(QLocale::German);
+  for (qsizetype b = 0; b < steps.size(); ++b) {
+    const qreal x = xOf(start.daysTo(steps.at(b)));
+    const bool labelled = b % every == 0 && b < count;
     p.setPen(QPen(kGrid, page.mm(0.2)));
     p.drawLine(QPointF(x, plot.bottom()),
                QPointF(x, plot.bottom() + page.mm(labelled ? 1.2 : 0.6)));
     if (!labelled) continue;
     const QString label =
-        start.addDays(qint64(b) * step)
-            .toString(years ? QStringLiteral("dd.MM.yy") : QStringLiteral("dd.MM."));
+        r.step == Step::Month
+            ? german.toString(steps.at(b), QStringLiteral("MMM yy"))
+            : steps.at(b).toString(years ? QStringLiteral("dd.MM.yy") : QStringLiteral("dd.MM."));
     const qreal w = fm.horizontalAdvance(label);
     if (x + w > plot.right() + page.mm(2)) continue;
     p.setPen(kGrey);
@@ -125,7 +130,9 @@ void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
   p.setPen(kGrey);
   p.drawText(QRectF(plot.left(), plot.bottom() + fm.height() * 1.4, plot.width(), fm.height()),
              Qt::AlignHCenter,
-             weekly ? QStringLiteral("Woche (ab Montag)") : QStringLiteral("Tag"));
+             r.step == Step::Month  ? QStringLiteral("Monat")
+             : r.step == Step::Week ? QStringLiteral("Woche (ab Montag)")
+                                    : QStringLiteral("Tag"));
 
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -135,7 +142,7 @@ void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
     QPainterPath path;
     for (qsizetype k = 0; k < line.points.size(); ++k) {
       const DayFigures& d = line.points.at(k);
-      const QPointF at(xOf(Middle(start, d.day, weekly)), yOf(100 * d.shareRight));
+      const QPointF at(xOf(middle(d.day)), yOf(100 * d.shareRight));
       if (k == 0)
         path.moveTo(at);
       else
@@ -149,8 +156,8 @@ void PaintChart(Page& page, const QRectF& area, const ParentReport& r) {
       p.setBrush(colour);
       p.setPen(Qt::NoPen);
       for (const DayFigures& d : line.points)
-        p.drawEllipse(QPointF(xOf(Middle(start, d.day, weekly)), yOf(100 * d.shareRight)),
-                      page.mm(0.9), page.mm(0.9));
+        p.drawEllipse(QPointF(xOf(middle(d.day)), yOf(100 * d.shareRight)), page.mm(0.9),
+                      page.mm(0.9));
     }
   }
   p.restore();
@@ -279,9 +286,11 @@ void PaintParentsPage(QPainter& painter, const QRect& area, const ParentReport& 
     page.y = top + h + page.mm(8);
   }
 
-  page.Text(r.weekly ? QStringLiteral("Anteil richtiger Antworten je Woche")
-                     : QStringLiteral("Anteil richtiger Antworten je Tag"),
-            12.5, true);
+  page.Text(
+      r.step == ParentReport::Step::Month  ? QStringLiteral("Anteil richtiger Antworten je Monat")
+      : r.step == ParentReport::Step::Week ? QStringLiteral("Anteil richtiger Antworten je Woche")
+                                           : QStringLiteral("Anteil richtiger Antworten je Tag"),
+      12.5, true);
   page.y += page.mm(2);
   const QRectF chart(area.left(), page.y, area.width(), page.mm(78));
   if (r.chart.isEmpty()) {
