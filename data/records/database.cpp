@@ -988,6 +988,13 @@ QList<ChildOverview> Database::ClassOverview() {
   }
   for (ChildOverview& c : out)
     c.trend = TrendOf(c.recentRight, c.recentWrong, c.earlierRight, c.earlierWrong);
+  // Children of the class list who have not practised yet belong to the class all the same.
+  for (const QString& name : ClassList()) {
+    if (at.contains(name)) continue;
+    ChildOverview c;
+    c.child = name;
+    out << c;
+  }
   SortByName(out);
   return out;
 }

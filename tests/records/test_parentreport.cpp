@@ -90,11 +90,15 @@ void ParentReportTest::classOverviewWithTrend() {
   const qint64 board = db.AddSession({"Cleo", QString::fromLatin1(kCarpet), At(kMonday)});
   QVERIFY(db.EndSession(board, {At(kMonday, 10), 0, 0, 9, 3}));
 
+  // A child of the class list who has not practised yet.
+  QVERIFY(db.AddChild(QStringLiteral("Dora")));
   const QList<ChildOverview> overview = db.ClassOverview();
   QStringList names;
   for (const ChildOverview& c : overview) names << c.child;
   // German order, without regard to case.
-  QCOMPARE(names, QStringList({"anna", "Ben", "Cleo", "Ömer"}));
+  QCOMPARE(names, QStringList({"anna", "Ben", "Cleo", "Dora", "Ömer"}));
+  QCOMPARE(overview.at(3).sessions, 0);
+  QVERIFY(!overview.at(3).lastSession.isValid());
   for (const Child& c : children) {
     const ChildOverview& got = overview.at(names.indexOf(QString::fromUtf8(c.name)));
     QCOMPARE(got.sessions, 2);
