@@ -1,4 +1,5 @@
-// The command `--report [NAME]`: the recorded sessions as CSV on standard output.
+// The command `--report [NAME]`: the recorded sessions as CSV, the class overview, the page for
+// a child's parents and a copy of all of a child's data.
 #pragma once
 
 #include <QCommandLineParser>

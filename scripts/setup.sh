@@ -21,6 +21,8 @@ packages=(
   # The fast hash of the change check on shared folders (compiled in, header only).
   libxxhash-dev
   librsvg2-bin dpkg-dev desktop-file-utils appstream xdotool
+  # The test that no command reaches the network traces their connects in a namespace.
+  strace util-linux coreutils
   # The records of the exercises (SQLite) and the charts of the progress window.
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   # German hyphenation patterns and their reader, for the syllable suggestions.

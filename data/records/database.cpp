@@ -13,8 +13,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 
 #include "data/sharedfile.h"
 
@@ -39,6 +41,55 @@ QVariant Ms(const QDateTime& t) {
 
 QDateTime FromMs(const QVariant& v) {
   return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong());
+}
+
+// The local calendar day of stored times. Converting each time as a local time asks the C
+// library for the time zone again (a look into the file system per row, the most of what a
+// query of a few years costs); the zone's offset holds from one change of the clocks to the
+// next, so it is asked again only when a time lies outside the span it was last asked for.
+class LocalDays {
+ public:
+  QDate Of(qint64 ms) {
+    if (ms < from_ || ms >= to_) Ask(ms);
+    const qint64 local = ms + offsetMs_;
+    const qint64 day = local >= 0 ? local / kDayMs : -((-local + kDayMs - 1) / kDayMs);
+    return QDate::fromJulianDay(kEpochJulianDay + day);
+  }
+  QDate Of(const QVariant& v) { return v.isNull() ? QDate() : Of(v.toLongLong()); }
+
+ private:
+  static constexpr qint64 kDayMs = 24 * 3600 * 1000;
+  static constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
+  void Ask(qint64 ms) {
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+    offsetMs_ = qint64(at.offsetFromUtc()) * 1000;
+    // Without what the zone knows of its changes, the offset holds for this one time only.
+    from_ = ms;
+    to_ = ms + 1;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid() || zone.offsetFromUtc(at) != at.offsetFromUtc()) return;
+    if (!zone.hasTransitions()) {
+      from_ = std::numeric_limits<qint64>::min();
+      to_ = std::numeric_limits<qint64>::max();
+      return;
+    }
+    const QTimeZone::OffsetData next = zone.nextTransition(at);
+    const QTimeZone::OffsetData last = zone.previousTransition(at.addMSecs(1));
+    to_ =
+        next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    from_ = last.atUtc.isValid() ? last.atUtc.toMSecsSinceEpoch() : ms;
+    if (from_ > ms) from_ = ms;
+  }
+  qint64 from_ = 1;
+  qint64 to_ = 0;
+  qint64 offsetMs_ = 0;
+};
+
+// The period as stored times, from the start of its first day to the start of the day after it.
+QPair<qint64, qint64> Bounds(const Period& period) {
+  const QDate from = period.from.isValid() ? period.from : QDate(1900, 1, 1);
+  const QDate to = period.to.isValid() ? period.to : QDate(9999, 1, 1);
+  return {from.startOfDay().toMSecsSinceEpoch(), to.addDays(1).startOfDay().toMSecsSinceEpoch()};
 }
 
 // Qt binds a null text as SQL NULL; the records keep an empty text instead.
@@ -542,17 +593,22 @@ QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
   QHash<QDate, QList<int>> reactions;
   QHash<QDate, QList<int>> flashes;
   QSqlDatabase db = QSqlDatabase::database(name_, false);
+  LocalDays local;
+  // Only the period's rows are read; the day of each is still checked below.
+  const QPair<qint64, qint64> bounds = Bounds(period);
   {
     // The share of right answers comes from the counters, which the boards have too.
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT started, right_count, wrong_count, plus_points, minus_points "
-                       "FROM sessions WHERE child = ? AND exercise = ?"));
+    q.prepare(QStringLiteral(
+        "SELECT started, right_count, wrong_count, plus_points, minus_points "
+        "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
     if (q.exec()) {
       while (q.next()) {
-        const QDate day = FromMs(q.value(0)).date();
+        const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
         DayFigures& d = days[day];
         d.day = day;
@@ -566,12 +622,15 @@ QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
-                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ?"));
+                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ? AND t.at >= ? AND "
+                       "t.at < ?"));
     q.addBindValue(child);
     q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
     if (q.exec()) {
       while (q.next()) {
-        const QDate day = FromMs(q.value(0)).date();
+        const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
         if (!q.value(1).isNull()) reactions[day] << q.value(1).toInt();
         if (q.value(2).toInt() > 0) flashes[day] << q.value(2).toInt();
@@ -772,6 +831,267 @@ bool Database::SetChildSettings(const QString& name, const QMap<QString, QString
 
 namespace {
 
+QDate MondayOf(const QDate& d) { return d.addDays(1 - d.dayOfWeek()); }
+
+// The counters of a session as right and wrong answers: the boards count points instead.
+QPair<int, int> Answered(const QSqlQuery& q, int rightAt) {
+  const bool points = !q.value(rightAt + 2).isNull();
+  return points ? QPair<int, int>{q.value(rightAt + 2).toInt(), q.value(rightAt + 3).toInt()}
+                : QPair<int, int>{q.value(rightAt).toInt(), q.value(rightAt + 1).toInt()};
+}
+
+void SortByName(QList<ChildOverview>& children) {
+  QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(children.begin(), children.end(),
+                   [&](const ChildOverview& a, const ChildOverview& b) {
+                     return collator.compare(a.child, b.child) < 0;
+                   });
+}
+
+}  // namespace
+
+int SharePercent(int right, int wrong) {
+  const int all = right + wrong;
+  return all > 0 ? int((200LL * right + all) / (2LL * all)) : -1;
+}
+
+Trend TrendOf(int recentRight, int recentWrong, int earlierRight, int earlierWrong) {
+  // Fewer answers than about one session's worth tell chance from progress too poorly.
+  constexpr int kEnough = 10;
+  if (recentRight + recentWrong < kEnough || earlierRight + earlierWrong < kEnough)
+    return Trend::Unknown;
+  const double change = double(recentRight) / (recentRight + recentWrong) -
+                        double(earlierRight) / (earlierRight + earlierWrong);
+  if (change >= 0.05) return Trend::Better;
+  if (change <= -0.05) return Trend::Worse;
+  return Trend::Same;
+}
+
+QString TrendText(Trend trend) {
+  switch (trend) {
+    case Trend::Better: return QStringLiteral("↑ besser");
+    case Trend::Same: return QStringLiteral("→ gleich");
+    case Trend::Worse: return QStringLiteral("↓ schlechter");
+    case Trend::Unknown: break;
+  }
+  return {};
+}
+
+QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
+                                  const Period& period) {
+  QMap<QDate, DayFigures> weeks;
+  QHash<QDate, QList<int>> reactions;
+  QHash<QDate, QList<int>> flashes;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  LocalDays local;
+  // Only the period's rows are read; the day of each is still checked below.
+  const QPair<qint64, qint64> bounds = Bounds(period);
+  {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT started, right_count, wrong_count, plus_points, minus_points "
+        "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
+    q.addBindValue(child);
+    q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
+    if (q.exec()) {
+      while (q.next()) {
+        const QDate day = local.Of(q.value(0));
+        if (!period.Contains(day)) continue;
+        DayFigures& w = weeks[MondayOf(day)];
+        w.day = MondayOf(day);
+        const auto [right, wrong] = Answered(q, 1);
+        w.right += right;
+        w.wrong += wrong;
+      }
+    }
+  }
+  {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
+                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ? AND t.at >= ? AND "
+                       "t.at < ?"));
+    q.addBindValue(child);
+    q.addBindValue(exercise);
+    q.addBindValue(bounds.first);
+    q.addBindValue(bounds.second);
+    if (q.exec()) {
+      while (q.next()) {
+        const QDate day = local.Of(q.value(0));
+        if (!period.Contains(day)) continue;
+        const QDate monday = MondayOf(day);
+        if (!q.value(1).isNull()) reactions[monday] << q.value(1).toInt();
+        if (q.value(2).toInt() > 0) flashes[monday] << q.value(2).toInt();
+      }
+    }
+  }
+  for (auto it = reactions.cbegin(); it != reactions.cend(); ++it) weeks[it.key()].day = it.key();
+  QList<DayFigures> out;
+  for (auto it = weeks.begin(); it != weeks.end(); ++it) {
+    DayFigures w = it.value();
+    if (w.right + w.wrong == 0 && !reactions.contains(w.day)) continue;
+    w.shareRight = w.right + w.wrong > 0 ? double(w.right) / (w.right + w.wrong) : 0;
+    w.medianReactionMs = Median(reactions.value(w.day));
+    w.medianFlashMs = Median(flashes.value(w.day));
+    out << w;
+  }
+  return out;
+}
+
+QList<ChildOverview> Database::ClassOverview() {
+  QHash<QString, qsizetype> at;
+  QList<ChildOverview> out;
+  QSqlDatabase db = QSqlDatabase::database(name_, false);
+  {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(
+            QStringLiteral("SELECT child, COUNT(*), MAX(started) FROM sessions GROUP BY child"))) {
+      lastError_ = GermanReason(q.lastError().text());
+      return out;
+    }
+    while (q.next()) {
+      ChildOverview c;
+      c.child = q.value(0).toString();
+      c.sessions = q.value(1).toInt();
+      c.lastSession = FromMs(q.value(2));
+      at.insert(c.child, out.size());
+      out << c;
+    }
+  }
+  {
+    // Four weeks up to each child's own last session, so that a break (the holidays) does not
+    // empty the comparison.
+    QList<QDate> lastDays;
+    for (const ChildOverview& c : out) lastDays << c.lastSession.date();
+    LocalDays local;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT child, started, right_count, wrong_count, plus_points, "
+                              "minus_points FROM sessions ORDER BY child, started"))) {
+      while (q.next()) {
+        const auto found = at.constFind(q.value(0).toString());
+        if (found == at.cend()) continue;
+        ChildOverview& c = out[found.value()];
+        const qint64 back = local.Of(q.value(1)).daysTo(lastDays.at(found.value()));
+        if (back < 0 || back >= 56) continue;
+        const auto [right, wrong] = Answered(q, 2);
+        (back < 28 ? c.recentRight : c.earlierRight) += right;
+        (back < 28 ? c.recentWrong : c.earlierWrong) += wrong;
+      }
+    }
+  }
+  for (ChildOverview& c : out)
+    c.trend = TrendOf(c.recentRight, c.recentWrong, c.earlierRight, c.earlierWrong);
+  // Children of the class list who have not practised yet belong to the class all the same.
+  for (const QString& name : ClassList()) {
+    if (at.contains(name)) continue;
+    ChildOverview c;
+    c.child = name;
+    out << c;
+  }
+  SortByName(out);
+  return out;
+}
+
+QList<Session> Database::SessionsIn(const QString& child, const Period& period, int limit) {
+  // The same rows as Sessions(), read only within the period's bounds: a few years of records
+  // need not be turned into times to show the last weeks.
+  const QDate from = period.from.isValid() ? period.from : QDate(1900, 1, 1);
+  const QDate to = period.to.isValid() ? period.to : QDate(9999, 1, 1);
+  const qint64 lo = from.startOfDay().toMSecsSinceEpoch();
+  const qint64 hi = to.addDays(1).startOfDay().toMSecsSinceEpoch();
+  QList<Session> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.setForwardOnly(true);
+  QString sql = QStringLiteral(
+      "SELECT s.id, s.exercise, s.started, s.ended, s.sounds, s.speed, s.mode, s.sequence, "
+      "s.right_count, s.wrong_count, s.plus_points, s.minus_points, "
+      "(SELECT COUNT(*) FROM turns t WHERE t.session = s.id) FROM sessions s "
+      "WHERE s.child = ? AND s.started >= ? AND s.started < ? ORDER BY s.started DESC, s.id DESC");
+  if (limit >= 0) sql += QStringLiteral(" LIMIT ?");
+  q.prepare(sql);
+  q.addBindValue(child);
+  q.addBindValue(lo);
+  q.addBindValue(hi);
+  if (limit >= 0) q.addBindValue(limit);
+  if (!q.exec()) {
+    lastError_ = GermanReason(q.lastError().text());
+    return out;
+  }
+  while (q.next()) {
+    Session s;
+    s.id = q.value(0).toLongLong();
+    s.start.child = child;
+    s.start.exercise = q.value(1).toString();
+    s.start.started = FromMs(q.value(2));
+    s.ended = FromMs(q.value(3));
+    s.start.sounds = q.value(4).toInt();
+    s.start.speed = q.value(5).toInt();
+    s.start.mode = q.value(6).toString();
+    s.start.sequence = q.value(7).toString();
+    s.right = q.value(8).toInt();
+    s.wrong = q.value(9).toInt();
+    s.plus = q.value(10).isNull() ? -1 : q.value(10).toInt();
+    s.minus = q.value(11).isNull() ? -1 : q.value(11).toInt();
+    s.turns = q.value(12).toInt();
+    out << s;
+  }
+  return out;
+}
+
+QHash<qint64, QList<int>> Database::ReactionTimes(const QString& child) {
+  QHash<qint64, QList<int>> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral(
+      "SELECT t.session, t.reaction_ms FROM turns t JOIN sessions s ON s.id = t.session "
+      "WHERE s.child = ? AND t.reaction_ms IS NOT NULL"));
+  q.addBindValue(child);
+  if (!q.exec()) {
+    lastError_ = GermanReason(q.lastError().text());
+    return out;
+  }
+  while (q.next()) out[q.value(0).toLongLong()] << q.value(1).toInt();
+  return out;
+}
+
+QList<ChildAnswer> Database::Answers(const QString& child) {
+  QList<ChildAnswer> out;
+  QSqlQuery q(QSqlDatabase::database(name_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral(
+      "SELECT s.exercise, s.started, s.id, t.at, t.target, t.answer, t.is_right, t.reaction_ms, "
+      "t.flash_ms FROM turns t JOIN sessions s ON s.id = t.session WHERE s.child = ? "
+      "ORDER BY t.at, t.id"));
+  q.addBindValue(child);
+  if (!q.exec()) {
+    lastError_ = GermanReason(q.lastError().text());
+    return out;
+  }
+  while (q.next()) {
+    ChildAnswer a;
+    a.exercise = q.value(0).toString();
+    a.sessionStarted = FromMs(q.value(1));
+    a.session = q.value(2).toLongLong();
+    a.turn.at = FromMs(q.value(3));
+    a.turn.target = q.value(4).toString();
+    a.turn.answer = q.value(5).toString();
+    a.turn.right = q.value(6).toInt() != 0;
+    a.turn.reactionMs = q.value(7).isNull() ? -1 : q.value(7).toInt();
+    a.turn.flashMs = q.value(8).toInt();
+    out << a;
+  }
+  return out;
+}
+
+namespace {
+
 QString CsvField(QString s, QChar separator) {
   // A leading sign would make a spreadsheet read a name as a formula.
   if (!s.isEmpty() && QStringLiteral("=+-@").contains(s.front())) s.prepend(QLatin1Char('\''));
@@ -832,6 +1152,50 @@ QByteArray SessionsCsv(const QList<Session>& sessions, CsvForm form) {
         CsvNumber(s.plus),
         CsvNumber(s.minus),
         QString::number(s.turns)};
+  }
+  return CsvTable(rows, form);
+}
+
+QByteArray ClassCsv(const QList<ChildOverview>& children, CsvForm form) {
+  QList<QStringList> rows;
+  rows.reserve(children.size() + 1);
+  rows << QStringList{QStringLiteral("Kind"),
+                      QStringLiteral("Übungen"),
+                      QStringLiteral("Letzte Übung"),
+                      QStringLiteral("Richtig letzte 4 Wochen (%)"),
+                      QStringLiteral("Richtig 4 Wochen davor (%)"),
+                      QStringLiteral("Trend")};
+  for (const ChildOverview& c : children) {
+    rows << QStringList{c.child,
+                        QString::number(c.sessions),
+                        CsvTime(c.lastSession),
+                        CsvNumber(SharePercent(c.recentRight, c.recentWrong)),
+                        CsvNumber(SharePercent(c.earlierRight, c.earlierWrong)),
+                        TrendText(c.trend)};
+  }
+  return CsvTable(rows, form);
+}
+
+QByteArray AnswersCsv(const QList<ChildAnswer>& answers, CsvForm form) {
+  QList<QStringList> rows;
+  rows.reserve(answers.size() + 1);
+  rows << QStringList{QStringLiteral("Übung"),
+                      QStringLiteral("Beginn der Übung"),
+                      QStringLiteral("Zeit"),
+                      QStringLiteral("Aufgabe"),
+                      QStringLiteral("Antwort"),
+                      QStringLiteral("Richtig"),
+                      QStringLiteral("Reaktionszeit (ms)"),
+                      QStringLiteral("Blickzeit (ms)")};
+  for (const ChildAnswer& a : answers) {
+    rows << QStringList{ExerciseName(a.exercise),
+                        CsvTime(a.sessionStarted),
+                        CsvTime(a.turn.at),
+                        a.turn.target,
+                        a.turn.answer,
+                        a.turn.right ? QStringLiteral("ja") : QStringLiteral("nein"),
+                        CsvNumber(a.turn.reactionMs),
+                        a.turn.flashMs > 0 ? QString::number(a.turn.flashMs) : QString()};
   }
   return CsvTable(rows, form);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -89,6 +90,16 @@ class Database {
   int DeleteChild(const QString& child);
   // The first and last day with a session of the child; invalid when there is none.
   Period Span(const QString& child);
+  // Week by week, each under its Monday in `day`, oldest first, only weeks with answers.
+  QList<DayFigures> Weeks(const QString& child, const QString& exercise, const Period& period);
+  // Every child with sessions, in the order of Children(): how many, the last one, the trend.
+  QList<ChildOverview> ClassOverview();
+  // Every answer the child gave, oldest first.
+  QList<ChildAnswer> Answers(const QString& child);
+  // The child's sessions that started within the period, newest first; limit < 0 for all.
+  QList<Session> SessionsIn(const QString& child, const Period& period, int limit = -1);
+  // The reaction times of the child's timed answers, by session.
+  QHash<qint64, QList<int>> ReactionTimes(const QString& child);
 
   int schemaVersion();
 
@@ -147,5 +158,11 @@ QByteArray SessionsCsv(const QList<Session>& sessions, CsvForm form = CsvForm::S
 
 // One CSV table from its rows (the first is the header), quoted and defused for a spreadsheet.
 QByteArray CsvTable(const QList<QStringList>& rows, CsvForm form);
+
+// The class overview as CSV: one row per child.
+QByteArray ClassCsv(const QList<ChildOverview>& children, CsvForm form = CsvForm::Semicolons);
+
+// Every answer of one child as CSV, for a parent's request for a copy of the child's data.
+QByteArray AnswersCsv(const QList<ChildAnswer>& answers, CsvForm form = CsvForm::Semicolons);
 
 }  // namespace tbx::records

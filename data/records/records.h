@@ -102,4 +102,38 @@ struct Period {
 // The middle of the values (the mean of the two middle ones for an even count), -1 for none.
 int Median(QList<int> values);
 
+// How a child's share of right answers moved: the four weeks up to the child's last session
+// against the four weeks before them.
+enum class Trend { Unknown, Better, Same, Worse };
+
+// One child of the class overview.
+struct ChildOverview {
+  QString child;
+  int sessions = 0;
+  QDateTime lastSession;
+  // Right and wrong answers (the boards' points) of the four weeks up to the last session and of
+  // the four weeks before.
+  int recentRight = 0;
+  int recentWrong = 0;
+  int earlierRight = 0;
+  int earlierWrong = 0;
+  Trend trend = Trend::Unknown;
+};
+
+// The trend from the two periods' counts: a change of five points of the share either way, when
+// both periods hold enough answers to tell.
+Trend TrendOf(int recentRight, int recentWrong, int earlierRight, int earlierWrong);
+// "↑ besser", "→ gleich", "↓ schlechter"; empty for an unknown trend.
+QString TrendText(Trend trend);
+// The share of right answers in whole percent, rounded; -1 without answers.
+int SharePercent(int right, int wrong);
+
+// One answer of a child, with the session it belongs to.
+struct ChildAnswer {
+  QString exercise;
+  QDateTime sessionStarted;
+  qint64 session = 0;
+  Turn turn;
+};
+
 }  // namespace tbx::records

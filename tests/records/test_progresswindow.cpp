@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QDir>
+#include <QImage>
 #include <QLineSeries>
 #include <QProcess>
 #include <QSet>
@@ -66,6 +67,10 @@ class ProgressWindowTest : public QObject {
   void csvExportOfTheChosenChild();
   void pdfReportIsOnePageForParents();
   void exportToAnUnwritablePlaceSaysSo();
+  void weekByWeekTrend();
+  void classOverviewInTheWindowAndAsCsv();
+  void parentsPageIsOneA4PageWithItsChart();
+  void childCopyHoldsEverythingRecorded();
   void deleteAsksNamingChildAndCount();
   void deleteWhileAnotherProgramWritesDeletesNothing();
   void withoutRecordsTheWindowSaysSo();
@@ -107,6 +112,9 @@ void ProgressWindowTest::cleanup() {
 void ProgressWindowTest::Build() {
   window_ = std::make_unique<ProgressWindow>(*dialogs_, DbPath());
   window_->SetToday(kToday);
+  // Shown, so that the pages of its tabs are laid out and their buttons take clicks.
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void ProgressWindowTest::chartsFollowTheChildAndThePeriod() {
@@ -266,6 +274,166 @@ void ProgressWindowTest::pdfReportIsOnePageForParents() {
   // One session is one, not "1 Übungen"; the legend is printed whole below its chart.
   QVERIFY2(text.contains(QStringLiteral("Silbenteppich: 1 Übung, 90 % richtig")), qPrintable(text));
   QVERIFY2(text.contains(QStringLiteral("Blicktraining: Reaktion")), qPrintable(text));
+}
+
+// Per week: the share right and the median reaction time of each week, at the week's middle,
+// inside the plot for every period.
+void ProgressWindowTest::weekByWeekTrend() {
+  Build();
+  window_->Einteilung->setCurrentIndex(1);
+  window_->Zeitraum->setCurrentIndex(2);  // Alles
+  using Day = QPair<QDate, int>;
+  // Weeks from Monday 23.11., 7.12. (Saturday and Sunday) and 14.12. (today), each drawn on its
+  // Thursday.
+  QCOMPARE(Points(window_->AnteilRichtig, "Blicktraining"),
+           QList<Day>(
+               {{QDate(2026, 11, 26), 0}, {QDate(2026, 12, 10), 50}, {QDate(2026, 12, 17), 100}}));
+  QCOMPARE(
+      Points(window_->Reaktionszeit, "Blicktraining: Reaktion"),
+      QList<Day>(
+          {{QDate(2026, 11, 26), 3000}, {QDate(2026, 12, 10), 1750}, {QDate(2026, 12, 17), 1000}}));
+  for (int period : {0, 1, 2}) {
+    window_->Zeitraum->setCurrentIndex(period);
+    for (QChartView* view : {window_->AnteilRichtig, window_->Reaktionszeit}) {
+      const auto* x = qobject_cast<QDateTimeAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+      QVERIFY(x);
+      QCOMPARE(x->min().date().dayOfWeek(), 1);
+      QCOMPARE(x->min().daysTo(x->max()) % 7, 0);
+      for (QAbstractSeries* s : view->chart()->series())
+        for (const QPointF& p : static_cast<QLineSeries*>(s)->points())
+          QVERIFY2(x->min().toMSecsSinceEpoch() < p.x() && p.x() < x->max().toMSecsSinceEpoch(),
+                   qPrintable(s->name()));
+    }
+  }
+}
+
+void ProgressWindowTest::classOverviewInTheWindowAndAsCsv() {
+  Build();
+  window_->Ansicht->setCurrentIndex(1);
+  QTableWidget* t = window_->Klasse;
+  QCOMPARE(t->rowCount(), 2);
+  QCOMPARE(t->item(0, 0)->text(), QStringLiteral("Anna"));
+  QCOMPARE(t->item(0, 1)->text(), QStringLiteral("5"));
+  QCOMPARE(t->item(0, 2)->text(), QStringLiteral("14.12.2026 09:10"));
+  QCOMPARE(t->item(1, 0)->text(), QStringLiteral("Ben"));
+  const QString target = QDir::current().filePath(QStringLiteral("klasse.csv"));
+  window_->askSavePath = [&](const QString&, const QString&, const QString&) { return target; };
+  dialogs_->ExpectAnswer(Answer::Ok);
+  QTest::mouseClick(window_->KlasseCsv, Qt::LeftButton);
+  QCOMPARE(dialogs_->records.size(), 1);
+  QCOMPARE(dialogs_->records[0].text,
+           QStringLiteral("Die Klassenübersicht wurde als '%1' gespeichert (2 Kinder).")
+               .arg(QDir::toNativeSeparators(target)));
+  bool bom = false;
+  const QList<QStringList> rows =
+      test::ReadCsv(dir_->Read(QStringLiteral("klasse.csv")), u';', &bom);
+  QVERIFY(bom);
+  QCOMPARE(rows.size(), 3);
+  QCOMPARE(rows[1].mid(0, 3), (QStringList{"Anna", "5", "2026-12-14 09:10:00"}));
+  // A double click shows that child.
+  const QPoint ben = t->visualItemRect(t->item(1, 0)).center();
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, ben);
+  QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, ben);
+  QCOMPARE(window_->child(), QStringLiteral("Ben"));
+  QCOMPARE(window_->Ansicht->currentIndex(), 0);
+}
+
+namespace {
+
+// The pixels of a page rendered at 50 dpi that are close to `colour`.
+int PixelsLike(const QImage& page, const QColor& colour) {
+  int n = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <
+          60)
+        ++n;
+    }
+  return n;
+}
+
+QImage RenderedPage(const QString& pdf) {
+  const QString stem = QFileInfo(pdf).absolutePath() + QStringLiteral("/seite");
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {"-r", "50", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, stem});
+  p.waitForFinished(60000);
+  return QImage(stem + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+void ProgressWindowTest::parentsPageIsOneA4PageWithItsChart() {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    QSKIP("pdftoppm (poppler-utils) is not installed");
+  Build();
+  const QString target = QDir::current().filePath(QStringLiteral("eltern.pdf"));
+  QString suggested;
+  window_->askSavePath = [&](const QString&, const QString& name, const QString&) {
+    suggested = name;
+    return target;
+  };
+  dialogs_->ExpectAnswer(Answer::Ok);
+  QTest::mouseClick(window_->ElternSeite, Qt::LeftButton);
+  QCOMPARE(suggested, QStringLiteral("Anna – Elternseite.pdf"));
+  QCOMPARE(dialogs_->records.size(), 1);
+  QCOMPARE(dialogs_->records[0].text,
+           QStringLiteral("Die Seite für die Eltern wurde als '%1' gespeichert (1 Seite).")
+               .arg(QDir::toNativeSeparators(target)));
+  const QString info = Run(QStringLiteral("pdfinfo"), {target});
+  QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\n")));
+  QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts")),
+           qPrintable(info));
+  // Unwrapped, so that a sentence reads as one line whatever the page's width.
+  QString text = Run(QStringLiteral("pdftotext"), {target, "-"});
+  text.replace(u'\n', u' ');
+  for (const QString& part :
+       {QStringLiteral("Wie Anna übt"),
+        QStringLiteral("Zeitraum: 08.12.2026 bis 14.12.2026 · 3 Übungstage · 4 Übungen"),
+        QStringLiteral("Auf einen Blick"),
+        QStringLiteral(
+            "Am sichersten ist Anna im Silbenteppich: 90 % der Antworten waren richtig."),
+        QStringLiteral("Als Nächstes lohnt es sich, „Sch-ne-cke“ und „Ho-se“ zu üben"),
+        QStringLiteral("Anteil richtiger Antworten je Tag"), QStringLiteral("Entwicklung"),
+        QStringLiteral("Erstellt am 14.12.2026")})
+    QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n") + text));
+  // The chart draws each exercise in its colour: the glance training's line and points.
+  const QImage page = RenderedPage(target);
+  QVERIFY(!page.isNull());
+  QVERIFY2(qAbs(page.width() - 413) <= 1, qPrintable(QString::number(page.width())));  // A4, 50 dpi
+  const int glance = PixelsLike(page, QColor::fromRgb(Exercise(ExerciseId::Glance).colour));
+  QVERIFY2(glance > 80, qPrintable(QString::number(glance)));
+  QVERIFY(PixelsLike(page, QColor::fromRgb(Exercise(ExerciseId::Carpet).colour)) > 10);
+  QCOMPARE(PixelsLike(page, QColor::fromRgb(Exercise(ExerciseId::Search).colour)), 0);
+}
+
+// A parent's request for a copy: every session and every answer of the child, of all time, and
+// the parents' page, in one folder.
+void ProgressWindowTest::childCopyHoldsEverythingRecorded() {
+  Build();
+  QVERIFY(QDir::current().mkdir(QStringLiteral("kopie")));
+  const QString folder = QDir::current().filePath(QStringLiteral("kopie"));
+  window_->askFolder = [&](const QString&) { return folder; };
+  dialogs_->ExpectAnswer(Answer::Ok);
+  QTest::mouseClick(window_->KindKopie, Qt::LeftButton);
+  QCOMPARE(dialogs_->records.size(), 1);
+  QCOMPARE(dialogs_->records[0].text,
+           QStringLiteral("Die Daten von „Anna“ wurden im Ordner '%1' gespeichert:\r"
+                          "Anna – Übungen.csv\rAnna – Antworten.csv\rAnna – Elternseite.pdf")
+               .arg(QDir::toNativeSeparators(folder)));
+  const QDir copy(folder);
+  const QList<QStringList> sessions =
+      test::ReadCsv(dir_->Read(QStringLiteral("kopie/Anna – Übungen.csv")), u';');
+  QCOMPARE(sessions.size(), 1 + 5);  // older than the window's week as well
+  const QList<QStringList> answers =
+      test::ReadCsv(dir_->Read(QStringLiteral("kopie/Anna – Antworten.csv")), u';');
+  QCOMPARE(answers.size(), 1 + 16);
+  for (qsizetype k = 1; k < sessions.size(); ++k)
+    QCOMPARE(sessions[k].first(), QStringLiteral("Anna"));
+  QVERIFY(copy.exists(QStringLiteral("Anna – Elternseite.pdf")));
+  QCOMPARE(copy.entryList(QDir::Files).size(), 3);
 }
 
 void ProgressWindowTest::exportToAnUnwritablePlaceSaysSo() {

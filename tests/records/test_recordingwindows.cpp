@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "data/preferences/preferences.h"
@@ -271,6 +272,14 @@ void RecordingWindowsTest::progressWindowFromTheMainWindowsMenu() {
   QTest::mouseClick(frame->view()->Schliessen, Qt::LeftButton);
   QVERIFY(!frame->isVisible());
   QVERIFY(main->isVisible());
+  // Without a right click: the button beside the cog, while recording is on.
+  auto* button = test::Find<QToolButton>(main, "FortschrittKnopf");
+  QVERIFY(button->isVisible());
+  QVERIFY(!button->geometry().intersects(test::Find<QWidget>(main, "Einstellungen")->geometry()));
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(frame->isVisible());
+  QTest::keyClick(frame->view(), Qt::Key_Escape);
+  QVERIFY(main->isVisible());
 }
 
 void RecordingWindowsTest::damagedFileIsSetAsideWithOneMessage() {
@@ -342,6 +351,9 @@ void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn() {
   QTest::mouseClick(test::Find<QWidget>(w, "Bild1"), Qt::LeftButton);
   QVERIFY(h.program->recorder() == nullptr);
   QVERIFY(!QFileInfo::exists(DbPath()));
+  // With recording off the main window shows nothing of the records.
+  auto* progress = test::Find<QToolButton>(h.program->mainWindow(), "FortschrittKnopf");
+  QVERIFY(progress->isHidden());
   // Turned on again in the settings, the next session is recorded.
   SettingsWindow* settings = static_cast<SettingsWindow*>(h.program->window(WindowId::Settings));
   auto* section = test::Find<RecordsSection>(settings, "Aufzeichnungen");
@@ -349,6 +361,7 @@ void RecordingWindowsTest::recordsTurnedOffWriteNothingUntilTurnedOn() {
   QVERIFY(!section->aufzeichnen->isChecked());
   QTest::mouseClick(section->aufzeichnen, Qt::LeftButton);
   QVERIFY(RecordsEnabled(h.program->data().preferences));
+  QVERIFY(!progress->isHidden());
   h.program->OpenSecondaryWindow(w);
   QTest::mouseClick(test::Find<QWidget>(w, "Bild2"), Qt::LeftButton);
   QTest::mouseClick(test::Find<QWidget>(w, "Bild1"), Qt::LeftButton);

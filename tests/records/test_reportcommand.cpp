@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,7 +56,120 @@ class ReportCommandTest : public QObject {
   void noDatabaseIsExitCodeTwo_data();
   void noDatabaseIsExitCodeTwo();
   void readsFromWriteProtectedFolder();
+  void classOverviewAsCsv_data();
+  void classOverviewAsCsv();
+  void parentsPageAndCopyOfOneChild();
+  void wrongCallsWriteNothing_data();
+  void wrongCallsWriteNothing();
 };
+
+namespace {
+
+// Two children's sessions in the current folder's records.
+void TwoChildren() {
+  records::Database db(QStringLiteral("w"));
+  QVERIFY(db.OpenForWriting(QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)))
+              .ok());
+  const QDateTime monday(QDate(2026, 12, 14), QTime(9, 0));
+  test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kSearch), monday, "rrf",
+                   {"Ho-se"});
+  test::AddSession(db, "Anna Lena", QString::fromLatin1(records::kGlance), monday.addDays(1), "rf",
+                   {"Öl"}, 900, 250);
+  test::AddSession(db, "Özlem", QString::fromLatin1(records::kSearch), monday.addDays(2), "f");
+}
+
+QString PdfText(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput()).replace(u'\n', u' ');
+}
+
+}  // namespace
+
+void ReportCommandTest::classOverviewAsCsv_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("file");  // empty: the standard output
+  QTest::newRow("on the output") << QStringList{"--report", "--class"} << QString();
+  QTest::newRow("into a file") << QStringList{"--report", "--class", "--csv", "klasse.csv"}
+                               << "klasse.csv";
+}
+
+void ReportCommandTest::classOverviewAsCsv() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, file);
+  test::WorkDir dir;
+  TwoChildren();
+  const Run r = Report(args);
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  const QByteArray csv = file.isEmpty() ? r.out : dir.Read(file);
+  if (!file.isEmpty()) QCOMPARE(QString::fromUtf8(r.out), file + QStringLiteral(": 2 Kinder\n"));
+  bool bom = false;
+  const QList<QStringList> rows = test::ReadCsv(csv, u';', &bom);
+  QVERIFY(bom);
+  QCOMPARE(rows.size(), 3);
+  QCOMPARE(rows[0].mid(0, 3), (QStringList{"Kind", "Übungen", "Letzte Übung"}));
+  QCOMPARE(rows[1].mid(0, 3), (QStringList{"Anna Lena", "2", "2026-12-15 09:00:00"}));
+  QCOMPARE(rows[2].mid(0, 3), (QStringList{"Özlem", "1", "2026-12-16 09:00:00"}));
+}
+
+// The parents' page and the child's sessions in one call, and the whole copy into a folder.
+void ReportCommandTest::parentsPageAndCopyOfOneChild() {
+  test::WorkDir dir;
+  TwoChildren();
+  Run r = Report({"--report", "Anna Lena", "--pdf", "anna.pdf", "--csv", "anna.csv"});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QCOMPARE(QString::fromUtf8(r.out),
+           QStringLiteral("anna.pdf: Seite für die Eltern von Anna Lena, 1 Seite\n"
+                          "anna.csv: 2 Übungen\n"));
+  QCOMPARE(test::ReadCsv(dir.Read("anna.csv"), u';').size(), 3);
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    const QString text = PdfText(QDir::current().filePath("anna.pdf"));
+    QVERIFY2(text.contains(QStringLiteral("Wie Anna Lena übt")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Zeitraum: 14.12.2026 bis ")));
+    QVERIFY(!text.contains(QStringLiteral("Özlem")));
+  }
+  QVERIFY(QDir::current().mkdir("kopie"));
+  r = Report({"--report", "Anna Lena", "--export", "kopie"});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QCOMPARE(QDir(QStringLiteral("kopie")).entryList(QDir::Files),
+           QStringList({"Anna Lena – Antworten.csv", "Anna Lena – Elternseite.pdf",
+                        "Anna Lena – Übungen.csv"}));
+  const QList<QStringList> answers =
+      test::ReadCsv(dir.Read("kopie/Anna Lena – Antworten.csv"), u';');
+  QCOMPARE(answers.size(), 1 + 5);
+  QCOMPARE(answers.last().mid(3, 2), (QStringList{"Öl", "xx"}));
+}
+
+void ReportCommandTest::wrongCallsWriteNothing_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("page without a name")
+      << QStringList{"--report", "--pdf", "x.pdf"} << "--pdf braucht den Namen eines Kindes";
+  QTest::newRow("class and a name")
+      << QStringList{"--report", "Özlem", "--class"} << "--class gilt für die ganze Klasse";
+  QTest::newRow("no such folder") << QStringList{"--report", "Özlem", "--export", "fehlt"}
+                                  << "Den Ordner „fehlt“ gibt es nicht";
+  QTest::newRow("without --report")
+      << QStringList{"--pdf", "x.pdf"} << "--pdf gilt nur zusammen mit --report";
+  QTest::newRow("a child without records") << QStringList{"--report", "Zoe", "--pdf", "x.pdf"}
+                                           << "Von „Zoe“ gibt es keine Aufzeichnungen";
+  QTest::newRow("a folder that is not there")
+      << QStringList{"--report", "Özlem", "--pdf", "fehlt/x.pdf"} << "fehlt/x.pdf";
+}
+
+void ReportCommandTest::wrongCallsWriteNothing() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, message);
+  test::WorkDir dir;
+  TwoChildren();
+  const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const Run r = Report(args);
+  QCOMPARE(r.exitCode, 2);
+  QVERIFY2(r.err.contains(message), qPrintable(r.err));
+  QVERIFY(r.out.isEmpty());
+  QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
 
 // A teacher's copy of the data folder on a write-protected stick: the report only reads. As root
 // (CI) the folder is a memory file system mounted read-only, since root writes past permissions.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -20,6 +21,8 @@
 #include "data/exercisetable.h"
 #include "data/files.h"
 #include "data/fontlist.h"
+#include "data/preferences/preferences.h"
+#include "data/records/recordingswitch.h"
 #include "data/series/startup.h"
 #include "data/settings.h"
 #include "data/wordlist.h"
@@ -267,6 +270,23 @@ void MainWindow::BuildSeriesArea() {
   // Free space between the mode label and the user name; the list panel covers it when shown.
   Einstellungen = AddSettingsEntry(this, TwRect(2520, 960, 345, 345),
                                    [this] { host().Open(WindowId::Settings); });
+  // Beside the cog, the way to the children's progress, there only while recording is on: with
+  // it off the window shows nothing of the records.
+  FortschrittKnopf = new QToolButton(this);
+  FortschrittKnopf->setObjectName(QStringLiteral("FortschrittKnopf"));
+  FortschrittKnopf->setIcon(QIcon(QStringLiteral(":/icons/progress/progress.svg")));
+  FortschrittKnopf->setIconSize(TwRect(0, 0, 345, 345).size() - QSize(4, 4));
+  FortschrittKnopf->setAutoRaise(true);
+  FortschrittKnopf->setToolTip(QStringLiteral("Fortschritt der Kinder"));
+  FortschrittKnopf->setAccessibleName(QStringLiteral("Fortschritt"));
+  FortschrittKnopf->setGeometry(TwRect(2940, 960, 345, 345));
+  FortschrittKnopf->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(FortschrittKnopf, &QToolButton::clicked, this,
+          [this] { host().Open(WindowId::Progress); });
+  connect(&host().data().preferences, &Preferences::changed, this, [this](const QString& key) {
+    if (key == kRecordsEnabled) ShowProgressEntry();
+  });
+  ShowProgressEntry();
 
   // The mode buttons and the next-series button.
   using W = MainWindow;
@@ -571,7 +591,13 @@ void MainWindow::Loaded() {
   d.random.SeedFromClock();
 }
 
+void MainWindow::ShowProgressEntry() {
+  FortschrittKnopf->setVisible(RecordsEnabled(host().data().preferences));
+}
+
 void MainWindow::Activated() {
+  // Records may have come into the folder meanwhile (another program, a copied folder).
+  ShowProgressEntry();
   GenerateSeries();
   // The font list is read again on every return: the file may have been changed outside.
   LoadFontList();

@@ -128,6 +128,8 @@ class MainWindow : public ProgramWindow {
   // Steps 2 to 9 of building a list; false when a series could not be built (the list is kept).
   bool FillSyllableList();
   void SetProgressText(const QString& text);
+  // Shows the progress button while recording is on.
+  void ShowProgressEntry();
   void ShowListPanel();
   void ParkListPanel();
 
@@ -229,6 +231,8 @@ class MainWindow : public ProgramWindow {
 
   // The way to the settings: a cog between the mode label and the user name.
   QToolButton* Einstellungen;
+  // The way to the progress window, shown only while the exercises are recorded.
+  QToolButton* FortschrittKnopf;
   // "Als PDF speichern …" and "Druckvorschau …" of the syllable list.
   std::unique_ptr<WorksheetActions> worksheets_;
 };

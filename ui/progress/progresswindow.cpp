@@ -2,6 +2,8 @@
 // targets most often missed and the last sessions; exports for the teacher and for parents.
 #include "ui/progress/progresswindow.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDateTimeAxis>
@@ -22,8 +24,10 @@
 #include <QtCharts/QChartView>
 
 #include "data/exercisetable.h"
+#include "data/records/parentreport.h"
 #include "data/textfile.h"
 #include "ui/kit/platform/dialogs.h"
+#include "ui/progress/parentspage.h"
 
 namespace tbx {
 
@@ -36,6 +40,9 @@ constexpr int kSessionsShown = 30;
 QColor ExerciseColour(const ExerciseInfo& exercise) { return QColor::fromRgb(exercise.colour); }
 
 qreal DayX(const QDate& d) { return qreal(QDateTime(d, QTime(12, 0)).toMSecsSinceEpoch()); }
+
+// A week's point stands in its middle, Thursday noon, under the week's tick from Monday.
+qreal WeekX(const QDate& monday) { return DayX(monday.addDays(3)); }
 
 // The glance training's flash time has a colour no exercise has: black, dashed.
 const QColor kFlashColour(0, 0, 0);
@@ -70,11 +77,12 @@ QString LegendText(const QChart* chart) {
 
 // The time axis: whole days (up to two weeks) or whole weeks from a Monday, always reaching to
 // today so that today's points sit inside the plot, never on its edge.
-void SetTimeAxis(QChart* chart, QDateTimeAxis* x, QDate from, QDate to, const QDate& today) {
+void SetTimeAxis(QChart* chart, QDateTimeAxis* x, QDate from, QDate to, const QDate& today,
+                 bool weekly) {
   if (!to.isValid() || to < today) to = today;
   if (!from.isValid() || from > to) from = to;
   const qint64 days = from.daysTo(to) + 1;
-  if (days <= 14) {
+  if (days <= 14 && !weekly) {
     x->setRange(from.startOfDay(), to.addDays(1).startOfDay());
     x->setTickCount(int(days) + 1);
     x->setFormat(QStringLiteral("dd.MM."));
@@ -107,14 +115,14 @@ int RoundStep(int max) {
 
 // Time axis below, value axis on the left, shared by every series of the chart; `maxY` is
 // rounded up to a round step, and the labels carry `unit`.
-void SetAxes(QChart* chart, const records::Period& span, const QDate& today, int maxY,
+void SetAxes(QChart* chart, const records::Period& span, const QDate& today, bool weekly, int maxY,
              const QString& unit, const QString& yTitle) {
   for (QAbstractAxis* a : chart->axes()) {
     chart->removeAxis(a);
     delete a;
   }
   auto* x = new QDateTimeAxis;
-  SetTimeAxis(chart, x, span.from, span.to, today);
+  SetTimeAxis(chart, x, span.from, span.to, today, weekly);
   auto* y = new QValueAxis;
   const int step = RoundStep(std::max(1, maxY));
   const int steps = std::max(1, (maxY + step - 1) / step);
@@ -176,10 +184,21 @@ ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QW
   Zeitraum->setObjectName(QStringLiteral("Zeitraum"));
   Zeitraum->addItems(
       {QStringLiteral("Letzte 7 Tage"), QStringLiteral("Letzte 30 Tage"), QStringLiteral("Alles")});
+  Einteilung = new QComboBox(this);
+  Einteilung->setObjectName(QStringLiteral("Einteilung"));
+  Einteilung->addItems({QStringLiteral("je Tag"), QStringLiteral("je Woche")});
+  Einteilung->setToolTip(QStringLiteral("Punkte der Verläufe je Tag oder je Woche"));
   CsvExport = new QPushButton(QStringLiteral("CSV exportieren …"), this);
   CsvExport->setObjectName(QStringLiteral("CsvExport"));
   PdfBericht = new QPushButton(QStringLiteral("PDF-Bericht …"), this);
   PdfBericht->setObjectName(QStringLiteral("PdfBericht"));
+  ElternSeite = new QPushButton(QStringLiteral("Seite für die Eltern …"), this);
+  ElternSeite->setObjectName(QStringLiteral("ElternSeite"));
+  KindKopie = new QPushButton(QStringLiteral("Daten dieses Kindes exportieren …"), this);
+  KindKopie->setObjectName(QStringLiteral("KindKopie"));
+  KindKopie->setToolTip(
+      QStringLiteral("Alle Aufzeichnungen des Kindes als CSV und die Seite für die Eltern als "
+                     "PDF, zum Beispiel wenn Eltern eine Kopie erbitten"));
   Loeschen = new QPushButton(QStringLiteral("Aufzeichnungen löschen …"), this);
   Loeschen->setObjectName(QStringLiteral("Loeschen"));
   Schliessen = new QPushButton(QStringLiteral("Schließen"), this);
@@ -203,16 +222,34 @@ ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QW
   LetzteSitzungen->verticalHeader()->hide();
   LetzteSitzungen->horizontalHeader()->setStretchLastSection(true);
 
+  Klasse = new QTableWidget(0, 6, this);
+  Klasse->setObjectName(QStringLiteral("Klasse"));
+  Klasse->setHorizontalHeaderLabels(
+      {QStringLiteral("Kind"), QStringLiteral("Übungen"), QStringLiteral("Letzte Übung"),
+       QStringLiteral("Richtig (letzte 4 Wochen)"), QStringLiteral("Richtig (4 Wochen davor)"),
+       QStringLiteral("Trend")});
+  Klasse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Klasse->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Klasse->verticalHeader()->hide();
+  Klasse->horizontalHeader()->setStretchLastSection(true);
+  KlasseCsv = new QPushButton(QStringLiteral("Klasse als CSV …"), this);
+  KlasseCsv->setObjectName(QStringLiteral("KlasseCsv"));
+
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("Kind:"), this));
   top->addWidget(KindWahl);
   top->addWidget(new QLabel(QStringLiteral("Zeitraum:"), this));
   top->addWidget(Zeitraum);
+  top->addWidget(Einteilung);
   top->addStretch(1);
-  top->addWidget(CsvExport);
-  top->addWidget(PdfBericht);
-  top->addWidget(Loeschen);
   top->addWidget(Schliessen);
+  auto* actions = new QHBoxLayout;
+  actions->addWidget(CsvExport);
+  actions->addWidget(PdfBericht);
+  actions->addWidget(ElternSeite);
+  actions->addWidget(KindKopie);
+  actions->addStretch(1);
+  actions->addWidget(Loeschen);
   LegendeAnteil = new QLabel(this);
   LegendeAnteil->setObjectName(QStringLiteral("LegendeAnteil"));
   LegendeZeit = new QLabel(this);
@@ -236,18 +273,53 @@ ProgressWindow::ProgressWindow(Dialogs& dialogs, const QString& databasePath, QW
   auto* bottom = new QHBoxLayout;
   bottom->addLayout(missed, 1);
   bottom->addLayout(sessions, 3);
+  auto* childPage = new QWidget(this);
+  auto* childLayout = new QVBoxLayout(childPage);
+  childLayout->addLayout(actions);
+  childLayout->addLayout(charts, 3);
+  childLayout->addLayout(bottom, 2);
+  auto* classPage = new QWidget(this);
+  auto* classLayout = new QVBoxLayout(classPage);
+  auto* classActions = new QHBoxLayout;
+  classActions->addWidget(
+      new QLabel(
+          QStringLiteral("Der Trend vergleicht die letzten vier Wochen bis zur letzten Übung eines "
+                         "Kindes mit den vier Wochen davor. Ein Doppelklick zeigt das Kind."),
+          this),
+      1);
+  classActions->addWidget(KlasseCsv);
+  classLayout->addLayout(classActions);
+  classLayout->addWidget(Klasse);
+  Ansicht = new QTabWidget(this);
+  Ansicht->setObjectName(QStringLiteral("Ansicht"));
+  Ansicht->addTab(childPage, QStringLiteral("Ein Kind"));
+  Ansicht->addTab(classPage, QStringLiteral("Die Klasse"));
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addWidget(Hinweis);
-  all->addLayout(charts, 3);
-  all->addLayout(bottom, 2);
+  all->addWidget(Ansicht, 1);
   resize(1100, 720);
 
   askSavePath = [this](const QString& title, const QString& suggested, const QString& filter) {
     return QFileDialog::getSaveFileName(this, title, suggested, filter);
   };
+  askFolder = [this](const QString& title) {
+    return QFileDialog::getExistingDirectory(this, title);
+  };
   connect(KindWahl, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChild);
   connect(Zeitraum, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChild);
+  connect(Einteilung, &QComboBox::currentIndexChanged, this, &ProgressWindow::FillCharts);
+  connect(ElternSeite, &QPushButton::clicked, this, &ProgressWindow::AskParentsPage);
+  connect(KindKopie, &QPushButton::clicked, this, &ProgressWindow::AskChildCopy);
+  connect(KlasseCsv, &QPushButton::clicked, this, &ProgressWindow::AskClassCsv);
+  // The class is read when its page is looked at: a child's charts need none of it.
+  connect(Ansicht, &QTabWidget::currentChanged, this, &ProgressWindow::FillClass);
+  connect(Klasse, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    if (const QTableWidgetItem* item = Klasse->item(row, 0)) {
+      KindWahl->setCurrentText(item->text());
+      Ansicht->setCurrentIndex(0);
+    }
+  });
   connect(CsvExport, &QPushButton::clicked, this, &ProgressWindow::AskCsv);
   connect(PdfBericht, &QPushButton::clicked, this, &ProgressWindow::AskPdf);
   connect(Loeschen, &QPushButton::clicked, this, &ProgressWindow::DeleteChild);
@@ -264,7 +336,8 @@ ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  Reload();
+  // Inside the program's frame the frame reads the records as it comes up.
+  if (isWindow()) Reload();
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* e) {
@@ -308,10 +381,29 @@ QString ProgressWindow::PeriodText() const {
            p.to.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
+namespace {
+
+// Which file the path names now: a file set aside and started afresh is another one.
+QPair<quint64, quint64> FileIdentity(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+  return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+}  // namespace
+
 void ProgressWindow::Reload() {
   const QString chosen = KindWahl->currentText();
-  db_ = std::make_unique<records::Database>(QStringLiteral("tbx-progress-%1").arg(quintptr(this)));
-  const records::OpenResult open = db_->OpenForReading(path_, true);
+  // An open connection sees every later commit of the exercises; opening again (and checking a
+  // file of a few years' records whole) is needed only for another file under the name.
+  const QPair<quint64, quint64> identity = FileIdentity(path_);
+  records::OpenResult open;
+  if (!db_ || !db_->isOpen() || identity != dbIdentity_ || identity.second == 0) {
+    db_ =
+        std::make_unique<records::Database>(QStringLiteral("tbx-progress-%1").arg(quintptr(this)));
+    open = db_->OpenForReading(path_, true);
+    dbIdentity_ = identity;
+  }
   QStringList children;
   if (open.ok()) {
     children = db_->Children();
@@ -333,10 +425,11 @@ void ProgressWindow::Reload() {
     KindWahl->setCurrentIndex(keep >= 0 ? keep : (children.isEmpty() ? -1 : 0));
   }
   const bool any = !children.isEmpty();
-  CsvExport->setEnabled(any);
-  PdfBericht->setEnabled(any);
-  Loeschen->setEnabled(any);
+  for (QPushButton* b : {CsvExport, PdfBericht, ElternSeite, KindKopie, Loeschen, KlasseCsv})
+    b->setEnabled(any);
+  class_.clear();
   ShowChild();
+  FillClass();
 }
 
 void ProgressWindow::ShowChild() {
@@ -351,38 +444,43 @@ void ProgressWindow::FillCharts() {
   share->removeAllSeries();
   times->removeAllSeries();
   const records::Period p = period();
+  const bool weekly = Einteilung->currentIndex() == 1;
+  const auto x = weekly ? &WeekX : &DayX;
   int maxMs = 0;
   if (db_ && !child().isEmpty()) {
     for (const ExerciseInfo& exercise : Exercises()) {
       const QString id = QString::fromLatin1(exercise.recordId);
-      const QList<records::DayFigures> days = db_->Days(child(), id, p);
+      const QList<records::DayFigures> days =
+          weekly ? db_->Weeks(child(), id, p) : db_->Days(child(), id, p);
       if (days.isEmpty()) continue;
       const QColor colour = ExerciseColour(exercise);
       const QString name = ExerciseName(exercise);
-      QLineSeries* right = nullptr;
-      QLineSeries* reaction = nullptr;
-      QLineSeries* flash = nullptr;
+      // Gathered first and handed over whole: a chart redraws its line at every single point
+      // appended, which years of days make slow.
+      QList<QPointF> right;
+      QList<QPointF> reaction;
+      QList<QPointF> flash;
       for (const records::DayFigures& d : days) {
-        if (d.right + d.wrong > 0) {
-          if (!right) right = AddLine(share, name, colour);
-          right->append(DayX(d.day), 100.0 * d.shareRight);
-        }
+        if (d.right + d.wrong > 0) right.append({x(d.day), 100.0 * d.shareRight});
         if (d.medianReactionMs >= 0) {
-          if (!reaction) reaction = AddLine(times, name + QStringLiteral(": Reaktion"), colour);
-          reaction->append(DayX(d.day), d.medianReactionMs);
+          reaction.append({x(d.day), qreal(d.medianReactionMs)});
           maxMs = std::max(maxMs, d.medianReactionMs);
         }
         if (d.medianFlashMs >= 0) {
-          if (!flash)
-            flash = AddLine(times, QStringLiteral("Blickzeit"), kFlashColour, Qt::DashLine);
-          flash->append(DayX(d.day), d.medianFlashMs);
+          flash.append({x(d.day), qreal(d.medianFlashMs)});
           maxMs = std::max(maxMs, d.medianFlashMs);
         }
       }
+      if (!right.isEmpty()) AddLine(share, name, colour)->replace(right);
+      if (!reaction.isEmpty())
+        AddLine(times, name + QStringLiteral(": Reaktion"), colour)->replace(reaction);
+      if (!flash.isEmpty())
+        AddLine(times, QStringLiteral("Blickzeit"), kFlashColour, Qt::DashLine)->replace(flash);
     }
   }
-  SetAxes(share, p, today_, 100, QStringLiteral("%%"), QStringLiteral("richtig"));
-  SetAxes(times, p, today_, std::max(500, maxMs), QStringLiteral("ms"), QStringLiteral("Median"));
+  SetAxes(share, p, today_, weekly, 100, QStringLiteral("%%"), QStringLiteral("richtig"));
+  SetAxes(times, p, today_, weekly, std::max(500, maxMs), QStringLiteral("ms"),
+          QStringLiteral("Median"));
   LegendeAnteil->setText(LegendText(share));
   LegendeZeit->setText(LegendText(times));
 }
@@ -398,13 +496,7 @@ void ProgressWindow::FillMissed() {
 void ProgressWindow::FillSessions() {
   LetzteSitzungen->setRowCount(0);
   if (!db_ || child().isEmpty()) return;
-  const records::Period p = period();
-  QList<records::Session> sessions;
-  for (const records::Session& s : db_->Sessions(child())) {
-    if (!p.Contains(s.start.started.date())) continue;
-    sessions << s;
-    if (sessions.size() == kSessionsShown) break;
-  }
+  const QList<records::Session> sessions = db_->SessionsIn(child(), period(), kSessionsShown);
   LetzteSitzungen->setRowCount(int(sessions.size()));
   for (int r = 0; r < sessions.size(); ++r) {
     const records::Session& s = sessions.at(r);
@@ -555,6 +647,91 @@ bool ProgressWindow::ExportPdf(const QString& path) {
   dialogs_.Message(QStringLiteral("Der Bericht wurde als '%1' gespeichert (1 Seite).")
                        .arg(QDir::toNativeSeparators(path)),
                    kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
+}
+
+void ProgressWindow::FillClass() {
+  if (Ansicht->currentIndex() != 1) return;
+  if (class_.isEmpty() && db_) class_ = db_->ClassOverview();
+  Klasse->setRowCount(int(class_.size()));
+  auto percent = [](int right, int wrong) {
+    const int share = records::SharePercent(right, wrong);
+    return share < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(share);
+  };
+  for (int r = 0; r < class_.size(); ++r) {
+    const records::ChildOverview& c = class_.at(r);
+    const QStringList cells = {c.child,
+                               QString::number(c.sessions),
+                               c.lastSession.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                               percent(c.recentRight, c.recentWrong),
+                               percent(c.earlierRight, c.earlierWrong),
+                               c.trend == records::Trend::Unknown
+                                   ? QStringLiteral("– (zu wenige Antworten)")
+                                   : records::TrendText(c.trend)};
+    for (int col = 0; col < cells.size(); ++col) {
+      auto* item = new QTableWidgetItem(cells.at(col));
+      if (col > 0 && col < 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      Klasse->setItem(r, col, item);
+    }
+  }
+  Klasse->resizeColumnsToContents();
+}
+
+void ProgressWindow::AskParentsPage() {
+  const QString path = askSavePath(QStringLiteral("Seite für die Eltern als PDF speichern"),
+                                   QStringLiteral("%1 – Elternseite.pdf").arg(child()),
+                                   QStringLiteral("PDF (*.pdf)"));
+  if (!path.isEmpty()) ExportParentsPage(path);
+}
+
+void ProgressWindow::AskChildCopy() {
+  const QString folder =
+      askFolder(QStringLiteral("Ordner für die Daten von %1 wählen").arg(child()));
+  if (!folder.isEmpty()) ExportChildCopy(folder);
+}
+
+void ProgressWindow::AskClassCsv() {
+  const QString path =
+      askSavePath(QStringLiteral("Klassenübersicht als CSV speichern"),
+                  QStringLiteral("Klasse.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+  if (!path.isEmpty()) ExportClassCsv(path);
+}
+
+bool ProgressWindow::ExportParentsPage(const QString& path) {
+  if (!db_ || child().isEmpty()) return false;
+  const records::ParentReport report = records::BuildParentReport(*db_, child(), period());
+  if (!SaveWhole(dialogs_, path, ParentsPagePdf(report, today_))) return false;
+  dialogs_.Message(QStringLiteral("Die Seite für die Eltern wurde als '%1' gespeichert (1 Seite).")
+                       .arg(QDir::toNativeSeparators(path)),
+                   kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
+}
+
+bool ProgressWindow::ExportChildCopy(const QString& folder) {
+  if (!db_ || child().isEmpty()) return false;
+  const ChildCopy copy = WriteChildCopy(*db_, child(), folder, csvForm(), today_);
+  if (!copy.ok()) {
+    dialogs_.Message(copy.error, kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+    return false;
+  }
+  QStringList names;
+  for (const QString& f : copy.files) names << QFileInfo(f).fileName();
+  dialogs_.Message(
+      QStringLiteral("Die Daten von „%1“ wurden im Ordner '%2' gespeichert:\r%3")
+          .arg(child(), QDir::toNativeSeparators(folder), names.join(QLatin1Char('\r'))),
+      kTitle, Buttons::Ok, Icon::None, Answer::Ok);
+  return true;
+}
+
+bool ProgressWindow::ExportClassCsv(const QString& path) {
+  if (!db_) return false;
+  if (class_.isEmpty()) class_ = db_->ClassOverview();
+  if (!SaveWhole(dialogs_, path, records::ClassCsv(class_, csvForm()))) return false;
+  dialogs_.Message(
+      QStringLiteral("Die Klassenübersicht wurde als '%1' gespeichert (%2).")
+          .arg(QDir::toNativeSeparators(path),
+               Count(int(class_.size()), QStringLiteral("Kind"), QStringLiteral("Kinder"))),
+      kTitle, Buttons::Ok, Icon::None, Answer::Ok);
   return true;
 }
 

@@ -13,12 +13,6 @@
 
 namespace tbx {
 
-bool RecordsEnabled(const Preferences& preferences) {
-  const QString database =
-      QFileInfo(preferences.path()).dir().filePath(QString::fromLatin1(records::kDatabaseFile));
-  return preferences.Bool(kRecordsEnabled, QFileInfo::exists(database));
-}
-
 RecordsSection::RecordsSection(Preferences& preferences, Dialogs& dialogs,
                                std::function<void()> openProgress, QWidget* parent)
     : QWidget(parent), preferences_(preferences), dialogs_(dialogs) {

@@ -8,17 +8,11 @@
 #include <functional>
 
 #include "data/preferences/preferences.h"
+#include "data/records/recordingswitch.h"
 
 namespace tbx {
 
 class Dialogs;
-
-// The keys of the records in tamborix.conf.
-inline const QString kRecordsEnabled = QStringLiteral("records/enabled");
-
-// Recording is off until a teacher turns it on; a folder that holds records from before the
-// switch existed goes on recording until the teacher turns it off.
-bool RecordsEnabled(const Preferences& preferences);
 
 class RecordsSection : public QWidget {
   Q_OBJECT
