@@ -23,6 +23,8 @@ class WordBox : public QWidget {
   // solved word, so that the marking never gives the answer away.
   void ShowMarked(const MarkingStyle& style);
   const QString& shownText() const { return text_; }
+  // The arcs' strokes as last painted, in pixels of the box.
+  const QList<QRectF>& arcs() const { return arcs_; }
 
   // The cutting cursor Linie1: both ends at x (twips in the box).
   void MoveCursor(int xTw);
@@ -44,6 +46,7 @@ class WordBox : public QWidget {
   QString text_;
   std::vector<int> x_;
   MarkingStyle marking_;
+  QList<QRectF> arcs_;
   int cursorX_ = 0;
 };
 
