@@ -20,8 +20,8 @@
 #include "ui/kit/widgets/palette.h"
 #include "ui/kit/widgets/settingsentry.h"
 #include "ui/kit/widgets/syllabledelegate.h"
-#include "ui/kit/worksheet/worksheet.h"
 #include "ui/kit/windowhost.h"
+#include "ui/kit/worksheet/worksheet.h"
 #include "ui/main/mainwindow.h"
 
 namespace tbx {

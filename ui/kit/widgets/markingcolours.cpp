@@ -11,9 +11,7 @@ namespace {
 
 using Linear = std::array<qreal, 3>;
 
-qreal ToLinear(qreal c) {
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+qreal ToLinear(qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 qreal FromLinear(qreal v) {
   v = std::clamp<qreal>(v, 0.0, 1.0);
@@ -139,8 +137,8 @@ std::pair<QColor, QColor> MarkingPairOn(const QColor& first, const QColor& secon
   // Too alike for some reader: the one that looks darker to a red-green blind reader is taken
   // darker still (or lighter on a dark field), step by step, until lightness tells them apart.
   const bool darken = RelativeLuminance(background) > 0.18;
-  const bool moveFirst = (LabOf(SimulateDeuteranopia(a)).l < LabOf(SimulateDeuteranopia(b)).l) ==
-                         darken;
+  const bool moveFirst =
+      (LabOf(SimulateDeuteranopia(a)).l < LabOf(SimulateDeuteranopia(b)).l) == darken;
   QColor& moved = moveFirst ? a : b;
   const QColor target = darken ? QColor(Qt::black) : QColor(Qt::white);
   const QColor start = moved;
@@ -151,6 +149,15 @@ std::pair<QColor, QColor> MarkingPairOn(const QColor& first, const QColor& secon
                              start.blueF() + t * (target.blueF() - start.blueF()));
   }
   return {a, b};
+}
+
+QColor MarkingGround(const QColor& background) {
+  // Two readable colours need twice the room of one: black or white has to reach about 9:1.
+  constexpr qreal kRoom = 9.0;
+  if (ContrastRatio(Qt::black, background) >= kRoom ||
+      ContrastRatio(Qt::white, background) >= kRoom)
+    return background.toRgb();
+  return QColor(Qt::white);
 }
 
 bool PairReadableAsChosen(const QColor& first, const QColor& second, const QColor& background) {

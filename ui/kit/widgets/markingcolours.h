@@ -36,6 +36,11 @@ QColor ReadableOn(const QColor& colour, const QColor& background,
 std::pair<QColor, QColor> MarkingPairOn(const QColor& first, const QColor& second,
                                         const QColor& background);
 
+// Where the pair is to be drawn on this background: the background itself, or, on a middle tone
+// against which no two colours can both be readable and different (a saturated red or the blue
+// of a selected row), a light plate under the marked text.
+QColor MarkingGround(const QColor& background);
+
 // The pair stays as the teacher chose it on this background.
 bool PairReadableAsChosen(const QColor& first, const QColor& second, const QColor& background);
 

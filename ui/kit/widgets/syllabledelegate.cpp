@@ -7,14 +7,16 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/kit/widgets/markingcolours.h"
+
 namespace tbx {
 
 SyllableItemDelegate::SyllableItemDelegate(QAbstractItemView* view, SyllablesOf syllablesOf)
     : QStyledItemDelegate(view), view_(view), syllablesOf_(std::move(syllablesOf)) {}
 
 void SyllableItemDelegate::SetMarking(const MarkingStyle& style) {
-  const bool resized = (style.marking == SyllableMarking::Arcs) !=
-                       (style_.marking == SyllableMarking::Arcs);
+  const bool resized =
+      (style.marking == SyllableMarking::Arcs) != (style_.marking == SyllableMarking::Arcs);
   style_ = style;
   // A list of uniform rows keeps its row height until it lays its items out again.
   if (resized) view_->doItemsLayout();
@@ -58,8 +60,17 @@ void SyllableItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   painter->setFont(opt.font);
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setClipRect(option.rect);
+  QColor textColour = ink;
+  const QColor ground = MarkingGround(background);
+  if (style_.marking == SyllableMarking::Colours && ground != background) {
+    // On the selection's middle tone no two colours read well: the row's text stands on a light
+    // plate, and the selection shows as the frame around it.
+    painter->fillRect(QRectF(option.rect).adjusted(2, 2, -2, -2), ground);
+    textColour = option.palette.color(group, QPalette::Text);
+    background = ground;
+  }
   PaintSyllableText(*painter, area, Qt::AlignLeft | Qt::AlignVCenter, false, text,
-                    style_.On(background), ink);
+                    style_.On(background), textColour);
   painter->restore();
 }
 

@@ -5,11 +5,11 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -110,10 +110,10 @@ QList<int> ColourIndices(const SyllableText& text) {
 // ends below its line.
 struct LaidOut {
   QList<std::pair<int, int>> lines;
-  qreal pitch = 0;        // from one baseline to the next
-  qreal inkTop = 0;       // the first line's highest ink above its baseline (negative)
-  qreal below = 0;        // the last line's lowest mark (ink or arc) below its baseline
-  qreal height = 0;       // from the first line's top to the lowest mark of the last line
+  qreal pitch = 0;   // from one baseline to the next
+  qreal inkTop = 0;  // the first line's highest ink above its baseline (negative)
+  qreal below = 0;   // the last line's lowest mark (ink or arc) below its baseline
+  qreal height = 0;  // from the first line's top to the lowest mark of the last line
 };
 
 LaidOut Lay(QPainter& painter, qreal width, bool wrap, const SyllableText& text, bool arcs) {
@@ -133,9 +133,9 @@ LaidOut Lay(QPainter& painter, qreal width, bool wrap, const SyllableText& text,
     // Every line keeps the room its arcs need above the next line.
     l.pitch += deepest - fm.descent();
     l.below = deepest;
-    const QRectF first = SyllableInk(painter, text.text.mid(l.lines.first().first,
-                                                            l.lines.first().second -
-                                                                l.lines.first().first));
+    const QRectF first = SyllableInk(
+        painter,
+        text.text.mid(l.lines.first().first, l.lines.first().second - l.lines.first().first));
     if (!first.isEmpty()) l.inkTop = first.top();
   }
   l.height = (l.lines.size() - 1) * l.pitch + fm.ascent() + l.below;
@@ -188,8 +188,8 @@ QRectF PaintSyllableArc(QPainter& painter, const QFontMetricsF& fm, qreal x0, qr
   const QRectF ellipse(x0 + inset, middle - arc.depth, x1 - x0 - 2 * inset, 2 * arc.depth);
   painter.drawArc(ellipse, 180 * 16, 180 * 16);
   painter.restore();
-  return QRectF(ellipse.left() - arc.pen / 2.0, middle - arc.pen / 2.0,
-                ellipse.width() + arc.pen, arc.depth + arc.pen);
+  return QRectF(ellipse.left() - arc.pen / 2.0, middle - arc.pen / 2.0, ellipse.width() + arc.pen,
+                arc.depth + arc.pen);
 }
 
 QColor CharacterColour(const SyllableText& text, int i, const MarkingStyle& style,

@@ -225,8 +225,7 @@ class TaskLayout {
             colour = row.at(c).open ? marking_.first : marking_.second;
           else if (marking_.marking == SyllableMarking::Colours)
             colour = marking_.first;
-          PaintSyllable(p, box.adjusted(rule_, rule_, -rule_, -rule_), row.at(c).syllable,
-                        colour);
+          PaintSyllable(p, box.adjusted(rule_, rule_, -rule_, -rule_), row.at(c).syllable, colour);
         }
       });
     }
