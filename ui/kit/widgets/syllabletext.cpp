@@ -314,18 +314,19 @@ QList<SyllableBox> PaintSyllableText(QPainter& painter, const QRectF& rect, Qt::
     } else if (alignment & Qt::AlignVCenter) {
       y = rect.top() + (rect.height() - l.height) / 2.0;
     }
-    if (!arcs) return y;
-    const qreal over = y + l.height - rect.bottom();
-    const qreal room = y + fm.ascent() + l.inkTop - rect.top();
-    if (over > 0 && room > 0) y -= std::min(over, room);
-    return y;
+    if (!arcs || y + l.height <= rect.bottom()) return y;
+    // From the highest ink to the lowest arc, centred: as much room above the text as below.
+    const qreal above = fm.ascent() + l.inkTop;
+    const qreal block = l.height - above;
+    return std::min(y, rect.top() + (rect.height() - block) / 2.0 - above);
   };
   qreal y = place();
   for (int tries = 0; arcs && tries < 4; ++tries) {
     const qreal needed = l.height - (fm.ascent() + l.inkTop);
-    const qreal over = y + l.height - rect.bottom();
-    if (over <= 0.01 || needed <= 0) break;
-    const qreal scale = std::max<qreal>(0.6, (needed - over) / needed * 0.98);
+    // A pixel of the field stays free above the ink and below the arc.
+    const qreal room = rect.height() - 2.0;
+    if (y + l.height <= rect.bottom() + 0.01 || needed <= 0 || needed <= room) break;
+    const qreal scale = std::max<qreal>(0.6, room / needed * 0.98);
     painter.setFont(Scaled(painter.font(), scale));
     l = Lay(painter, rect.width(), wrap, text, arcs);
     fm = QFontMetricsF(painter.font(), painter.device());
