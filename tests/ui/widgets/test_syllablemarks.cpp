@@ -129,6 +129,8 @@ class SyllableMarksTest : public QObject {
   void wordBoxArcsBelowInkAndInsideTheBox();
   void cardArcStaysOnTheCard_data();
   void cardArcStaysOnTheCard();
+  void answerFieldShowsTheWordsSyllables_data();
+  void answerFieldShowsTheWordsSyllables();
   void sheetArcsCrossNoInk_data();
   void sheetArcsCrossNoInk();
 };
@@ -356,6 +358,62 @@ void SyllableMarksTest::cardArcStaysOnTheCard() {
     gap |= state == 3;
   }
   QVERIFY2(gap, "no arc below the ink in the card's middle");
+}
+
+void SyllableMarksTest::answerFieldShowsTheWordsSyllables_data() {
+  QTest::addColumn<SyllableMarking>("marking");
+  QTest::addColumn<QString>("word");  // the learning word; empty for a pseudo-word string
+  QTest::newRow("colours") << SyllableMarking::Colours << "Py-ja-ma";
+  QTest::newRow("arcs") << SyllableMarking::Arcs << "Py-ja-ma";
+  QTest::newRow("pseudo-word, colours") << SyllableMarking::Colours << "";
+  QTest::newRow("pseudo-word, arcs") << SyllableMarking::Arcs << "";
+}
+
+void SyllableMarksTest::answerFieldShowsTheWordsSyllables() {
+  QFETCH(SyllableMarking, marking);
+  QFETCH(QString, word);
+  test::WorkDir dir;
+  Preferences prefs;
+  // An answer field of the search training: black on grey, 18 points, 33 pixels high.
+  QLabel field(QStringLiteral("Pyjämo"));
+  field.resize(193, 33);
+  field.setAlignment(Qt::AlignCenter);
+  field.setFont(Font("MS Sans Serif", 18));
+  field.setStyleSheet("QLabel { color: black; background-color: rgb(224,224,224); }");
+  const QImage plain = field.grab().toImage();
+  new SyllableArcOverlay(&field, prefs, [word](const QString& text) {
+    return word.isEmpty() ? SyllableText::Plain(text) : SyllableText::FromWordSeries(text, word);
+  });
+  QVERIFY(!prefs.SetMarking(marking));
+  const QImage marked = field.grab().toImage();
+  if (word.isEmpty()) {
+    QCOMPARE(marked, plain);  // no breaks known: the field as it always was
+    return;
+  }
+  if (marking == SyllableMarking::Colours) {
+    const MarkingStyle shown = MarkingStyle::FromPreferences(prefs).On(QColor(224, 224, 224));
+    int second = 0;
+    for (int y = 0; y < marked.height(); ++y)
+      for (int x = 0; x < marked.width(); ++x) second += marked.pixel(x, y) == shown.second.rgb();
+    QVERIFY(second > 10);  // "jä"
+    return;
+  }
+  // Three arcs, the lowest ink of the field above its bottom edge.
+  int lowest = -1;
+  for (int y = 0; y < marked.height(); ++y)
+    for (int x = 0; x < marked.width(); ++x)
+      if (Dark(marked.pixel(x, y))) lowest = y;
+  QVERIFY(lowest > marked.height() / 2);
+  QVERIFY(lowest < marked.height() - 1);
+  int runs = 0;
+  bool inRun = false;
+  for (int x = 0; x < marked.width(); ++x) {
+    bool arc = false;
+    for (int y = marked.height() - 9; y < marked.height(); ++y) arc |= Dark(marked.pixel(x, y));
+    runs += arc && !inRun;
+    inRun = arc;
+  }
+  QCOMPARE(runs, 3);
 }
 
 void SyllableMarksTest::sheetArcsCrossNoInk_data() {

@@ -427,14 +427,20 @@ void SyllableLabel::paintEvent(QPaintEvent* event) {
                     palette().color(foregroundRole()));
 }
 
-SyllableArcOverlay::SyllableArcOverlay(QLabel* label, Preferences& preferences)
-    : QWidget(label), label_(label), preferences_(preferences) {
+SyllableArcOverlay::SyllableArcOverlay(QLabel* label, Preferences& preferences,
+                                       SyllablesOf syllablesOf)
+    : QWidget(label),
+      label_(label),
+      preferences_(preferences),
+      syllablesOf_(std::move(syllablesOf)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setGeometry(label->rect());
   label->installEventFilter(this);
   connect(&preferences, &Preferences::changed, this, [this](const QString& key) {
-    if (key == Preferences::kMarking) update();
+    if (key == Preferences::kMarking || key == Preferences::kFirstColour ||
+        key == Preferences::kSecondColour)
+      update();
   });
 }
 
@@ -446,7 +452,14 @@ bool SyllableArcOverlay::eventFilter(QObject* watched, QEvent* event) {
 
 void SyllableArcOverlay::paintEvent(QPaintEvent*) {
   const QString text = label_->text();
-  if (text.isEmpty() || preferences_.Marking() != SyllableMarking::Arcs) return;
+  MarkingStyle style = MarkingStyle::FromPreferences(preferences_);
+  if (text.isEmpty() || style.marking == SyllableMarking::Off) return;
+  // A card is one syllable and gets arcs only; an answer field has the syllables it is told.
+  if (!syllablesOf_ && style.marking != SyllableMarking::Arcs) return;
+  const SyllableText syllables =
+      syllablesOf_ ? syllablesOf_(text)
+                   : SyllableText{text, {{0, static_cast<int>(text.size())}}, true};
+  if (syllables.syllables.isEmpty() || syllables.text != text) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(label_->font());
@@ -473,19 +486,18 @@ void SyllableArcOverlay::paintEvent(QPaintEvent*) {
   const QRectF drawn = SyllableInk(painter, text).translated(x, baseline);
   if (drawn.isEmpty()) return;
   const qreal arcBottom = baseline + std::max<qreal>(0.0, drawn.bottom() - baseline) + ArcReach(fm);
-  if (arcBottom <= area.bottom()) {
+  if (style.marking == SyllableMarking::Arcs && syllables.syllables.size() == 1 &&
+      arcBottom <= area.bottom()) {
     PaintSyllableArc(painter, fm, x, x + width, baseline, ink, text);
     return;
   }
-  // The arc would leave the card: the label's text gives way to the same text drawn higher, or a
-  // little smaller, with its arc. Only the text's own spot is covered, so the card's frame and
-  // any focus mark around it stay as the card drew them.
-  const QColor card = label_->palette().color(label_->backgroundRole());
-  painter.fillRect(drawn.adjusted(-2, -2, 2, 2).intersected(area), card);
-  MarkingStyle arcs;
-  arcs.marking = SyllableMarking::Arcs;
-  const SyllableText one{text, {{0, static_cast<int>(text.size())}}, true};
-  PaintSyllableText(painter, area.adjusted(0, 1, 0, -1), align, false, one, arcs, ink);
+  // The label's text gives way to the same text marked: in colours at the same place, or with
+  // arcs, higher or a little smaller where the arcs would leave the label. Only the text's own
+  // spot is covered, so the frame and any focus mark around it stay as the label drew them.
+  const QColor field = label_->palette().color(label_->backgroundRole());
+  painter.fillRect(drawn.adjusted(-2, -2, 2, 2).intersected(area), field);
+  PaintSyllableText(painter, area.adjusted(0, 1, 0, -1), align, false, syllables, style.On(field),
+                    ink);
 }
 
 void FollowMarking(Preferences& preferences, SyllableLabel* label) {

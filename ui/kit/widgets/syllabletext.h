@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <utility>
 
 #include "data/preferences/preferences.h"
@@ -123,10 +124,15 @@ class SyllableLabel : public QLabel {
 // label while the teacher chose arcs, below the syllable's ink and inside the label: where the arc
 // would not fit, the text is drawn again higher or a little smaller. Colours are left out: one
 // syllable has nothing to alternate, and its own colour keeps the card readable.
+//
+// With syllablesOf given, the overlay marks a label whose text has several syllables (an answer
+// field), in colours or with arcs as the teacher chose: syllablesOf tells the syllables of the
+// label's text now, and a text it gives none for stays as the label drew it.
 class SyllableArcOverlay : public QWidget {
   Q_OBJECT
  public:
-  SyllableArcOverlay(QLabel* label, Preferences& preferences);
+  using SyllablesOf = std::function<SyllableText(const QString&)>;
+  SyllableArcOverlay(QLabel* label, Preferences& preferences, SyllablesOf syllablesOf = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +141,7 @@ class SyllableArcOverlay : public QWidget {
  private:
   QLabel* label_;
   Preferences& preferences_;
+  SyllablesOf syllablesOf_;
 };
 
 // Gives the label the marking stored now and again whenever the teacher changes it.
