@@ -19,7 +19,9 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/palette.h"
 #include "ui/kit/widgets/settingsentry.h"
+#include "ui/kit/widgets/syllabledelegate.h"
 #include "ui/kit/windowhost.h"
+#include "ui/kit/worksheet/worksheet.h"
 #include "ui/main/mainwindow.h"
 
 namespace tbx {
@@ -43,6 +45,13 @@ void MainWindow::BuildListPanel() {
   Liste1->setStyleSheet(
       QStringLiteral("QListWidget { background-color: %1; }").arg(palette::kPaperYellow.name()));
   Liste1->setUniformItemSizes(true);
+  // The rows show their syllables as the series display does.
+  auto* rows = new SyllableItemDelegate(Liste1, [this](const QModelIndex& index) {
+    const QList<ListLine>& sheet = series().sheet();
+    return index.row() < sheet.size() ? LineSyllables(sheet.at(index.row())) : SyllableText();
+  });
+  Liste1->setItemDelegate(rows);
+  FollowMarking(host().data().preferences, rows);
   PlaceTw(Liste1, kParkedLeft, kListTop, 9135, 6645);
   // Worksheets of the list: as PDF or in a preview, in the layout chosen in the settings.
   worksheets_ = std::make_unique<WorksheetActions>(

@@ -108,6 +108,13 @@ QWidget* SettingsPanel::BuildMarkingSection() {
   firstColour->setObjectName(QStringLiteral("firstColour"));
   secondColour = new QPushButton(QStringLiteral("Zweite Farbe …"), section);
   secondColour->setObjectName(QStringLiteral("secondColour"));
+  // The colours stay as chosen; where one would be hard to read, the program says so here.
+  const QString darkened = QStringLiteral(
+      "Wo eine Farbe auf ihrem Hintergrund zu hell wäre oder die beiden Farben zu ähnlich "
+      "aussähen (auch für Kinder mit Rot-Grün-Schwäche), zeichnet das Programm sie dort "
+      "dunkler. Gespeichert bleibt die gewählte Farbe.");
+  firstColour->setToolTip(darkened);
+  secondColour->setToolTip(darkened);
   colours->addWidget(firstColour);
   colours->addWidget(secondColour);
   colours->addStretch(1);

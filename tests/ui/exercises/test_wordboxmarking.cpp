@@ -40,11 +40,13 @@ void WordBoxMarkingTest::solvedWordShowsColoursUntilTheNextWord() {
   style.marking = SyllableMarking::Colours;
   box.ShowMarked(style);
   const QImage marked = box.grab().toImage();
-  QVERIFY(Count(marked, qRgb(255, 0, 0)) > 20);  // "na"
-  QVERIFY(Count(marked, qRgb(0, 0, 255)) > 20);  // "Ba" and "ne"
-  QCOMPARE(Count(plain, qRgb(255, 0, 0)), 0);
+  // The colours as they read on the box's pale yellow.
+  const MarkingStyle shown = style.On(box.palette().color(QPalette::Window));
+  QVERIFY(Count(marked, shown.second.rgb()) > 20);  // "na"
+  QVERIFY(Count(marked, shown.first.rgb()) > 20);   // "Ba" and "ne"
+  QCOMPARE(Count(plain, shown.second.rgb()), 0);
   box.ShowLetters("Ti-ger", Positions("Ti-ger"));
-  QCOMPARE(Count(box.grab().toImage(), qRgb(255, 0, 0)), 0);
+  QCOMPARE(Count(box.grab().toImage(), shown.second.rgb()), 0);
 }
 
 void WordBoxMarkingTest::solvedWordShowsOneArcPerSyllable() {

@@ -109,11 +109,12 @@ void SettingsWiringTest::markingReachesTheSeriesDisplay() {
   test::Click(h, "Befehl1");
   QCOMPARE(display->syllables().text, display->text());
   QCOMPARE(display->syllables().SyllableStrings().join(' ') + ' ', display->text());
-  // The display shows blue and red.
+  // The display shows the first colour, as dark as it has to be on the cyan field.
+  const QRgb first = MarkingStyle().On(QColor(0, 255, 255)).first.rgb();
   const QImage image = display->grab().toImage();
   int blue = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == qRgb(0, 0, 255);
+    for (int x = 0; x < image.width(); ++x) blue += image.pixel(x, y) == first;
   QVERIFY(blue > 20);
 }
 

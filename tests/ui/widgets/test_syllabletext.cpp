@@ -268,12 +268,14 @@ void SyllableTextTest::labelPaintsColours() {
   label.SetMarking(style);
   label.SetSyllables(SyllableText::FromHyphenated("Ba-na-ne"));
   const QImage image = label.grab().toImage();
+  // The colours as they read on the label's own field.
+  const MarkingStyle shown = style.On(QColor(0, 255, 255));
   int blue = 0, red = 0, cyan = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QRgb c = image.pixel(x, y);
-      if (c == qRgb(0, 0, 255)) ++blue;
-      if (c == qRgb(255, 0, 0)) ++red;
+      if (c == shown.first.rgb()) ++blue;
+      if (c == shown.second.rgb()) ++red;
       if (c == qRgb(0, 255, 255)) ++cyan;
     }
   QVERIFY(blue > 20);

@@ -8,6 +8,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/syllabletext.h"
 #include "ui/kit/windowhost.h"
 
 namespace tbx {
@@ -64,6 +65,9 @@ SyllableCarpet::SyllableCarpet(WindowHost& host)
   // Feedback in the window: the stars stand in the free band between the tiles and the carpet.
   // The message stands in the same band, left of the stars: the word and the carpet stay in view.
   EnableInlineAnswers(QRect(7200, 615, 2900, 385), QRect(120, 615, 7080, 385));
+  connect(&host.data().preferences, &Preferences::changed, this, [this](const QString& key) {
+    if (key == Preferences::kMarking) update();
+  });
 }
 
 void SyllableCarpet::StartBoard() {
@@ -121,14 +125,33 @@ void SyllableCarpet::paintEvent(QPaintEvent* e) {
   p.setFont(font());
   p.setPen(palette().color(QPalette::WindowText));
   const QStringList& cells = board_.cells();
+  // Every cell holds one syllable: arcs under it when the teacher chose them, and no colours, as
+  // on the memory cards (one syllable has nothing to alternate).
+  const bool arcs = host().data().preferences.Marking() == SyllableMarking::Arcs;
+  MarkingStyle style;
+  style.marking = SyllableMarking::Arcs;
+  if (arcs) p.setRenderHint(QPainter::Antialiasing);
+  cellArcs_.fill(QRectF(), CarpetBoard::kCells);
   for (int k = 0; k < CarpetBoard::kCells; ++k) {
     QColor fill = k % 2 == 0 ? palette::kCyan : palette::kRed;
     if (board_.IsMarked(k)) fill = palette::kYellow;
     const QRect cell = ToPixels(CarpetBoard::CellRect(k));
     p.fillRect(cell, fill);
     const QPoint at = CarpetBoard::TextOrigin(k);
+    const QString syllable = cells.value(k);
+    if (arcs && !syllable.isEmpty()) {
+      // From the cell's text origin down to one pixel above the cell's edge.
+      const QRectF room(Tw(at.x()), Tw(at.y()), cell.right() - Tw(at.x()),
+                        cell.bottom() - Tw(at.y()));
+      const SyllableText one{syllable, {{0, static_cast<int>(syllable.size())}}, true};
+      const QList<SyllableBox> boxes =
+          PaintSyllableText(p, room, Qt::AlignLeft | Qt::AlignTop, false, one, style,
+                            palette().color(QPalette::WindowText));
+      if (!boxes.isEmpty()) cellArcs_[k] = boxes.first().arc;
+      continue;
+    }
     p.drawText(QRect(Tw(at.x()), Tw(at.y()), cell.width(), cell.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, cells.value(k));
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, syllable);
   }
 }
 

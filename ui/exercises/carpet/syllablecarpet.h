@@ -1,6 +1,9 @@
 // The syllable carpet: click a word's syllables in order on a 5 x 5 board.
 #pragma once
 
+#include <QList>
+#include <QRectF>
+
 #include "data/carpet.h"
 #include "ui/exercises/boards/boardexercise.h"
 #include "ui/kit/widgets/tile.h"
@@ -17,6 +20,8 @@ class SyllableCarpet : public BoardExercise {
   explicit SyllableCarpet(WindowHost& host);
 
   const CarpetBoard& board() const { return board_; }
+  // Where each cell's arc was last painted (pixels of the window); empty without arcs.
+  const QList<QRectF>& cellArcs() const { return cellArcs_; }
 
   // Routines of the window, also reachable from tests.
   void NextCarpetWord();
@@ -35,6 +40,7 @@ class SyllableCarpet : public BoardExercise {
   void ShowSyllablesLeft();
 
   CarpetBoard board_;
+  QList<QRectF> cellArcs_;
 
   widgets::Tile* Bild1;         // red cross: close the window
   widgets::Tile* Bild3;         // chequered flag: skip to the next word

@@ -78,6 +78,8 @@ SearchTraining::SearchTraining(WindowHost& host)
   target->setObjectName(QStringLiteral("Bezeichnung11"));
   PlaceTw(target, 480, 1560, 8175, 735);
   FollowMarking(host.data().preferences, target);
+  // The time bar lies over the field's lowest pixel; its arcs end two pixels above the bar.
+  target->SetMarkClearance(Tw(1560 + 735 - 2280) + 2);
   Bezeichnung11 = target;
   SetColours(Bezeichnung11, palette::kRed, palette::kPaperYellow);
   Bezeichnung11->setAlignment(Qt::AlignCenter);

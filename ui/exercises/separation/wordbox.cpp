@@ -49,6 +49,7 @@ void WordBox::ShowLetters(const QString& text, const std::vector<int>& xTw) {
   text_ = text;
   x_ = xTw;
   marking_.marking = SyllableMarking::Off;
+  arcs_.clear();
   update();
   widgets::NotePartsChanged(this);
 }
@@ -71,22 +72,39 @@ void WordBox::paintEvent(QPaintEvent*) {
   p.setFont(font());
   const QColor ink = palette().color(QPalette::WindowText);
   p.setPen(ink);
-  const int top = Tw(100);
   const int n = std::min(static_cast<int>(text_.size()), static_cast<int>(x_.size()));
   const SyllableText syllables = SyllableText::AroundHyphens(text_.left(n));
+  const QFontMetricsF fm(font(), this);
+  const bool arcs = marking_.marking == SyllableMarking::Arcs;
+  // Letters stand where the exercise placed them; a solved word with arcs rises as far as its
+  // arcs need to stay inside the box, never above the box's top.
+  qreal top = Tw(100);
+  if (arcs) {
+    qreal lowest = 0;
+    qreal highest = 0;
+    for (const auto& [b, e] : syllables.syllables) {
+      const QRectF inkRect = SyllableInk(p, text_.mid(b, e - b));
+      lowest = std::max(lowest, std::max<qreal>(0.0, inkRect.bottom()) + ArcReach(fm));
+      highest = std::min(highest, inkRect.top());
+    }
+    const qreal over = top + fm.ascent() + lowest - (height() - 1);
+    const qreal room = top + fm.ascent() + highest - 1;
+    if (over > 0) top -= std::clamp<qreal>(over, 0.0, std::max<qreal>(0.0, room));
+  }
+  const MarkingStyle style = marking_.On(palette().color(QPalette::Window));
   for (int i = 0; i < n; ++i) {
-    const QRect r(Tw(x_[static_cast<std::size_t>(i)]), top, width(), height());
-    p.setPen(CharacterColour(syllables, i, marking_, ink));
+    const QRectF r(Tw(x_[static_cast<std::size_t>(i)]), top, width(), height());
+    p.setPen(CharacterColour(syllables, i, style, ink));
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString(text_.at(i)));
   }
-  if (marking_.marking != SyllableMarking::Arcs) return;
-  const QFontMetricsF fm(font(), this);
+  if (!arcs) return;
   p.setRenderHint(QPainter::Antialiasing);
+  arcs_.clear();
   for (const auto& [b, e] : syllables.syllables) {
     const qreal x0 = Tw(x_[static_cast<std::size_t>(b)]);
     const qreal x1 =
         Tw(x_[static_cast<std::size_t>(e - 1)]) + fm.horizontalAdvance(text_.at(e - 1));
-    PaintSyllableArc(p, fm, x0, x1, top + fm.ascent(), ink);
+    arcs_.append(PaintSyllableArc(p, fm, x0, x1, top + fm.ascent(), ink, text_.mid(b, e - b)));
   }
 }
 

@@ -24,6 +24,8 @@ class WordBox : public QWidget, public widgets::PaintedParts {
   // solved word, so that the marking never gives the answer away.
   void ShowMarked(const MarkingStyle& style);
   const QString& shownText() const { return text_; }
+  // The arcs' strokes as last painted, in pixels of the box.
+  const QList<QRectF>& arcs() const { return arcs_; }
 
   // The cutting cursor Linie1: both ends at x (twips in the box).
   void MoveCursor(int xTw);
@@ -71,6 +73,7 @@ class WordBox : public QWidget, public widgets::PaintedParts {
   QString text_;
   std::vector<int> x_;
   MarkingStyle marking_;
+  QList<QRectF> arcs_;
   int cursorX_ = 0;
   int gap_ = 0;
 };

@@ -27,6 +27,13 @@ std::array<widgets::Tile*, 10> TimedExercise::MakeAnswerFields(int first, const 
     PlaceTw(f, pos[k][0], pos[k][1], pos[k][2], 495);
     f->SetColours(Qt::black, palette::kWindowGrey);
     f->setFont(widgets::PointFont(QStringLiteral("MS Sans Serif"), 18));
+    // In word mode the answers are the learning word and its look-alikes: they show the word's
+    // syllables as the target does, so that the child compares like with like. Pseudo-word
+    // strings carry no breaks and stay plain.
+    new SyllableArcOverlay(f, host().data().preferences, [this](const QString& text) {
+      const QString word = session_.targetWord();
+      return word.isEmpty() ? SyllableText::Plain(text) : SyllableText::FromWordSeries(text, word);
+    });
     fields[k] = f;
   }
   return fields;

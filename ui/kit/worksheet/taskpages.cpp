@@ -41,6 +41,7 @@ class TaskLayout {
         sheet_(sheet),
         content_(*sheet.designed),
         style_(style),
+        marking_(style.marking.On(Qt::white)),
         font_(TaskFont(style)),
         fm_(font_, &device),
         width_(device.width()),
@@ -88,7 +89,7 @@ class TaskLayout {
       Add(h + gap(), [this, text, indent, h](QPainter& p, qreal top) {
         p.setFont(font_);
         PaintSyllableText(p, QRectF(indent, top, width_ - 2 * indent, h),
-                          Qt::AlignLeft | Qt::AlignTop, true, text, style_.marking, ink_);
+                          Qt::AlignLeft | Qt::AlignTop, true, text, marking_, ink_);
       });
     }
   }
@@ -116,7 +117,7 @@ class TaskLayout {
       Add(line + gap() * 0.5, [this, key, indent, line](QPainter& p, qreal top) {
         p.setFont(font_);
         PaintSyllableText(p, QRectF(indent, top, width_ - 2 * indent, line),
-                          Qt::AlignLeft | Qt::AlignTop, false, key, style_.marking, ink_);
+                          Qt::AlignLeft | Qt::AlignTop, false, key, marking_, ink_);
       });
     }
   }
@@ -142,10 +143,10 @@ class TaskLayout {
             x += room;
             continue;
           }
-          p.setPen(SyllableColour(style_.marking, k, ink_));
+          p.setPen(SyllableColour(marking_, k, ink_));
           p.drawText(QPointF(x, baseline), s);
-          if (style_.marking.marking == SyllableMarking::Arcs)
-            PaintSyllableArc(p, fm_, x, x + w, baseline, ink_);
+          if (marking_.marking == SyllableMarking::Arcs)
+            PaintSyllableArc(p, fm_, x, x + w, baseline, ink_, s);
           x += w;
         }
       });
@@ -213,7 +214,6 @@ class TaskLayout {
           r % perConsonant == 0 ? content_.carpetRows.value(r / perConsonant) : QString();
       Add(height, [this, row, head, font, cell, height, grey](QPainter& p, qreal top) {
         p.setFont(font);
-        const QFontMetricsF fm(font, &device_);
         p.setPen(grey);
         p.drawText(QRectF(0, top, cell, height), Qt::AlignCenter, head);
         for (int c = 0; c < row.size(); ++c) {
@@ -222,17 +222,10 @@ class TaskLayout {
           p.drawRect(box);
           QColor colour = ink_;
           if (content_.openClosed)
-            colour = row.at(c).open ? style_.marking.first : style_.marking.second;
-          else if (style_.marking.marking == SyllableMarking::Colours)
-            colour = style_.marking.first;
-          p.setPen(colour);
-          p.drawText(box, Qt::AlignCenter, row.at(c).syllable);
-          if (style_.marking.marking == SyllableMarking::Arcs) {
-            const qreal w = fm.horizontalAdvance(row.at(c).syllable);
-            const qreal x0 = box.center().x() - w / 2;
-            const qreal baseline = box.center().y() - fm.height() / 2 + fm.ascent();
-            PaintSyllableArc(p, fm, x0, x0 + w, baseline, ink_);
-          }
+            colour = row.at(c).open ? marking_.first : marking_.second;
+          else if (marking_.marking == SyllableMarking::Colours)
+            colour = marking_.first;
+          PaintSyllable(p, box.adjusted(rule_, rule_, -rule_, -rule_), row.at(c).syllable, colour);
         }
       });
     }
@@ -260,18 +253,25 @@ class TaskLayout {
             p.drawLine(corner - QPointF(0, mark), corner + QPointF(0, mark));
           }
           const QColor colour =
-              style_.marking.marking == SyllableMarking::Colours ? style_.marking.first : ink_;
-          p.setPen(colour);
-          p.drawText(box, Qt::AlignCenter, row.at(c));
-          if (style_.marking.marking == SyllableMarking::Arcs) {
-            const qreal w = fm_.horizontalAdvance(row.at(c));
-            const qreal x0 = box.center().x() - w / 2;
-            const qreal baseline = box.center().y() - fm_.height() / 2 + fm_.ascent();
-            PaintSyllableArc(p, fm_, x0, x0 + w, baseline, ink_);
-          }
+              marking_.marking == SyllableMarking::Colours ? marking_.first : ink_;
+          PaintSyllable(p, box.adjusted(rule_, rule_, -rule_, -rule_), row.at(c), colour);
         }
       });
     }
+  }
+
+  // One syllable centred in its cell or card; with arcs it rises or shrinks to keep its arc inside.
+  void PaintSyllable(QPainter& p, const QRectF& box, const QString& syllable,
+                     const QColor& colour) {
+    if (marking_.marking != SyllableMarking::Arcs) {
+      p.setPen(colour);
+      p.drawText(box, Qt::AlignCenter, syllable);
+      return;
+    }
+    MarkingStyle arcs;
+    arcs.marking = SyllableMarking::Arcs;
+    const SyllableText one{syllable, {{0, static_cast<int>(syllable.size())}}, true};
+    PaintSyllableText(p, box, Qt::AlignCenter, false, one, arcs, colour);
   }
 
   int Paginate() {
@@ -335,6 +335,8 @@ class TaskLayout {
   const Worksheet& sheet_;
   const SheetContent& content_;
   const WorksheetStyle& style_;
+  // The teacher's colours as they are printed on white paper.
+  const MarkingStyle marking_;
   const QFont font_;
   const QFontMetricsF fm_;
   const qreal width_;

@@ -41,7 +41,16 @@ QString Quoted(const QString& path) {
   return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
-int PaintClassic(QPainter& painter, QPagedPaintDevice& device, const Worksheet& sheet) {
+// The first n characters of a line with the syllables that lie in them.
+SyllableText FirstCharacters(const SyllableText& line, int n) {
+  SyllableText t{line.text.left(n), {}, line.restartEachWord};
+  for (const auto& [b, e] : line.syllables)
+    if (b < n) t.syllables.append({b, std::min(e, n)});
+  return t;
+}
+
+int PaintClassic(QPainter& painter, QPagedPaintDevice& device, const Worksheet& sheet,
+                 const MarkingStyle& marking) {
   QFont font(QStringLiteral("Courier New"));
   font.setPointSize(kClassicPointSize);
   painter.setFont(font);
@@ -53,23 +62,31 @@ int PaintClassic(QPainter& painter, QPagedPaintDevice& device, const Worksheet& 
   int pages = 1;
   qreal y = 0;
   bool pageUsed = false;
-  const auto printLine = [&](int column, const QString& text) {
+  const auto printLine = [&](int column, const SyllableText& text) {
     if (pageUsed && y + lineHeight > pageHeight) {
       device.newPage();
       ++pages;
       y = 0;
       pageUsed = false;
     }
-    if (!text.isEmpty()) {
-      painter.drawText(QPointF(column * fm.averageCharWidth(), y + fm.ascent()), text);
+    if (!text.text.isEmpty()) {
+      // Marked or not, every character keeps its column: the colours change no place, and the
+      // arcs hang into the empty line that follows each line of the list.
+      const qreal x = column * fm.averageCharWidth();
+      if (marking.marking == SyllableMarking::Off) {
+        painter.drawText(QPointF(x, y + fm.ascent()), text.text);
+      } else {
+        PaintSyllableText(painter, QRectF(x, y, device.width() - x, lineHeight * 2),
+                          Qt::AlignLeft | Qt::AlignTop, false, text, marking, Qt::black);
+      }
     }
     y += lineHeight;
     pageUsed = true;
   };
-  printLine(0, QString());
+  printLine(0, SyllableText());
   for (const SyllableText& line : sheet.lines) {
-    printLine(0, QString());
-    printLine(kClassicColumn, line.text.left(width));
+    printLine(0, SyllableText());
+    printLine(kClassicColumn, FirstCharacters(line, width));
   }
   return pages;
 }
@@ -112,6 +129,7 @@ int PaintChildren(QPainter& painter, QPagedPaintDevice& device, const Worksheet&
   }
 
   const QColor ink(Qt::black);
+  const MarkingStyle paper = style.marking.On(Qt::white);
   const qreal rule = std::max<qreal>(1.0, device.logicalDpiY() / 150.0);
   for (int p = 0; p < pages.size(); ++p) {
     if (p > 0) device.newPage();
@@ -121,7 +139,7 @@ int PaintChildren(QPainter& painter, QPagedPaintDevice& device, const Worksheet&
     painter.setFont(lineFont);
     for (const auto& [index, top] : pages[p]) {
       PaintSyllableText(painter, QRectF(indent, top, lineWidth, bodyBottom - top),
-                        Qt::AlignLeft | Qt::AlignTop, true, sheet.lines[index], style.marking, ink);
+                        Qt::AlignLeft | Qt::AlignTop, true, sheet.lines[index], paper, ink);
     }
 
     painter.setFont(footerFont);
@@ -190,8 +208,9 @@ int PaintWorksheet(QPainter& painter, QPagedPaintDevice& device, const Worksheet
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   if (sheet.designed) return PaintTaskPages(painter, device, sheet, style);
-  return style.layout == WorksheetLayout::Classic ? PaintClassic(painter, device, sheet)
-                                                  : PaintChildren(painter, device, sheet, style);
+  return style.layout == WorksheetLayout::Classic
+             ? PaintClassic(painter, device, sheet, style.marking.On(Qt::white))
+             : PaintChildren(painter, device, sheet, style);
 }
 
 WorksheetWrite WriteWorksheetPdf(const QString& path, const Worksheet& sheet,

@@ -32,7 +32,8 @@ struct Worksheet {
 
 struct WorksheetStyle {
   WorksheetLayout layout = WorksheetLayout::Classic;
-  MarkingStyle marking;  // the children's sheet only; today's look prints plain text
+  // Today's look marks too, each character in its column; off, it prints plain text as ever.
+  MarkingStyle marking;
   // A designed sheet's font and size; empty and 0 give the layout's own.
   QString font;
   int pointSize = 0;
