@@ -25,17 +25,22 @@ RecordsSection::RecordsSection(Preferences& preferences, Dialogs& dialogs,
                                           "Ordner der Wörterliste."),
                            this);
   where->setWordWrap(true);
-  csvKommas = new QCheckBox(
-      QStringLiteral("CSV-Dateien mit Kommas statt Semikolons schreiben (ohne BOM, für "
-                     "Tabellenprogramme ohne deutsche Einstellung)"),
-      this);
+  // A check box does not wrap: the long half of the explanation goes on a line of its own, so the
+  // settings window never needs a sideways scroll bar.
+  csvKommas =
+      new QCheckBox(QStringLiteral("CSV-Dateien mit Kommas statt Semikolons schreiben"), this);
   csvKommas->setObjectName(QStringLiteral("csvKommas"));
+  auto* csvHint = new QLabel(
+      QStringLiteral("Ohne BOM, für Tabellenprogramme ohne deutsche Einstellung."), this);
+  csvHint->setWordWrap(true);
+  csvHint->setContentsMargins(20, 0, 0, 0);
   fortschritt = new QPushButton(QStringLiteral("Fortschritt …"), this);
   fortschritt->setObjectName(QStringLiteral("fortschritt"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(aufzeichnen);
   layout->addWidget(where);
   layout->addWidget(csvKommas);
+  layout->addWidget(csvHint);
   layout->addWidget(fortschritt, 0, Qt::AlignLeft);
 
   connect(aufzeichnen, &QCheckBox::toggled, this, [this](bool on) {
