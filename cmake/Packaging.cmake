@@ -87,7 +87,8 @@ set(TAMBORIX_RUNTIME_PACKAGES
   libqt6svg6             # the icons: SVG image and icon engine plugins
   qt6-translations-l10n  # German texts of the toolkit's own dialogs
   fonts-liberation2      # the fonts the word lists and worksheets are shown in
-  fonts-sil-andika       # the children's worksheets
+  fonts-sil-andika       # the children's worksheets, and a font of the exercises
+  fonts-opendyslexic     # the other font offered for the exercises
   fonts-comic-neue       # stand-in for "Comic Sans MS" of the fonts panel
   fonts-dejavu-core      # stand-in for "Verdana"
   fonts-dejavu-extra     # stand-in for "MS Sans Serif" (DejaVu Sans Condensed)

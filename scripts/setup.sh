@@ -11,8 +11,9 @@ packages=(
   libgl-dev fontconfig
   # Stand-ins for the fonts the windows name (see ui/kit/platform/fontsubstitutes.cpp).
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
-  # The children's worksheets: a font made for beginning readers.
-  fonts-sil-andika
+  # The children's worksheets: a font made for beginning readers; it and a font drawn for
+  # readers with dyslexia are offered for the exercises too.
+  fonts-sil-andika fonts-opendyslexic
   libbenchmark-dev poppler-utils xclip xvfb xauth
   # Measuring what --speak writes (durations, pauses, peaks).
   sox

@@ -42,6 +42,7 @@
 #include "ui/progress/exerciserecording.h"
 #include "ui/progress/progressframe.h"
 #include "ui/progress/recordssection.h"
+#include "ui/settings/readingsection.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/speech/programspeech.h"
 #include "ui/speech/pronunciationwindow.h"
@@ -105,6 +106,10 @@ const std::vector<SettingsSectionEntry>& SettingsSections() {
       {QStringLiteral("Wörter"),
        [](WindowHost& host, ProgramWindow&) -> QWidget* {
          return new SuggestOnAddSection(host.data().preferences, host.dialogs());
+       }},
+      {ReadingSection::kTitle,
+       [](WindowHost& host, ProgramWindow&) -> QWidget* {
+         return new ReadingSection(host.data().preferences, host.dialogs());
        }},
   };
   return sections;

@@ -212,13 +212,20 @@ void RecordingWindowsTest::adaptiveFlashIsOffAndInFreeSpace() {
   QVERIFY(adapt);
   QVERIFY(!adapt->isChecked());
   QVERIFY(w->rect().contains(adapt->geometry()));
-  // It covers no control of the window (the frames of the strip and the area excepted).
+  // It covers no control of the window (the frames of the strip and the area excepted). On the
+  // instruction line it stands at the free end, clear of the instruction's text.
   for (QWidget* other : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (other == adapt || other->objectName().startsWith(QLatin1String("Figur"))) continue;
+    if (other == w->Bezeichnung18) continue;
     QVERIFY2(!other->geometry().intersects(adapt->geometry()), qPrintable(other->objectName()));
   }
   // Off, three right answers leave the flash time as it was.
   f.p().OpenSecondaryWindow(w);
+  const QFontMetrics fm(w->Bezeichnung18->font());
+  QVERIFY(!w->Bezeichnung18->text().isEmpty());
+  QVERIFY(w->Bezeichnung18->x() + w->Bezeichnung18->contentsRect().left() +
+              fm.horizontalAdvance(w->Bezeichnung18->text()) <
+          adapt->x());
   f.Click(w, "Bild2");
   for (int k = 0; k < 3; ++k) f.AnswerGlance(true);
   QCOMPARE(w->HBildlauf1->value(), 25);

@@ -5,10 +5,13 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "data/preferences/preferences.h"
+#include "data/speech/speechoptions.h"
 #include "ui/feedback/answerfeedback.h"
 #include "ui/feedback/inlineanswers.h"
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/keyboardfocus.h"
+#include "ui/kit/widgets/shape.h"
 #include "ui/kit/windowhost.h"
 
 namespace tbx {
@@ -82,6 +85,28 @@ void ExerciseWindow::EnableInlineAnswers(const QRect& counterTw, const QRect& ba
   };
   inline_ = new InlineAnswers(this, host().speech(), px(counterTw), px(bannerTw));
   connect(inline_, &InlineAnswers::ended, this, &ExerciseWindow::AnswerEnded);
+}
+
+void ExerciseWindow::EnableInlineAnswersBelow(int bandTw, const QRect& bannerTw) {
+  designSize_ = size();
+  bandTw_ = bandTw;
+  const int widthTw = qRound(designSize_.width() * 15.0);
+  const int topTw = qRound(designSize_.height() * 15.0);
+  // The band lines up with the window's own frames: 120 twips in from either side.
+  auto* frame = new widgets::Shape(this, QStringLiteral("Sternband"), Qt::black);
+  PlaceTw(frame, 120, topTw, widthTw - 240, bandTw - 120);
+  band_ = frame;
+  EnableInlineAnswers(QRect(240, topTw + 30, widthTw - 480, bandTw - 180), bannerTw);
+  FitStarBand();
+  connect(&host().data().preferences, &Preferences::changed, this, [this](const QString& key) {
+    if (key == kSpeechFeedbackMode) FitStarBand();
+  });
+}
+
+void ExerciseWindow::FitStarBand() {
+  const bool on = InlineAnswersOn();
+  band_->setVisible(on);
+  setFixedSize(designSize_.width(), designSize_.height() + (on ? Tw(bandTw_) : 0));
 }
 
 bool ExerciseWindow::InlineAnswersOn() const { return inline_ && inline_->on(); }

@@ -65,6 +65,10 @@ class ExerciseWindow : public ProgramWindow {
   // and the message in `banner` (twips, away from what the child reads); the boxes stay as they
   // are otherwise.
   void EnableInlineAnswers(const QRect& counterTw, const QRect& bannerTw);
+  // As above, with the star counter in a framed band of `bandTw` twips below the window's own
+  // area: the window grows by the band while feedback mode is on, so that nothing the child
+  // reads or answers in has to share its room with the counter.
+  void EnableInlineAnswersBelow(int bandTw, const QRect& bannerTw);
   bool InlineAnswersOn() const;
   // An answer is being shown in the window; the exercise goes on when it has ended.
   bool AnswerShowing() const;
@@ -108,6 +112,11 @@ class ExerciseWindow : public ProgramWindow {
   bool running_ = false;
   int right_ = 0;
   int wrong_ = 0;
+  // The window's size without the star band, and the band's height (0: no band).
+  QSize designSize_;
+  int bandTw_ = 0;
+  QWidget* band_ = nullptr;  // the frame of the star band
+  void FitStarBand();
   InlineAnswers* inline_ = nullptr;
   bool answerSoundTaken_ = false;
   std::function<void(Answer)> pending_;  // what follows the answer shown in the window

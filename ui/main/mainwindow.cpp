@@ -33,6 +33,7 @@
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/listmodel.h"
 #include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/readinglook.h"
 #include "ui/kit/widgets/settingsentry.h"
 #include "ui/kit/windowhost.h"
 #include "ui/main/pictures.h"
@@ -255,6 +256,22 @@ void MainWindow::BuildSeriesArea() {
       QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
           .arg(navy, Css(palette::kCyan)));
   PlaceTw(Bezeichnung1, 120, 1320, 9135, 3255);
+  // The reading options spread the letters of the series and lighten its field; the font stays
+  // the one chosen here. Nothing is touched until an option was chosen.
+  const auto applyReading = [this, navy] {
+    const ReadingLook look = ReadingLook::FromPreferences(host().data().preferences);
+    QFont f = Bezeichnung1->font();
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.0 + look.options.extraLetterSpacing);
+    Bezeichnung1->setFont(f);
+    Bezeichnung1->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")
+            .arg(navy, Css(look.Background(palette::kCyan))));
+  };
+  if (!ReadingLook::FromPreferences(host().data().preferences).IsDefault()) applyReading();
+  connect(&host().data().preferences, &Preferences::changed, Bezeichnung1,
+          [applyReading](const QString& key) {
+            if (ReadingOptions::IsReadingKey(key)) applyReading();
+          });
   // Read aloud on a click or the space bar, when the teacher turned it on. A word series knows
   // the learning word it was built from; the whole list is searched only for one it does not.
   new SeriesReader(this, Bezeichnung1, host().speech(), [this] {

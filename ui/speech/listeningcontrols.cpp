@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "data/preferences/preferences.h"
 #include "data/speech/speechoptions.h"
@@ -28,8 +29,10 @@ ListeningControls::ListeningControls(ProgramSpeech& speech, QWidget* window, QLa
   again_->setFont(big);
   again_->setGeometry(target_->geometry());
   again_->setFocusPolicy(Qt::NoFocus);
-  toggle_->setChecked(SearchListening(speech_.preferences()));
+  chosen_ = SearchListening(speech_.preferences());
+  toggle_->setChecked(chosen_);
   connect(toggle_, &QCheckBox::toggled, this, [this](bool on) {
+    chosen_ = on;
     // A file that cannot be written leaves the choice for this run; the window still works.
     speech_.preferences().SetValue(kSpeechSearchListening, on);
     Refresh();
@@ -73,6 +76,11 @@ void ListeningControls::SetTarget(const QString& target) {
 }
 
 void ListeningControls::Refresh() {
+  {
+    // Without sound the box shows what happens, not what was chosen for a machine with sound.
+    const QSignalBlocker quiet(toggle_);
+    toggle_->setChecked(chosen_ && soundProblem_.isEmpty());
+  }
   again_->setGeometry(target_->geometry());
   again_->setVisible(listening() && !revealed_);
   toggle_->setEnabled(soundProblem_.isEmpty());

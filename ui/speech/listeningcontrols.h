@@ -50,6 +50,7 @@ class ListeningControls : public QObject {
   QPushButton* again_;  // "noch einmal hören", over the target field
   QString text_;
   QString soundProblem_;
+  bool chosen_ = false;  // what the child or teacher chose, kept while there is no sound
   bool soundChecked_ = false;
   bool revealed_ = false;
 };

@@ -30,11 +30,25 @@ SeriesReader::SeriesReader(QWidget* window, QLabel* display, ProgramSpeech& spee
 }
 
 void SeriesReader::Follow() {
-  const bool on = SpeechEnabled(speech_.preferences());
+  const bool chosen = SpeechEnabled(speech_.preferences());
+  // The sound is asked for only once reading aloud was chosen: until then the program opens no
+  // device. Without sound the display says why it stays silent.
+  QString problem;
+  if (chosen) {
+    speech::Speaker& speaker = speech_.speaker();
+    if (!watchingSound_) {
+      watchingSound_ = true;
+      connect(&speaker, &speech::Speaker::problemChanged, this, &SeriesReader::Follow);
+    }
+    problem = speaker.Problem();
+  }
+  const bool on = chosen && problem.isEmpty();
   // A shortcut that is switched off leaves the key to the focused control.
   space_->setEnabled(on);
   display_->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  display_->setToolTip(on ? QStringLiteral("Klicken oder Leertaste: vorlesen") : QString());
+  display_->setToolTip(on       ? QStringLiteral("Klicken oder Leertaste: vorlesen")
+                       : chosen ? QStringLiteral("Vorlesen ohne Ton nicht möglich: %1").arg(problem)
+                                : QString());
 }
 
 bool SeriesReader::Read() {

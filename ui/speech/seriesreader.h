@@ -41,6 +41,7 @@ class SeriesReader : public QObject {
   ProgramSpeech& speech_;
   std::function<Series()> series_;
   QShortcut* space_;
+  bool watchingSound_ = false;
 };
 
 }  // namespace tbx

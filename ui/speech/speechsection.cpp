@@ -157,7 +157,17 @@ void SpeechSection::Store(const QString& key, const QVariant& value) {
 void SpeechSection::ShowProblem(const QString& problem) {
   note_->setText(problem);
   note_->setVisible(!problem.isEmpty());
-  sample_->setEnabled(problem.isEmpty());
+  // What only speaks cannot be chosen without sound, and says why; the choices stay stored for
+  // a machine that has it. The feedback in the window still shows its colours and stars.
+  const bool sound = problem.isEmpty();
+  const QString why = sound ? QString() : QStringLiteral("Ohne Ton nicht möglich: %1").arg(problem);
+  for (QWidget* w : std::initializer_list<QWidget*>{enabled_, rate_, wholeWords_, syllables_,
+                                                    glance_, memory_, sample_}) {
+    w->setEnabled(sound);
+    w->setToolTip(why);
+  }
+  feedback_->setToolTip(
+      sound ? QString() : QStringLiteral("Ohne Ton nur mit Farbe und Sternen: %1").arg(problem));
 }
 
 }  // namespace tbx

@@ -56,6 +56,9 @@ class SearchListeningTest : public QObject {
     auto* toggle = test::Find<QCheckBox>(w, "Hoeren1");
     auto* again = test::Find<QPushButton>(w, "Hoeren2");
     QCOMPARE(toggle->isEnabled(), problem.isEmpty());
+    // Without sound the box does not claim to be on, and the choice stays stored.
+    QCOMPARE(toggle->isChecked(), problem.isEmpty());
+    QVERIFY(SearchListening(f.h.program->preferences()));
     if (!problem.isEmpty()) QVERIFY(toggle->toolTip().contains(problem));
     QTest::mouseClick(w->Bild3, Qt::LeftButton);
     QCOMPARE(starts.size(), 1);

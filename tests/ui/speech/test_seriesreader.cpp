@@ -56,6 +56,35 @@ class SeriesReaderTest : public QObject {
     QTest::keyClick(next, Qt::Key_Space);
     QCOMPARE(pressed.size(), 2);
   }
+
+  // Reading aloud chosen on a machine without sound: the display says why it stays silent and
+  // the space bar stays the focused button's.
+  void withoutSoundTheDisplaySaysWhy() {
+    test::WorkDir dir;
+    Preferences preferences;
+    preferences.SetValue(kSpeechEnabled, true);
+    test::FakeAudioOutput output;
+    output.problem = QStringLiteral("Keine Tonausgabe gefunden");
+    ProgramSpeech speech(preferences, &output);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* display = new QLabel(QStringLiteral("la le li"), &window);
+    auto* next = new QPushButton(QStringLiteral("Weiter"), &window);
+    layout->addWidget(display);
+    layout->addWidget(next);
+    QSignalSpy pressed(next, &QPushButton::clicked);
+    SeriesReader reader(&window, display, speech, [&] {
+      return SeriesReader::Series{display->text(), false, {}};
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    next->setFocus();
+    QCOMPARE(display->toolTip(),
+             QStringLiteral("Vorlesen ohne Ton nicht möglich: Keine Tonausgabe gefunden"));
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(pressed.size(), 1);
+    QVERIFY(output.played.isEmpty());
+  }
 };
 
 QTEST_MAIN(SeriesReaderTest)

@@ -120,6 +120,38 @@ class SpeechSectionTest : public QObject {
     QVERIFY(!test::Find<QPushButton>(&section, "speechSample")->isEnabled());
   }
 
+  // Without sound nothing that only speaks can be chosen, and each control says why; with sound
+  // all of them can. The feedback in the window still shows its colours and stars.
+  void soundOnlyControlsNeedSound_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("sound") << QString();
+    QTest::newRow("no sound output") << "Keine Tonausgabe gefunden";
+  }
+  void soundOnlyControlsNeedSound() {
+    QFETCH(QString, problem);
+    test::WorkDir dir;
+    Preferences preferences;
+    preferences.SetValue(kSpeechEnabled, true);
+    test::FakeAudioOutput output;
+    output.problem = problem;
+    speech::Speaker speaker(&output);
+    SpeechSection section(preferences, &speaker);
+    QTRY_VERIFY(speaker.VoiceChecked());
+    for (const char* name : {"speechEnabled", "speechRate", "speechWholeWords", "speechSyllables",
+                             "speechGlance", "speechMemory", "speechSample"}) {
+      auto* control = test::Find<QWidget>(&section, name);
+      QVERIFY2(control, name);
+      QCOMPARE(control->isEnabled(), problem.isEmpty());
+      QCOMPARE(control->toolTip().contains(QStringLiteral("Ohne Ton nicht möglich: ") + problem),
+               !problem.isEmpty());
+    }
+    auto* feedback = test::Find<QCheckBox>(&section, "feedbackMode");
+    QVERIFY(feedback->isEnabled());
+    QCOMPARE(feedback->toolTip().isEmpty(), problem.isEmpty());
+    // The stored choice stays for a machine with sound.
+    QVERIFY(test::Find<QCheckBox>(&section, "speechEnabled")->isChecked());
+  }
+
   void theSampleSpeaksAtTheChosenRate() {
     test::WorkDir dir;
     Preferences preferences;

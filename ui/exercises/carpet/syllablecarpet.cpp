@@ -8,6 +8,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/readingfields.h"
 #include "ui/kit/widgets/syllabletext.h"
 #include "ui/kit/windowhost.h"
 
@@ -57,6 +58,8 @@ SyllableCarpet::SyllableCarpet(WindowHost& host)
 
   Teppichfelder = new CarpetField(this, board_, [this](int k) { CarpetCellPressed(k); });
   SetKeyStart(Teppichfelder);
+  reading_ = new ReadingFields(host.data().preferences, this);
+  connect(reading_, &ReadingFields::applied, this, qOverload<>(&QWidget::update));
 
   connect(Bild1, &Tile::clicked, this, &SyllableCarpet::Exit);
   connect(Bild3, &Tile::clicked, this, &SyllableCarpet::NextCarpetWord);
@@ -122,7 +125,6 @@ void SyllableCarpet::CarpetCellPressed(int k) {
 void SyllableCarpet::paintEvent(QPaintEvent* e) {
   ProgramWindow::paintEvent(e);
   QPainter p(this);
-  p.setFont(font());
   p.setPen(palette().color(QPalette::WindowText));
   const QStringList& cells = board_.cells();
   // Every cell holds one syllable: arcs under it when the teacher chose them, and no colours, as
@@ -132,11 +134,10 @@ void SyllableCarpet::paintEvent(QPaintEvent* e) {
   style.marking = SyllableMarking::Arcs;
   if (arcs) p.setRenderHint(QPainter::Antialiasing);
   cellArcs_.fill(QRectF(), CarpetBoard::kCells);
+  p.setFont(CellFont(0));
   for (int k = 0; k < CarpetBoard::kCells; ++k) {
-    QColor fill = k % 2 == 0 ? palette::kCyan : palette::kRed;
-    if (board_.IsMarked(k)) fill = palette::kYellow;
     const QRect cell = ToPixels(CarpetBoard::CellRect(k));
-    p.fillRect(cell, fill);
+    p.fillRect(cell, CellColour(k));
     const QPoint at = CarpetBoard::TextOrigin(k);
     const QString syllable = cells.value(k);
     if (arcs && !syllable.isEmpty()) {
@@ -153,6 +154,28 @@ void SyllableCarpet::paintEvent(QPaintEvent* e) {
     p.drawText(QRect(Tw(at.x()), Tw(at.y()), cell.width(), cell.height()),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, syllable);
   }
+}
+
+QColor SyllableCarpet::CellColour(int k) const {
+  if (board_.IsMarked(k)) return palette::kYellow;
+  return reading_->look().Background(k % 2 == 0 ? palette::kCyan : palette::kRed);
+}
+
+QFont SyllableCarpet::CellFont(int) const {
+  const ReadingLook& look = reading_->look();
+  if (look.IsDefault()) return font();
+  // Wider letters or a wider font may not run into the next cell: the text shrinks instead, on
+  // the whole carpet alike, so that no syllable looks smaller than its neighbours.
+  QFont smallest = look.Font(font());
+  for (int k = 0; k < CarpetBoard::kCells; ++k) {
+    const QRect cell = ToPixels(CarpetBoard::CellRect(k));
+    const QPoint at = CarpetBoard::TextOrigin(k);
+    const QFont fitted =
+        FittedFont(look.Font(font()), board_.cells().value(k),
+                   QSize(cell.right() - Tw(at.x()) - 2, cell.bottom() - Tw(at.y())), true);
+    if (fitted.pointSizeF() < smallest.pointSizeF()) smallest = fitted;
+  }
+  return smallest;
 }
 
 void SyllableCarpet::mousePressEvent(QMouseEvent* e) {

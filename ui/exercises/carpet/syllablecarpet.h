@@ -14,6 +14,8 @@ class CarpetField;
 
 namespace tbx {
 
+class ReadingFields;
+
 class SyllableCarpet : public BoardExercise {
   Q_OBJECT
  public:
@@ -28,6 +30,9 @@ class SyllableCarpet : public BoardExercise {
   void CarpetClick(int xTw, int yTw);
   // The same answer as a click into the middle of cell k (keys, screen readers).
   void CarpetCellPressed(int k);
+  // The font and background cell k is painted with.
+  QFont CellFont(int k) const;
+  QColor CellColour(int k) const;
 
  protected:
   void StartBoard() override;
@@ -41,6 +46,7 @@ class SyllableCarpet : public BoardExercise {
 
   CarpetBoard board_;
   QList<QRectF> cellArcs_;
+  ReadingFields* reading_ = nullptr;  // the cells' font and colours under the reading options
 
   widgets::Tile* Bild1;         // red cross: close the window
   widgets::Tile* Bild3;         // chequered flag: skip to the next word

@@ -18,6 +18,8 @@ const QString kFormFont = QStringLiteral("MS Sans Serif");
 // The answer's message in feedback mode stands over the top strip of tiles and sliders, which
 // take no clicks meanwhile: the instruction, the target and the answers stay in view.
 const QRect kBannerTw(120, 120, 8895, 735);
+// The height of the star band below the exercise area, its margin included.
+constexpr int kStarBandTw = 660;
 
 // Answer field k (from 1): Left, Top, Width; rows of 2, 3, 2 and 3 fields.
 constexpr int kAnswerPos[10][3] = {{1560, 2760, 2775}, {4440, 2760, 2775}, {240, 3360, 2775},
@@ -88,6 +90,7 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   c.soundLabel = Bezeichnung15;
   c.instruction = Bezeichnung18;
   c.target = Bezeichnung2;
+  c.targetBackground = Figur3;
   c.modeLabel = Bezeichnung14;
   c.answers = MakeAnswerFields(4, kAnswerPos);
   Bezeichnung4 = c.answers[0];
@@ -101,9 +104,9 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   Bezeichnung12 = c.answers[8];
   Bezeichnung13 = c.answers[9];
   Attach(c);
-  // Feedback in the window puts its stars in the free end of the flash field. After an answer
-  // the target can be heard; in that mode its sound leads the spoken target.
-  EnableInlineAnswers(QRect(6480, 1830, 2040, 555), kBannerTw);
+  // Feedback in the window puts its stars in a band below the answers. After an answer the
+  // target can be heard; in that mode its sound leads the spoken target.
+  EnableInlineAnswersBelow(kStarBandTw, kBannerTw);
   connect(this, &ExerciseWindow::turnAnswered, this, [this](const records::Turn& turn) {
     ProgramSpeech& speech = this->host().speech();
     if (speech.SayGlanceTarget(turn.target, turn.right, speech.feedbackMode())) TakeAnswerSound();
@@ -112,14 +115,15 @@ GlanceTraining::GlanceTraining(WindowHost& host)
   SpeedSliderChanged(HBildlauf1->value());
   connect(HBildlauf1, &QScrollBar::valueChanged, this, &GlanceTraining::SpeedSliderChanged);
 
-  // A later addition to the window: it sits in the free space right of the first answer row, so
-  // that nothing else moves, and it is off until the teacher turns it on.
+  // A later addition to the window: a teacher's control, so it sits at the free end of the
+  // instruction line, away from the answers the child clicks; nothing else moves, and it is off
+  // until the teacher turns it on.
   ZeitAnpassen = new QCheckBox(QStringLiteral("Zeit anpassen"), this);
   ZeitAnpassen->setObjectName(QStringLiteral("ZeitAnpassen"));
   ZeitAnpassen->setToolTip(
       QStringLiteral("Nach drei richtigen Antworten in Folge wird die Blickzeit um 10 % kürzer, "
                      "nach einer falschen um 20 % länger."));
-  PlaceTw(ZeitAnpassen, 7320, 2880, 1575, 255);
+  PlaceTw(ZeitAnpassen, 7320, 960, 1575, 255);
   connect(ZeitAnpassen, &QCheckBox::toggled, this, [this] { flashStep_.rightInARow = 0; });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/readingfields.h"
 #include "ui/kit/widgets/syllabletext.h"
 #include "ui/kit/windowhost.h"
 #include "ui/speech/programspeech.h"
@@ -18,8 +19,6 @@ namespace {
 const QString kFormFont = QStringLiteral("MS Sans Serif");
 constexpr int kColumnLeft[] = {120, 2280, 4440};
 constexpr int kRowTop[] = {1080, 1920, 2760, 3600, 4440, 5280};
-// Where the star counter of the feedback mode begins in the name line (twips).
-constexpr int kStarsLeftTw = 3750;
 
 }  // namespace
 
@@ -53,22 +52,19 @@ SyllableMemory::SyllableMemory(WindowHost& host)
   }
 
   SetKeyStart(cards_[0]);
+  // The cards are read; they stay dark, which their white text needs, and take the font.
+  reading_ = new ReadingFields(host.data().preferences, this);
+  for (Tile* card : cards_) reading_->Add(card);
+  connect(reading_, &ReadingFields::applied, this, &SyllableMemory::ShowCards);
 
   connect(Bild1, &Tile::clicked, this, &SyllableMemory::Exit);
   connect(Bild3, &Tile::clicked, this, &SyllableMemory::ShowHelp);
-  // Feedback in the window: the stars stand at the right end of the name line, wide enough for
-  // two-digit counts; the name then starts at the left (see StartBoard).
-  // The message stands over the top strip: the cards stay in view.
-  EnableInlineAnswers(QRect(kStarsLeftTw, 255, 5760 - kStarsLeftTw, 465),
-                      QRect(120, 120, 6255, 735));
+  // Feedback in the window: the stars stand in a band below the cards, so the child's name keeps
+  // its line. The message stands over the top strip: the cards stay in view.
+  EnableInlineAnswersBelow(660, QRect(120, 120, 6255, 735));
 }
 
 void SyllableMemory::StartBoard() {
-  // The settings change only while this window is closed, so each start decides where the name
-  // goes: centred over the whole line, or beside the stars so that neither covers the other.
-  const bool stars = InlineAnswersOn();
-  PlaceTw(Bezeichnung19, 720, 240, stars ? kStarsLeftTw - 720 : 5055, 495);
-  Bezeichnung19->setAlignment(stars ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   Bezeichnung19->setText(host().state().userName());
   ResetCards();
   NewMemoryBoard();
@@ -120,9 +116,6 @@ void SyllableMemory::ShowCards() {
     Tile* card = cards_[static_cast<std::size_t>(k - 1)];
     const bool found = board_.ShowsFound(k);
     card->SetColours(Qt::white, found ? palette::kBlue : palette::kNavy);
-    QFont f = card->font();
-    f.setItalic(found);
-    card->setFont(f);
     card->setText(board_.text(k));
     // The tooltip keeps saying which card it is; a screen reader hears what it shows.
     const QString shown = board_.text(k);
@@ -132,6 +125,20 @@ void SyllableMemory::ShowCards() {
             : QStringLiteral("Karte %1, %2: Silbe %3")
                   .arg(k)
                   .arg(found ? QStringLiteral("gefunden") : QStringLiteral("aufgedeckt"), shown));
+  }
+  // Fitted to every syllable of the board, face up or not: a card turned over keeps the size.
+  QList<QWidget*> fields;
+  QStringList texts;
+  for (int k = 1; k <= MemoryBoard::kCards; ++k) {
+    fields << cards_[static_cast<std::size_t>(k - 1)];
+    texts << board_.syllable(k);
+  }
+  reading_->FitTogether(fields, texts);
+  for (int k = 1; k <= MemoryBoard::kCards; ++k) {
+    Tile* card = cards_[static_cast<std::size_t>(k - 1)];
+    QFont f = card->font();
+    f.setItalic(board_.ShowsFound(k));
+    card->setFont(f);
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace tbx {
 
+class ReadingFields;
+
 class SyllableMemory : public BoardExercise {
   Q_OBJECT
  public:
@@ -33,6 +35,7 @@ class SyllableMemory : public BoardExercise {
   void ShowCards();
 
   MemoryBoard board_;
+  ReadingFields* reading_ = nullptr;  // the cards' font under the reading options
 
   widgets::Tile* Bild1;          // red cross: close the window
   widgets::Tile* Bezeichnung19;  // the user's name

@@ -18,6 +18,8 @@ const QString kFormFont = QStringLiteral("MS Sans Serif");
 // The answer's message in feedback mode stands over the top strip of tiles and sliders, which
 // take no clicks meanwhile: the instruction, the target and the answers stay in view.
 const QRect kBannerTw(120, 120, 8895, 735);
+// The height of the star band below the exercise area, its margin included.
+constexpr int kStarBandTw = 660;
 
 // Answer field k (from 1): Left, Top, Width; rows of 2, 3, 2 and 3 fields.
 constexpr int kAnswerPos[10][3] = {{1680, 2760, 2895}, {4560, 2760, 2895}, {240, 3360, 2895},
@@ -97,6 +99,7 @@ SearchTraining::SearchTraining(WindowHost& host)
   c.soundLabel = Bezeichnung12;
   c.instruction = Bezeichnung17;
   c.target = Bezeichnung11;
+  c.targetBackground = Figur3;
   c.answers = MakeAnswerFields(1, kAnswerPos);
   Bezeichnung1 = c.answers[0];
   Bezeichnung2 = c.answers[1];
@@ -110,10 +113,10 @@ SearchTraining::SearchTraining(WindowHost& host)
   Bezeichnung10 = c.answers[9];
   Attach(c);
   // The listening variant: the check box at the free end of the instruction line, the button
-  // over the target field. Feedback in the window puts its stars in the target field's free end.
+  // over the target field. Feedback in the window puts its stars in a band below the answers.
   listening =
       new ListeningControls(host.speech(), this, Bezeichnung11, TwRect(6600, 960, 2400, 255));
-  EnableInlineAnswers(QRect(6600, 1590, 2040, 600), kBannerTw);
+  EnableInlineAnswersBelow(kStarBandTw, kBannerTw);
 
   Zeit1->setInterval(HBildlauf2->value());
   connect(HBildlauf2, &QScrollBar::valueChanged, this, [this](int v) { Zeit1->setInterval(v); });

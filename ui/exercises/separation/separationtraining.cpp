@@ -8,6 +8,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/readingfields.h"
 #include "ui/kit/windowhost.h"
 
 namespace tbx {
@@ -65,6 +66,10 @@ SeparationTraining::SeparationTraining(WindowHost& host)
   Bezeichnung1->SetBorder(true);
   Bezeichnung1->SetColours(Qt::white, palette::kNavy);
 
+  // The letters are placed by the widths of the measuring font, which carries the reading
+  // options' family and spacing too, so that the cuts fall between the letters shown.
+  reading_ = new ReadingFields(host.data().preferences, this);
+  reading_->Add(Bild2);
   measuringFont_ = Bild2->font();
   measuringFont_.setPointSize(24);
   board_.SetCharWidth([this](QChar c) {
@@ -94,19 +99,20 @@ SeparationTraining::SeparationTraining(WindowHost& host)
 }
 
 void SeparationTraining::SetSyllableFont(const QString& family) {
-  QFont f = Bild2->font();
+  QFont f = reading_->DesignFont(Bild2);
   f.setFamily(family);
-  Bild2->setFont(f);
+  reading_->SetDesignFont(Bild2, f);
 }
 
 void SeparationTraining::StartBoard() {
   board_.ResetCounters();
   ShowCounters();
-  QFont f = Bild2->font();
+  QFont f = reading_->DesignFont(Bild2);
   f.setPointSize(32);
-  Bild2->setFont(f);
+  reading_->SetDesignFont(Bild2, f);
   board_.RefillPool(host().data().words());
-  measuringFont_.setFamily(Bild2->font().family());
+  measuringFont_ = reading_->look().Font(f);
+  measuringFont_.setPointSize(24);
   continue_ = true;
   ContinueSeparation();
 }

@@ -11,6 +11,7 @@
 
 namespace tbx {
 
+class ReadingFields;
 class WordBox;
 
 class SeparationTraining : public BoardExercise {
@@ -48,8 +49,9 @@ class SeparationTraining : public BoardExercise {
 
   SeparationBoard board_;
   QFont measuringFont_;
-  bool continue_ = false;  // ContinueFlag
-  bool noWord_ = false;    // the last draw found no word to give
+  bool continue_ = false;             // ContinueFlag
+  bool noWord_ = false;               // the last draw found no word to give
+  ReadingFields* reading_ = nullptr;  // the word box under the reading options
 
   widgets::Tile* Bild1;         // red cross: close the window
   widgets::Tile* Bild6;         // question mark: the syllable count (costs a minus point)

@@ -5,6 +5,7 @@
 #include "ui/kit/twips.h"
 #include "ui/kit/widgets/controls.h"
 #include "ui/kit/widgets/palette.h"
+#include "ui/kit/widgets/readingfields.h"
 #include "ui/kit/widgets/syllabletext.h"
 #include "ui/kit/windowhost.h"
 
@@ -65,6 +66,12 @@ void TimedExercise::Attach(const Controls& c) {
     controls_.soundLabel->setText(QString::number(v) + QStringLiteral(" Laute"));
     SoundCountChanged(v);
   });
+  // What the child reads follows the reading options; the design's look stays underneath.
+  reading_ = new ReadingFields(host().data().preferences, this);
+  if (c.targetBackground) reading_->Add(c.targetBackground);
+  reading_->Add(c.target);
+  for (widgets::Tile* f : c.answers) reading_->Add(f);
+  connect(reading_, &ReadingFields::applied, this, &TimedExercise::FitReadingFields);
   // The font chosen in the main window, now and whenever it changes.
   SharedState& state = host().state();
   if (!state.syllableFont().isEmpty()) ApplySyllableFont(state.syllableFont());
@@ -72,9 +79,21 @@ void TimedExercise::Attach(const Controls& c) {
 }
 
 void TimedExercise::ApplySyllableFont(const QString& family) {
-  QFont f = controls_.target->font();
+  QFont f = reading_->DesignFont(controls_.target);
   f.setFamily(family);
-  controls_.target->setFont(f);
+  reading_->SetDesignFont(controls_.target, f);
+  FitReadingFields();
+}
+
+void TimedExercise::FitReadingFields() {
+  QList<QWidget*> fields;
+  QStringList texts;
+  for (widgets::Tile* f : controls_.answers) {
+    fields << f;
+    texts << f->text();
+  }
+  reading_->FitTogether(fields, texts);
+  reading_->Fit(controls_.target, ShownTarget());
 }
 
 void TimedExercise::Activated() {
@@ -148,6 +167,7 @@ void TimedExercise::ShowFields() {
     controls_.answers[k]->setAccessibleName(
         text.isEmpty() ? QStringLiteral("Antwortfeld %1, leer").arg(k + 1) : kind + text);
   }
+  FitReadingFields();
   ShowTarget();
   if (controls_.modeLabel) controls_.modeLabel->setText(ExerciseModeText(session_.mode()));
 }
@@ -162,6 +182,7 @@ void TimedExercise::ShowTarget() {
   } else {
     controls_.target->setText(ShownTarget());
   }
+  reading_->Fit(controls_.target, ShownTarget());
   TargetShown(ShownTarget());
   // The stars stay above what the training raised over the target field.
   ShowStars(session_.right(), session_.wrong());

@@ -10,9 +10,12 @@
 
 #include "data/timedturn.h"
 #include "ui/exercises/exercisewindow.h"
+#include "ui/kit/widgets/shape.h"
 #include "ui/kit/widgets/tile.h"
 
 namespace tbx {
+
+class ReadingFields;
 
 class TimedExercise : public ExerciseWindow {
   Q_OBJECT
@@ -49,7 +52,8 @@ class TimedExercise : public ExerciseWindow {
     QLabel* soundLabel = nullptr;
     QLabel* instruction = nullptr;
     QLabel* target = nullptr;
-    QLabel* modeLabel = nullptr;  // optional
+    widgets::Shape* targetBackground = nullptr;  // the coloured field behind the target
+    QLabel* modeLabel = nullptr;                 // optional
     std::array<widgets::Tile*, 10> answers{};
   };
   void Attach(const Controls& controls);
@@ -97,6 +101,8 @@ class TimedExercise : public ExerciseWindow {
   void DescribeSession(records::SessionStart* start) const override;
 
   const Controls& controls() const { return controls_; }
+  // The target and the answer fields under the teacher's reading options.
+  ReadingFields* readingFields() const { return reading_; }
 
   // Feedback in the window, its stars and its message at these places (twips).
   void EnableInlineAnswers(const QRect& counterTw, const QRect& bannerTw);
@@ -105,10 +111,13 @@ class TimedExercise : public ExerciseWindow {
 
  private:
   void ApplySyllableFont(const QString& family);
+  // Each field's font fitted to its text, while reading options are chosen.
+  void FitReadingFields();
 
   TimedSession& session_;
   Config config_;
   Controls controls_;
+  ReadingFields* reading_ = nullptr;
   ExerciseMode sessionMode_ = ExerciseMode::None;
   QString lastAnswer_;
   bool lastRight_ = false;

@@ -17,6 +17,14 @@ Shape::Shape(QWidget* parent, const QString& name, const QColor& border, const Q
   setPalette(pal);
 }
 
+void Shape::SetFill(const QColor& fill) {
+  fill_ = fill;
+  QPalette pal = palette();
+  if (fill.isValid()) pal.setColor(QPalette::Window, fill);
+  setPalette(pal);
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (fill_.isValid()) p.fillRect(rect(), fill_);

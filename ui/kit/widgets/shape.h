@@ -16,6 +16,8 @@ class Shape : public QWidget {
         int borderWidth = 1);
 
   QColor fill() const { return fill_; }
+  // A new fill colour, painted at once.
+  void SetFill(const QColor& fill);
   QColor border() const { return border_; }
 
  protected:
