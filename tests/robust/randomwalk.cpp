@@ -10,8 +10,9 @@
 // sets the time one action may take, 10000 by default: the walk looks for actions that never end,
 // not for slow ones, and a disk busy with other tests' syncs can hold one action for a second;
 // TBX_WALK_LOG=1 prints every action; TBX_WALK_MEMORY_EVERY=n reports memory and open files every n
-// actions, besides after 10,000 and at the end, and closes with the growth of resident memory from
-// the first five reports after 10,000 actions to the last five, each taken as their median;
+// actions, besides after 10,000 and at the end, and at the next start of the program after each;
+// it closes with the growth of resident memory from the first five reports from 10,000 actions on
+// to the last five, each taken as their median, for both kinds of report;
 // TBX_WALK_OBJECTS=1 adds the live objects by class to each report)
 #include <malloc.h>
 
@@ -164,9 +165,11 @@ class Walk {
   // fresh program's figures compare across a walk, while those in the middle of a session
   // depend on which windows happen to be built.
   int reportAtStart_ = 0;
-  // Resident memory (MB) at the reports from 10,000 actions on: one sample may catch the
-  // allocator just before it hands memory back, so growth compares medians of five.
+  // Resident memory (MB) at the reports from 10,000 actions on, and at the first start after
+  // each: one sample may catch the allocator just before it hands memory back, or a session
+  // with every window built, so growth compares medians of five.
   std::vector<double> residentMb_;
+  std::vector<double> freshMb_;
   MemoryUse ReportMemory(const char* when);
   void ReportGrowth() const;
 };
@@ -187,22 +190,27 @@ MemoryUse Walk::ReportMemory(const char* when) {
 
 void Walk::ReportGrowth() const {
   constexpr std::size_t kFive = 5;
-  if (residentMb_.size() < 2 * kFive) {
-    if (memoryEvery_ > 0)
-      std::printf("memory growth: %zu reports from 10000 actions on, ten are needed\n",
-                  residentMb_.size());
-    return;
-  }
   const auto median = [](std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + 2, v.end());
     return v[2];
   };
-  const double first = median({residentMb_.begin(), residentMb_.begin() + kFive});
-  const double last = median({residentMb_.end() - kFive, residentMb_.end()});
-  std::printf(
-      "memory growth: median of the first five reports %.1f MB, of the last five %.1f MB, "
-      "growth %+.1f MB\n",
-      first, last, last - first);
+  const auto report = [&](const char* which, const std::vector<double>& mb) {
+    if (mb.size() < 2 * kFive) {
+      std::printf("memory growth %s: %zu reports from 10000 actions on, ten are needed\n", which,
+                  mb.size());
+      return;
+    }
+    const double first = median({mb.begin(), mb.begin() + kFive});
+    const double last = median({mb.end() - kFive, mb.end()});
+    std::printf(
+        "memory growth %s: median of the first five reports %.1f MB, of the last five %.1f MB, "
+        "growth %+.1f MB\n",
+        which, first, last, last - first);
+  };
+  if (memoryEvery_ <= 0) return;
+  report("after n actions", residentMb_);
+  // A fresh program's figures depend less on which windows the session happened to build.
+  report("at the next start", freshMb_);
 }
 
 QString Walk::RandomText() {
@@ -513,7 +521,8 @@ int Walk::Run() {
       harness_->quitCalls = 0;
       StartProgram();
       if (reportAtStart_ > 0) {
-        ReportMemory("at the first start after");
+        const MemoryUse m = ReportMemory("at the first start after");
+        if (reportAtStart_ >= 10000) freshMb_.push_back(double(m.residentKb) / 1024.0);
         reportAtStart_ = 0;
       }
     }
