@@ -49,12 +49,8 @@ cmake --build build-fuzz --parallel "$jobs" --target fuzz
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 targets=()
-# fuzz_preferences still finds the rewrite of a damaged tamborix.conf giving a key or a value back
-# otherwise than it was (a name with a NUL byte or a leading comma, a number that reads back
-# empty); it is built with the others and run by hand until that is mended.
 for src in tests/fuzz/fuzz_*.cpp; do
-  t="$(basename "$src" .cpp)"
-  [ "$t" = fuzz_preferences ] || targets+=("$t")
+  targets+=("$(basename "$src" .cpp)")
 done
 pids=()
 for t in "${targets[@]}"; do

@@ -2,7 +2,9 @@
 // broken values.
 #include "data/preferences/preferences.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -30,9 +32,12 @@ QString IniKeyPart(QStringView part) {
     if (plain) {
       out += c;
     } else if (u < 0x100) {
-      out += QStringLiteral("%%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+      // arg() knows no "%%": the percent sign is put in by hand.
+      out +=
+          QLatin1Char('%') + QString::number(u, 16).rightJustified(2, QLatin1Char('0')).toUpper();
     } else {
-      out += QStringLiteral("%U%1").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+      out += QStringLiteral("%U") +
+             QString::number(u, 16).rightJustified(4, QLatin1Char('0')).toUpper();
     }
   }
   return out;
@@ -86,20 +91,31 @@ QString IniValue(const QVariant& value) {
 }  // namespace
 
 QByteArray PreferencesFileText(const QMap<QString, QVariant>& values) {
-  // Keys without a group live in [General], as the toolkit's reader expects.
+  // Keys without a group live in [General], as the toolkit's reader expects; a group of that
+  // name (in any case) is written [%General], or its keys would come back without a group.
   QMap<QString, QStringList> sections;
   for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    // The reader lists keys with an empty part ("a/", "/b", "a//b") from a damaged file, but
+    // looks them up as another key or as none: they are no setting, and are left out.
+    if (it.key().startsWith(QLatin1Char('/')) || it.key().endsWith(QLatin1Char('/')) ||
+        it.key().contains(QLatin1String("//")))
+      continue;
     const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
-    const QString section = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
+    QString header = QStringLiteral("General");
+    if (slash >= 0) {
+      header = IniKeyPart(QStringView(it.key()).left(slash));
+      if (header.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
+        header.prepend(QLatin1Char('%'));
+    }
     const QStringList rest = it.key().mid(slash + 1).split(QLatin1Char('/'));
     QStringList parts;
     for (const QString& part : rest) parts << IniKeyPart(part);
-    sections[section] << parts.join(QLatin1Char('\\')) + QLatin1Char('=') + IniValue(it.value());
+    sections[header] << parts.join(QLatin1Char('\\')) + QLatin1Char('=') + IniValue(it.value());
   }
   QString text;
   for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
     if (!text.isEmpty()) text += QLatin1Char('\n');
-    text += QLatin1Char('[') + IniKeyPart(it.key()) + QStringLiteral("]\n");
+    text += QLatin1Char('[') + it.key() + QStringLiteral("]\n");
     for (const QString& line : it.value()) text += line + QLatin1Char('\n');
   }
   return text.toUtf8();
@@ -209,6 +225,11 @@ std::optional<QString> Preferences::Write(const QString& key,
   if (lock.Acquire() == SaveLock::Outcome::Busy) return lock.reason();
   // What another program saved meanwhile comes in first; only this key changes.
   OpenSettings();
+  // The toolkit's reader keeps what it read and reads again only when the file's size or its
+  // time (to the millisecond) has changed; both are noted as the reader sees them now.
+  const QFileInfo seen(file);
+  const qint64 seenSize = seen.exists() ? seen.size() : -1;
+  const QDateTime seenTime = seen.lastModified();
   QMap<QString, QVariant> values;
   if (settings_) {
     settings_->sync();
@@ -226,6 +247,14 @@ std::optional<QString> Preferences::Write(const QString& key,
     // What the program uses stays what the file it could not change holds.
     return QStringLiteral("Die Einstellungen konnten nicht in \"%1\" gespeichert werden.\r%2")
         .arg(QDir::toNativeSeparators(file), written.cause);
+  }
+  // A rewrite of the same size within the same millisecond would go unnoticed by the reader,
+  // which would then go on giving the old values (a slider's quick steps, "12" after "14"):
+  // its time is moved on by a millisecond.
+  if (QFileInfo now(file); now.size() == seenSize && now.lastModified() == seenTime) {
+    QFile written(file);
+    if (written.open(QIODevice::ReadOnly))
+      written.setFileTime(seenTime.addMSecs(1), QFileDevice::FileModificationTime);
   }
   // Read back as the next start will read it (a number comes back as text).
   OpenSettings();

@@ -22,6 +22,9 @@ class PreferencesTest : public QObject {
   void textsComeBackAsWritten();
   void unstorableTextIsRefused_data();
   void unstorableTextIsRefused();
+  void otherKeysSurviveARewrite_data();
+  void otherKeysSurviveARewrite();
+  void quickStepsReadBackAsSet();
 };
 
 // The file is written by the program and read by the toolkit's reader: every text a teacher can
@@ -70,6 +73,66 @@ void PreferencesTest::unstorableTextIsRefused() {
   QVERIFY2(refused->contains(QStringLiteral("nicht gespeichert werden")), qPrintable(*refused));
   QCOMPARE(prefs.String(QStringLiteral("main/lastFontName")), QStringLiteral("Andika"));
   QCOMPARE(dir.Read("tamborix.conf"), QByteArray("[main]\nlastFontName=Andika\n"));
+}
+
+namespace {
+
+// "key=value" for every key the toolkit's reader can look up in the file (it also lists names
+// with an empty part, "a/" or "a//b", which it then looks up as another key or as none).
+QStringList ReadableKeys() {
+  const QSettings file(QStringLiteral("tamborix.conf"), QSettings::IniFormat);
+  QStringList out;
+  for (const QString& k : file.allKeys()) {
+    if (k.startsWith('/') || k.endsWith('/') || k.contains(QLatin1String("//"))) continue;
+    out << k + QLatin1Char('=') + file.value(k).toString();
+  }
+  return out;
+}
+
+}  // namespace
+
+// Names another program or a damaged file put into tamborix.conf come back from the rewrite of
+// one choice as they were read, each with its value.
+void PreferencesTest::otherKeysSurviveARewrite_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::newRow("NUL byte in a name") << QByteArray("[other]\na%00b=1\nc\0d=2\n", 24);
+  QTest::newRow("comma first in a name") << QByteArray("[other]\n%2Cfirst=1\n");
+  QTest::newRow("blank, umlaut, Latin letter beyond")
+      << QByteArray("[other]\nmein%20Wert=1\nGr%F6%DFe=2\n%U0101x=3\n");
+  QTest::newRow("comma in a group's name") << QByteArray("[%2Cx]\na=1\n");
+  QTest::newRow("group named General") << QByteArray("[%General]\nb=2\n[General]\na=1\n");
+  QTest::newRow("group named general") << QByteArray("[%general]\nb=2\n");
+  QTest::newRow("name with an empty part") << QByteArray("[other]\na=1\na/=2\n//b=3\n");
+}
+
+void PreferencesTest::otherKeysSurviveARewrite() {
+  QFETCH(QByteArray, file);
+  test::WorkDir dir;
+  dir.Write("tamborix.conf", file);
+  QStringList expected = ReadableKeys();
+  QVERIFY(!expected.isEmpty());
+  QCOMPARE(Preferences().SetValue(Preferences::kLastFontSize, 24), std::nullopt);
+  expected << QStringLiteral("main/lastFontSize=24");
+  expected.sort();
+  QStringList after = ReadableKeys();
+  after.sort();
+  QCOMPARE(after, expected);
+}
+
+// The reader notices a changed file by its size and time: steps of a slider rewrite the file
+// quickly, often at the same size ("12" after "14"), and each must read back as set.
+void PreferencesTest::quickStepsReadBackAsSet() {
+  // In memory, where there is such a file system, a rewrite takes well under a millisecond.
+  const QString shm = QStringLiteral("/dev/shm");
+  const QString base = QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+  QTemporaryDir dir(base + QStringLiteral("/tbxprefs-XXXXXX"));
+  QVERIFY(dir.isValid());
+  Preferences prefs(dir.filePath(QStringLiteral("tamborix.conf")));
+  for (int i = 0; i < 200; ++i) {
+    const int size = i % 2 == 0 ? 12 : 14;
+    QCOMPARE(prefs.SetValue(Preferences::kLastFontSize, size), std::nullopt);
+    QCOMPARE(prefs.LastFontSize(), size);
+  }
 }
 
 void PreferencesTest::defaultsWithoutFile() {

@@ -14,7 +14,13 @@ namespace {
 QMap<QString, QVariant> AllValues(const QString& path) {
   QSettings settings(path, QSettings::IniFormat);
   QMap<QString, QVariant> values;
-  for (const QString& k : settings.allKeys()) values.insert(k, settings.value(k));
+  // The reader lists keys with an empty part from a damaged file ("a/", "/b", "a//c") that it
+  // then looks up as another key or as none: no setting a program could have written, so none
+  // that the rewrite has to keep.
+  for (const QString& k : settings.allKeys()) {
+    if (k.startsWith('/') || k.endsWith('/') || k.contains(QLatin1String("//"))) continue;
+    values.insert(k, settings.value(k));
+  }
   return values;
 }
 
@@ -30,7 +36,11 @@ QString Key(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  const QString path = ScratchFile("tamborix.conf");
+  // A file name of its own for each input: the toolkit's reader keeps what it read of a path for
+  // the process and would take the last input's file for this one when both have the same size
+  // and time, which is no fault of the program (it reads one file, from a start of its own).
+  static int round = 0;
+  const QString path = ScratchFile("tamborix.conf") + QString::number(round++ % 1000);
   const QString key = Key(in);
   const int kind = in.ConsumeIntegralInRange<int>(0, 3);
   QVariant value;

@@ -10,8 +10,10 @@
 // sets the time one action may take, 10000 by default: the walk looks for actions that never end,
 // not for slow ones, and a disk busy with other tests' syncs can hold one action for a second;
 // TBX_WALK_LOG=1 prints every action; TBX_WALK_MEMORY_EVERY=n reports memory and open files every n
-// actions, besides after 10,000 and at the end; TBX_WALK_OBJECTS=1 adds the live objects by class
-// to each report)
+// actions, besides after 10,000 and at the end, and at the next start of the program after each;
+// it closes with the growth of resident memory from the first five reports from 10,000 actions on
+// to the last five, each taken as their median, for both kinds of report;
+// TBX_WALK_OBJECTS=1 adds the live objects by class to each report)
 #include <malloc.h>
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -162,10 +165,16 @@ class Walk {
   // fresh program's figures compare across a walk, while those in the middle of a session
   // depend on which windows happen to be built.
   int reportAtStart_ = 0;
-  void ReportMemory(const char* when);
+  // Resident memory (MB) at the reports from 10,000 actions on, and at the first start after
+  // each: one sample may catch the allocator just before it hands memory back, or a session
+  // with every window built, so growth compares medians of five.
+  std::vector<double> residentMb_;
+  std::vector<double> freshMb_;
+  MemoryUse ReportMemory(const char* when);
+  void ReportGrowth() const;
 };
 
-void Walk::ReportMemory(const char* when) {
+MemoryUse Walk::ReportMemory(const char* when) {
   const MemoryUse m = MeasureMemory();
   // What the program holds on the heap, apart from what the allocator keeps for reuse.
   const struct mallinfo2 heap = mallinfo2();
@@ -176,6 +185,32 @@ void Walk::ReportMemory(const char* when) {
       double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0), m.descriptors, m.wakeups);
   if (liveObjects) std::printf("  %s\n", qPrintable(LiveObjectsByClass()));
   std::fflush(stdout);
+  return m;
+}
+
+void Walk::ReportGrowth() const {
+  constexpr std::size_t kFive = 5;
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + 2, v.end());
+    return v[2];
+  };
+  const auto report = [&](const char* which, const std::vector<double>& mb) {
+    if (mb.size() < 2 * kFive) {
+      std::printf("memory growth %s: %zu reports from 10000 actions on, ten are needed\n", which,
+                  mb.size());
+      return;
+    }
+    const double first = median({mb.begin(), mb.begin() + kFive});
+    const double last = median({mb.end() - kFive, mb.end()});
+    std::printf(
+        "memory growth %s: median of the first five reports %.1f MB, of the last five %.1f MB, "
+        "growth %+.1f MB\n",
+        which, first, last, last - first);
+  };
+  if (memoryEvery_ <= 0) return;
+  report("after n actions", residentMb_);
+  // A fresh program's figures depend less on which windows the session happened to build.
+  report("at the next start", freshMb_);
 }
 
 QString Walk::RandomText() {
@@ -443,6 +478,8 @@ int Walk::Run() {
                                         fault::Kind::VanishOnOpen};
   QString armed;
   int armedFor = 0;
+  QElapsedTimer whole;
+  whole.start();
   for (step_ = 1; step_ <= actions_; ++step_) {
     // A fault waits for its file's next read or write, for a while.
     if (armed.isEmpty() && Chance(5)) {
@@ -484,20 +521,23 @@ int Walk::Run() {
       harness_->quitCalls = 0;
       StartProgram();
       if (reportAtStart_ > 0) {
-        ReportMemory("at the first start after");
+        const MemoryUse m = ReportMemory("at the first start after");
+        if (reportAtStart_ >= 10000) freshMb_.push_back(double(m.residentKb) / 1024.0);
         reportAtStart_ = 0;
       }
     }
     if (step_ == 10000 || step_ == actions_ || (memoryEvery_ > 0 && step_ % memoryEvery_ == 0)) {
-      ReportMemory("after");
+      const MemoryUse m = ReportMemory("after");
+      if (step_ >= 10000) residentMb_.push_back(double(m.residentKb) / 1024.0);
       reportAtStart_ = step_;
     }
   }
   std::printf(
       "random walk passed: %d actions, seed %u, %d starts, %d boxes answered, %d timer "
-      "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s)\n",
+      "ticks, %d file faults armed, %d struck, slowest action %lld ms (%s), %.0f s in all\n",
       actions_, seed_, starts_, boxes_, ticks_, faultsArmed_, faultsStruck_, slowest_,
-      qPrintable(slowestAction_));
+      qPrintable(slowestAction_), double(whole.elapsed()) / 1000.0);
+  ReportGrowth();
   std::printf("actions per window:");
   for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
     std::printf(" %s %d", qPrintable(it.key()), it.value());
