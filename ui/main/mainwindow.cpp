@@ -261,7 +261,7 @@ void MainWindow::BuildSeriesArea() {
   const auto applyReading = [this, navy] {
     const ReadingLook look = ReadingLook::FromPreferences(host().data().preferences);
     QFont f = Bezeichnung1->font();
-    f.setLetterSpacing(QFont::PercentageSpacing, 100.0 + look.options.extraLetterSpacing);
+    SpreadLetters(f, look.options.extraLetterSpacing);
     Bezeichnung1->setFont(f);
     Bezeichnung1->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background-color: %2; border: 1px solid black; }")

@@ -119,8 +119,11 @@ class ReadingFieldsTest : public QObject {
       if (fontChanges) QCOMPARE(on.font.family(), ReadingFontFamily(font));
       if (!fontChanges && spacingShows) QCOMPARE(on.font.family(), design.font.family());
       if (spacingShows) {
-        QCOMPARE(on.font.letterSpacingType(), QFont::PercentageSpacing);
-        QCOMPARE(on.font.letterSpacing(), 150.0);
+        // Half an average letter after every letter, whatever the letter.
+        QCOMPARE(on.font.letterSpacingType(), QFont::AbsoluteSpacing);
+        QFont plain = on.font;
+        plain.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+        QVERIFY(on.font.letterSpacing() > 0.3 * QFontMetricsF(plain).averageCharWidth());
       }
       QCOMPARE(on.background, light.isValid() ? light : design.background);
     }

@@ -22,9 +22,22 @@ QFont ReadingLook::Font(const QFont& design) const {
   QFont f = design;
   const QString family = ReadingFontFamily(options.font);
   if (!family.isEmpty()) f.setFamily(family);
-  if (options.extraLetterSpacing > 0)
-    f.setLetterSpacing(QFont::PercentageSpacing, 100.0 + options.extraLetterSpacing);
+  SpreadLetters(f, options.extraLetterSpacing);
   return f;
+}
+
+void SpreadLetters(QFont& font, int extraPercent) {
+  if (extraPercent <= 0) {
+    // Only spacing set here is taken back: an untouched font stays exactly as it was.
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+      font.setLetterSpacing(QFont::PercentageSpacing, 100.0);
+    return;
+  }
+  // The same room after every letter, a share of the font's average letter: a percentage of each
+  // glyph's own advance would give "m" three times the room of "i" and tear "ein" into "e in".
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+  font.setLetterSpacing(QFont::AbsoluteSpacing,
+                        QFontMetricsF(font).averageCharWidth() * extraPercent / 100.0);
 }
 
 QColor ReadingLook::Background(const QColor& design) const {
@@ -55,8 +68,12 @@ QFont FittedFont(const QFont& font, const QString& text, const QSize& box, bool 
     if (fm.horizontalAdvance(text) <= box.width() && ink.top() >= margin &&
         ink.bottom() <= box.height() - margin)
       break;
+    const qreal before = point;
     point -= 0.5;
     f.setPointSizeF(point);
+    // Spacing in pixels shrinks with the letters, so the text keeps its look.
+    if (f.letterSpacingType() == QFont::AbsoluteSpacing)
+      f.setLetterSpacing(QFont::AbsoluteSpacing, f.letterSpacing() * point / before);
   }
   return f;
 }

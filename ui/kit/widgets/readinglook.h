@@ -42,4 +42,7 @@ struct ReadingLook {
 // room above and below the letters, which may overhang.
 QFont FittedFont(const QFont& font, const QString& text, const QSize& box, bool top = false);
 
+// Adds the reading option's letter spacing to font (0: none), the same room after every letter.
+void SpreadLetters(QFont& font, int extraPercent);
+
 }  // namespace tbx

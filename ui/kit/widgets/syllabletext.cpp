@@ -172,8 +172,11 @@ QRectF PaintSyllableArc(QPainter& painter, const QFontMetricsF& fm, qreal x0, qr
                         qreal baseline, const QColor& colour, const QString& syllable) {
   const ArcMetrics arc = ArcFor(fm);
   // Without the syllable's text the arc passes below everything the font can draw.
-  const qreal ink =
-      syllable.isEmpty() ? fm.descent() : ArcLine(SyllableInk(painter, syllable).bottom());
+  const QRectF glyphs = syllable.isEmpty() ? QRectF() : SyllableInk(painter, syllable);
+  const qreal ink = syllable.isEmpty() ? fm.descent() : ArcLine(glyphs.bottom());
+  // Letter spacing adds its room after the last letter as well; the arc ends where the ink does,
+  // with the same margin on the right as the first letter leaves on the left.
+  if (!glyphs.isEmpty()) x1 = std::min(x1, x0 + glyphs.right() + std::max<qreal>(0, glyphs.left()));
   // Neighbouring arcs keep a visible gap even at the smallest size.
   const qreal inset =
       std::min((x1 - x0) * 0.3, std::max(arc.pen * 1.5, fm.averageCharWidth() * 0.2));
