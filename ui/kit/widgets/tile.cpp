@@ -77,16 +77,18 @@ void Tile::SetBorder(bool single) {
 }
 
 void Tile::paintEvent(QPaintEvent* e) {
-  QLabel::paintEvent(e);
-  const bool mark = ShowsFocusMark(this);
-  if (!border_ && !mark) return;
-  QPainter p(this);
-  if (border_) {
-    // A label's frame would take the text colour; the border stays black.
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  // The mark goes under the text: an answer field is hardly taller than its letters, and bands
+  // drawn over them would hide the lower half of what the child is to read.
+  if (ShowsFocusMark(this)) {
+    QPainter under(this);
+    PaintFocusMark(under, rect());
   }
-  if (mark) PaintFocusMark(p, rect());
+  QLabel::paintEvent(e);
+  if (!border_) return;
+  QPainter p(this);
+  // A label's frame would take the text colour; the border stays black.
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Tile::mousePressEvent(QMouseEvent* e) {
