@@ -306,15 +306,15 @@ struct WordListLoader {
     const int workers = WorkerCount(n);
     sorted.Sort(wordAt, workers);
     Reached(progress, 900);
+    // In small pages, so that the arrays take memory only as fast as the items give it back.
     SizeArrays(list, n);
-    PreferLargePages(list.order_.data(), sizeof(Entry) * n);
-    PreferLargePages(list.masks_.data(), sizeof(std::uint32_t) * n);
     RunParts(workers, [&](int p) {
       const std::size_t lo = n * std::size_t(p) / std::size_t(workers);
       const std::size_t hi = n * std::size_t(p + 1) / std::size_t(workers);
       constexpr std::size_t kAhead = 16;
-      // Two megabytes of items at a time, a large page where the system gave one.
-      constexpr std::size_t kReleaseEvery = (std::size_t{2} << 20) / sizeof(SortItem);
+      // A quarter of a megabyte of items at a time: with every thread's share in flight, the
+      // items and the arrays together stay below the items alone by far.
+      constexpr std::size_t kReleaseEvery = (std::size_t{256} << 10) / sizeof(SortItem);
       std::size_t done = lo;
       for (std::size_t k = lo; k < hi; ++k) {
         if (k + kAhead < hi) wordAt.Prefetch(sorted[k + kAhead].position());
@@ -328,6 +328,7 @@ struct WordListLoader {
           done = k + 1;
         }
       }
+      sorted.Release(done, hi);
     });
     return {};
   }

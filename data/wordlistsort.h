@@ -228,9 +228,9 @@ class SortedItems {
       return bucketStart_[x + 1] - bucketStart_[x] > bucketStart_[y + 1] - bucketStart_[y];
     });
     std::atomic<std::size_t> next{0};
-    // Room for a round of up to 256 kB of items a thread: all of a bucket of German words but
-    // the biggest, and nothing that grows with the list.
-    constexpr std::size_t kRoundRoom = (std::size_t{256} << 10) / sizeof(SortItem);
+    // Room for a round of up to 64 kB of items a thread: a bucket of German words but the
+    // biggest, or any part of one after a round in place; nothing that grows with the list.
+    constexpr std::size_t kRoundRoom = (std::size_t{64} << 10) / sizeof(SortItem);
     const std::size_t biggest =
         order.empty() ? 0 : bucketStart_[order[0] + 1] - bucketStart_[order[0]];
     const std::size_t roomSize = std::min(kRoundRoom, biggest);
