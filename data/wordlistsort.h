@@ -234,15 +234,25 @@ class SortedItems {
     const std::size_t biggest =
         order.empty() ? 0 : bucketStart_[order[0] + 1] - bucketStart_[order[0]];
     const std::size_t roomSize = std::min(kRoundRoom, biggest);
-    RunParts(workers, [&](int) {
-      std::unique_ptr<SortItem[]> round(new SortItem[roomSize]);
-      sortdetail::WholeKeys room;
+    // One block for all threads, made on this one: given back to the system as a whole when the
+    // sort is done, where each thread's own would stay with that thread's heap.
+    // The same for the room of the whole keys, made big enough here for any run of German words.
+    const std::unique_ptr<SortItem[]> rounds(new SortItem[roomSize * std::size_t(workers)]);
+    std::vector<sortdetail::WholeKeys> rooms(static_cast<std::size_t>(workers));
+    for (sortdetail::WholeKeys& r : rooms) {
+      r.bytes.reserve(std::size_t{32} << 10);
+      r.run.reserve(1024);
+      r.ties.reserve(4096);
+    }
+    RunParts(workers, [&](int worker) {
+      SortItem* round = rounds.get() + roomSize * std::size_t(worker);
+      sortdetail::WholeKeys& room = rooms[std::size_t(worker)];
       for (;;) {
         const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
         if (k >= order.size()) break;
         SortItem* first = items_.get() + bucketStart_[order[k]];
         SortItem* last = items_.get() + bucketStart_[order[k] + 1];
-        sortdetail::RadixSort(first, std::size_t(last - first), round.get(), roomSize);
+        sortdetail::RadixSort(first, std::size_t(last - first), round, roomSize);
         room.ties.clear();
         for (SortItem* a = first; a != last;) {
           SortItem* b = a + 1;
