@@ -17,15 +17,11 @@ namespace {
 // The key is the base letters (first level) and, when any character carries a mark, a zero byte
 // and one mark weight per base letter (second level). Trailing plain marks are left out: they are
 // the smallest mark, so comparing the shortened keys gives the same result.
-constexpr unsigned char kPlain = 1;
+constexpr unsigned char kPlain = kPlainMark;
 // A character outside the code page: its first-level weight is this byte and three more.
 constexpr unsigned char kForeign = 0xFF;
 
-struct Weight {
-  unsigned char count = 0;  // 0: the character does not count in the order (hyphens)
-  unsigned char primary[2] = {0, 0};
-  unsigned char mark = kPlain;
-};
+using Weight = KeyWeight;
 
 struct Table {
   std::array<Weight, 256> byte;
@@ -134,6 +130,8 @@ const Table& Weights() {
 }
 
 }  // namespace
+
+const KeyWeight* GermanKeyWeights() { return Weights().byte.data(); }
 
 std::size_t WriteGermanSortKey(QByteArrayView cp1252, unsigned char* out) {
   const Table& t = Weights();

@@ -29,6 +29,19 @@ int CompareGerman(QByteArrayView a, QByteArrayView b);
 // Negative, zero or positive, as the sort keys compare.
 int GermanCompare(const QString& a, const QString& b);
 
+// How one Windows-1252 byte enters a key: `count` first-level weights (0 for the hyphens, 2 for
+// letters such as "ß" that sort as two), and the mark it adds to the second level for each of
+// them. A key is the first-level weights of its text and, only when some mark is not plain, a
+// zero byte and the marks up to the last one that is not plain.
+inline constexpr unsigned char kPlainMark = 1;
+struct KeyWeight {
+  unsigned char count = 0;
+  unsigned char primary[2] = {0, 0};
+  unsigned char mark = kPlainMark;
+};
+// The weights of the bytes 0..255.
+const KeyWeight* GermanKeyWeights();
+
 // Simple case mapping, character by character ("ß" stays "ß"; lengths never change).
 QString ToUpperSimple(const QString& text);
 QString ToLowerSimple(const QString& text);

@@ -37,9 +37,6 @@ constexpr char16_t kHighHalf[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
 
-// A file bigger than this cannot be one of the program's lists; refusing it keeps memory sane.
-constexpr qint64 kMaxFileSize = qint64{1} << 30;
-
 // Byte for a character, or -1 when the code page cannot hold it.
 inline int ByteFor(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
@@ -252,6 +249,19 @@ void PreferLargePages(void* data, std::size_t bytes) {
   const std::uintptr_t to = (start + bytes) & ~(kSmallPage - 1);
   // Only worth it where whole large pages fit; a refusal changes nothing.
   if (to > from + 2 * kLargePage) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  Q_UNUSED(data);
+  Q_UNUSED(bytes);
+#endif
+}
+
+void ReleasePages(void* data, std::size_t bytes) {
+#ifdef MADV_DONTNEED
+  constexpr std::uintptr_t kSmallPage = 4096;
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t from = (start + kSmallPage - 1) & ~(kSmallPage - 1);
+  const std::uintptr_t to = (start + bytes) & ~(kSmallPage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 #else
   Q_UNUSED(data);
   Q_UNUSED(bytes);

@@ -13,6 +13,8 @@ namespace tbx {
 
 // Longest line the program accepts in one of its files; a longer one marks the file as broken.
 inline constexpr int kMaxLineLength = 4096;
+// A file bigger than this cannot be one of the program's lists; refusing it keeps memory sane.
+inline constexpr qint64 kMaxFileSize = qint64{1} << 30;
 
 struct ReadResult {
   enum class Status { Ok, Missing, Failed };
@@ -121,6 +123,10 @@ RawLines ReadRawBytes(const QString& path);
 // sort's arrays: with pages of 4 KB nearly every such access misses the processor's page cache.
 // Nothing happens for small arrays or where the system has no such pages.
 void PreferLargePages(void* data, std::size_t bytes);
+// Gives the whole pages inside [data, data + bytes) back to the system, for an array whose part
+// is done with while the rest is still read: those pages read as zeros if touched again. Where
+// the system cannot, nothing happens.
+void ReleasePages(void* data, std::size_t bytes);
 // The reasons ReadRawLines gives for a NUL byte and for a line longer than kMaxLineLength.
 QString NotTextFileReason(const QString& path);
 QString LongLineReason(const QString& path);

@@ -15,42 +15,28 @@
 
 namespace tbx {
 
-// Builds the list from entries in input order: every entry's key once, in parallel for big
-// lists; a list already in German order (as the program writes its file) is taken as it is,
-// any other is sorted by key prefix and position. The words' bytes stay where they came in;
-// only the entries, masks and first bytes are put into list order, through room in the sort's
-// own buffer, so that loading never holds a second copy of the words or of their keys.
+// Builds the list from entries in input order: a list already in German order (as the program
+// writes its file) is taken as it is, any other is sorted by its keys' codes and positions. The
+// words' bytes stay where they came in; only the entries, masks and first bytes are put into
+// list order, so that loading never holds a second copy of the words or of their keys.
 struct WordListLoader {
   using Entry = WordList::Entry;
 
-  // The keys of entries [first, last): whether those entries are in order, and their prefixes
-  // into items unless items is null.
-  static bool ScanKeys(const WordList& list, std::size_t first, std::size_t last, SortItem* items) {
-    bool inOrder = true;
+  // Whether entries [first, last) are in order.
+  static bool ScanKeys(const WordList& list, std::size_t first, std::size_t last) {
     const char* store = list.store_.constData();
     QByteArrayView previous;
     for (std::size_t i = first; i < last; ++i) {
       const Entry e = list.order_[i];
       const QByteArrayView current(store + e.offset, e.length);
-      if (items) {
-        items[i] = PrefixItem(current, std::uint32_t(i));
-      }
-      if (inOrder && i > first) {
-        inOrder = CompareGerman(previous, current) <= 0;
-        if (!inOrder && !items) return false;
-      }
+      if (i > first && CompareGerman(previous, current) > 0) return false;
       previous = current;
     }
-    return inOrder;
+    return true;
   }
 
-  // Whether the first entries are in order: a file the program wrote is, one from elsewhere
-  // almost never, and then the keys' prefixes are kept from the first pass on.
-  static bool StartsInOrder(const WordList& list, std::size_t n) {
-    return ScanKeys(list, 0, std::min<std::size_t>(n, 64), nullptr);
-  }
-
-  // The same for the first lines of a file's bytes.
+  // Whether the first lines of a file's bytes are in order: a file the program wrote is, one
+  // from elsewhere almost never.
   static bool FileStartsInOrder(const char* begin, std::size_t size) {
     QByteArrayView previous;
     int line = 0;
@@ -98,24 +84,27 @@ struct WordListLoader {
     return true;
   }
 
-  // Puts entries, masks and first bytes into list order, gathered through `room` (the sort's
-  // buffer, no longer needed), so that no array is copied whole beside the others.
-  static void Reorder(WordList& list, const std::uint32_t* positions, unsigned char* room,
-                      std::size_t n) {
+  // Puts entries, masks and first bytes into list order. Each gathered value waits in the
+  // first eight bytes of its own sorted item (whose code is no longer needed; the position
+  // behind it stays), so that no array is copied whole beside the others.
+  static void Reorder(WordList& list, SortedItems& sorted) {
+    const std::size_t n = sorted.size();
+    SortItem* items = sorted.data();
     const int parts = WorkerCount(n);
     auto gather = [&](auto* array) {
       using T = std::remove_reference_t<decltype(*array)>;
-      static_assert(sizeof(T) <= sizeof(SortItem));
+      static_assert(sizeof(T) <= sizeof(SortItem::high));
       RunParts(parts, [&](int p) {
         const std::size_t lo = n * std::size_t(p) / std::size_t(parts);
         const std::size_t hi = n * std::size_t(p + 1) / std::size_t(parts);
         for (std::size_t k = lo; k < hi; ++k)
-          std::memcpy(room + sizeof(T) * k, array + positions[k], sizeof(T));
+          std::memcpy(&items[k].high, array + items[k].position(), sizeof(T));
       });
       RunParts(parts, [&](int p) {
         const std::size_t lo = n * std::size_t(p) / std::size_t(parts);
         const std::size_t hi = n * std::size_t(p + 1) / std::size_t(parts);
-        std::memcpy(static_cast<void*>(array + lo), room + sizeof(T) * lo, sizeof(T) * (hi - lo));
+        for (std::size_t k = lo; k < hi; ++k)
+          std::memcpy(static_cast<void*>(array + k), &items[k].high, sizeof(T));
       });
     };
     gather(list.order_.data());
@@ -135,27 +124,30 @@ struct WordListLoader {
     list.firsts_.resize(n);
   }
 
-  // The entries of `list` stand in input order, in parts each scanned by ScanKeys (with items,
-  // or without when the list looked sorted): finishes them into German order.
-  static void Finish(WordList& list, std::unique_ptr<SortItem[]> items,
-                     const std::vector<std::size_t>& partStart, bool partsInOrder,
+  // The entries of `list` stand in input order, in parts each checked by ScanKeys: finishes
+  // them into German order.
+  static void Finish(WordList& list, const std::vector<std::size_t>& partStart, bool partsInOrder,
                      LoadProgress* progress = nullptr) {
     const std::size_t n = list.order_.size();
     if (partsInOrder && PartsJoinInOrder(list, partStart)) return;
-    if (!items) {
-      // In order at its start only: the keys once more, now for sorting.
-      items.reset(new SortItem[n]);
-      RunParts(int(partStart.size() - 1), [&](int p) {
-        ScanKeys(list, partStart[size_t(p)], partStart[size_t(p) + 1], items.get());
-      });
-    }
-    const std::unique_ptr<std::uint32_t[]> positions =
-        SortedPositions(EntryWord{list}, items.get(), partStart, progress);
+    const int parts = int(partStart.size() - 1);
+    const EntryWord wordAt{list};
+    std::vector<SortCensus> census(partStart.size() - 1);
+    RunParts(parts, [&](int p) {
+      for (std::size_t i = partStart[size_t(p)]; i < partStart[size_t(p) + 1]; ++i)
+        census[size_t(p)].Count(wordAt(std::uint32_t(i)));
+    });
+    SortedItems sorted(census);
+    RunParts(parts, [&](int p) {
+      for (std::size_t i = partStart[size_t(p)]; i < partStart[size_t(p) + 1]; ++i)
+        sorted.Put(size_t(p), wordAt(std::uint32_t(i)), std::uint32_t(i));
+    });
+    sorted.Sort(wordAt, WorkerCount(n));
     Reached(progress, 900);
-    Reorder(list, positions.get(), reinterpret_cast<unsigned char*>(items.get()), n);
+    Reorder(list, sorted);
   }
 
-  // Masks, first bytes and keys of the entries, in parts; the entries are in place already.
+  // Masks, first bytes and order of the entries, in parts; the entries are in place already.
   static void ScanEntries(WordList& list) {
     const std::size_t n = list.order_.size();
     const int parts = WorkerCount(n);
@@ -169,14 +161,10 @@ struct WordListLoader {
         list.masks_[i] = BytesMask(line);
         list.firsts_[i] = FirstByte(line);
       }
-    });
-    std::unique_ptr<SortItem[]> items(StartsInOrder(list, n) ? nullptr : new SortItem[n]);
-    RunParts(parts, [&](int p) {
-      inOrder[size_t(p)] =
-          ScanKeys(list, partStart[size_t(p)], partStart[size_t(p) + 1], items.get());
+      inOrder[size_t(p)] = ScanKeys(list, partStart[size_t(p)], partStart[size_t(p) + 1]);
     });
     const bool all = std::all_of(inOrder.begin(), inOrder.end(), [](char c) { return c != 0; });
-    Finish(list, std::move(items), partStart, all);
+    Finish(list, partStart, all);
   }
 
   // The file's lines become the entries; the file's bytes become the store, line ends and all.
@@ -200,6 +188,10 @@ struct WordListLoader {
       cut[size_t(p)] = hit ? std::size_t(static_cast<const char*>(hit) - begin) + 1 : size;
       cut[size_t(p)] = std::max(cut[size_t(p)], cut[size_t(p) - 1]);
     }
+    // A file that does not start in German order is sorted: its first pass also tells the
+    // sort what it needs to know before making items.
+    const bool startsInOrder = FileStartsInOrder(begin, size);
+    std::vector<SortCensus> census(startsInOrder ? 0 : std::size_t(parts));
     // First pass: the lines of each part, and whether a NUL byte marks the file as binary.
     std::vector<std::size_t> lineStart(std::size_t(parts) + 1, 0);
     std::vector<char> nul(std::size_t(parts), 0);
@@ -208,9 +200,17 @@ struct WordListLoader {
       const char* end = begin + cut[size_t(p) + 1];
       nul[size_t(p)] = s < end && std::memchr(s, '\0', std::size_t(end - s)) != nullptr;
       std::size_t lines = 0;
-      for (const QByteArrayView line : TextLines(s, end)) {
-        Q_UNUSED(line);
-        ++lines;
+      if (census.empty()) {
+        for (const QByteArrayView line : TextLines(s, end)) {
+          Q_UNUSED(line);
+          ++lines;
+        }
+      } else {
+        SortCensus& c = census[size_t(p)];
+        for (const QByteArrayView line : TextLines(s, end)) {
+          c.Count(line);
+          ++lines;
+        }
       }
       lineStart[size_t(p) + 1] = lines;
     });
@@ -222,12 +222,10 @@ struct WordListLoader {
     Reached(progress, 150);
     // At most kMaxFileSize lines, so every position fits the entries' 32 bits.
     const std::size_t n = lineStart.back();
-    if (!FileStartsInOrder(begin, size))
-      return FromUnorderedLines(*list, path, cut, lineStart, progress);
+    if (!startsInOrder) return FromUnorderedLines(*list, path, cut, census, progress);
 
     SizeArrays(*list, n);
-    std::unique_ptr<SortItem[]> items;
-    // Second pass: entries, masks, first bytes and keys, a part per thread, while the part's
+    // Second pass: entries, masks, first bytes and order, a part per thread, while the part's
     // bytes are still in the cache.
     std::vector<char> longLine(std::size_t(parts), 0);
     std::vector<char> inOrder(std::size_t(parts), 1);
@@ -250,8 +248,7 @@ struct WordListLoader {
         ++i;
       }
       used[size_t(p)] = bytes;
-      inOrder[size_t(p)] =
-          ScanKeys(*list, lineStart[size_t(p)], lineStart[size_t(p) + 1], items.get());
+      inOrder[size_t(p)] = ScanKeys(*list, lineStart[size_t(p)], lineStart[size_t(p) + 1]);
     });
     if (std::any_of(longLine.begin(), longLine.end(), [](char c) { return c != 0; })) {
       list->Clear();
@@ -262,30 +259,29 @@ struct WordListLoader {
     list->garbage_ = size - total;
     const bool all = std::all_of(inOrder.begin(), inOrder.end(), [](char c) { return c != 0; });
     Reached(progress, 400);
-    Finish(*list, std::move(items), lineStart, all, progress);
+    Finish(*list, lineStart, all, progress);
     return {};
   }
 
   // The lines of a file that does not start in German order (the parts as FromFileBytes cut
-  // them): sorted by their keys' prefixes and their places in the file before any entry exists,
-  // so that the sort's items and the entries, masks and first bytes are never held together.
+  // them, each counted by its census): sorted by their keys' codes and their places in the
+  // file before any entry exists. The entries, masks and first bytes are made from the sorted
+  // items, whose memory is given back as they are read, so that the two are never held whole
+  // together.
   static QString FromUnorderedLines(WordList& list, const QString& path,
                                     const std::vector<std::size_t>& cut,
-                                    const std::vector<std::size_t>& lineStart,
-                                    LoadProgress* progress) {
+                                    const std::vector<SortCensus>& census, LoadProgress* progress) {
     const char* begin = list.store_.constData();
     const std::size_t size = std::size_t(list.store_.size());
     const int parts = int(cut.size()) - 1;
-    const std::size_t n = lineStart.back();
-    std::unique_ptr<SortItem[]> items(new SortItem[n]);
-    PreferLargePages(items.get(), sizeof(SortItem) * n);
-    // Second pass: the keys' prefixes, a part per thread, while the part's bytes are in the cache.
+    SortedItems sorted(census);
+    const std::size_t n = sorted.size();
+    // Second pass: the items, a part per thread, while the part's bytes are in the cache.
     std::vector<char> longLine(std::size_t(parts), 0);
     std::vector<std::size_t> used(std::size_t(parts), 0);
     RunParts(parts, [&](int p) {
       const char* s = begin + cut[size_t(p)];
       const char* end = begin + cut[size_t(p) + 1];
-      std::size_t i = lineStart[size_t(p)];
       std::size_t bytes = 0;
       for (const QByteArrayView line : TextLines(s, end)) {
         const std::size_t length = std::size_t(line.size());
@@ -293,9 +289,8 @@ struct WordListLoader {
           longLine[size_t(p)] = 1;
           return;
         }
-        items[i] = PrefixItem(line, std::uint32_t(line.data() - begin));
+        sorted.Put(size_t(p), line, std::uint32_t(line.data() - begin));
         bytes += length;
-        ++i;
       }
       used[size_t(p)] = bytes;
     });
@@ -307,27 +302,33 @@ struct WordListLoader {
     for (std::size_t u : used) total += u;
     list.garbage_ = size - total;
     Reached(progress, 400);
-    // Its first lines are out of order: sorted whole, ties kept in file order by their offsets.
-    std::unique_ptr<std::uint32_t[]> offsets =
-        SortedPositions(LineWord{begin, begin + size}, items.get(), lineStart, progress);
-    items.reset();
-    Reached(progress, 900);
-    SizeArrays(list, n);
-    PreferLargePages(list.order_.data(), sizeof(Entry) * n);
-    PreferLargePages(list.masks_.data(), sizeof(std::uint32_t) * n);
     const LineWord wordAt{begin, begin + size};
     const int workers = WorkerCount(n);
+    sorted.Sort(wordAt, workers);
+    Reached(progress, 900);
+    // In small pages, so that the arrays take memory only as fast as the items give it back.
+    SizeArrays(list, n);
     RunParts(workers, [&](int p) {
       const std::size_t lo = n * std::size_t(p) / std::size_t(workers);
       const std::size_t hi = n * std::size_t(p + 1) / std::size_t(workers);
       constexpr std::size_t kAhead = 16;
+      // A quarter of a megabyte of items at a time: with every thread's share in flight, the
+      // items and the arrays together stay below the items alone by far.
+      constexpr std::size_t kReleaseEvery = (std::size_t{256} << 10) / sizeof(SortItem);
+      std::size_t done = lo;
       for (std::size_t k = lo; k < hi; ++k) {
-        if (k + kAhead < hi) wordAt.Prefetch(offsets[k + kAhead]);
-        const QByteArrayView line = wordAt(offsets[k]);
-        list.order_[k] = Entry{offsets[k], std::uint32_t(line.size())};
+        if (k + kAhead < hi) wordAt.Prefetch(sorted[k + kAhead].position());
+        const std::uint32_t offset = sorted[k].position();
+        const QByteArrayView line = wordAt(offset);
+        list.order_[k] = Entry{offset, std::uint32_t(line.size())};
         list.masks_[k] = BytesMask(line);
         list.firsts_[k] = FirstByte(line);
+        if (k + 1 - done == kReleaseEvery) {
+          sorted.Release(done, k + 1);
+          done = k + 1;
+        }
       }
+      sorted.Release(done, hi);
     });
     return {};
   }
@@ -339,7 +340,7 @@ void WordList::AssignLines(const std::vector<QByteArrayView>& lines) {
   if (n == 0) return;
   std::size_t total = 0;
   for (QByteArrayView l : lines) total += std::size_t(l.size());
-  if (total > std::numeric_limits<std::uint32_t>::max()) return;
+  if (total > std::numeric_limits<std::uint32_t>::max() || n > kSortPositions) return;
   store_.resize(qsizetype(total));
   order_.resize(n);
   masks_.resize(n);

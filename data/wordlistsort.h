@@ -1,18 +1,25 @@
-// The sort behind loading a word list that is not in German order yet: key prefixes and
-// positions sorted per part on the cores, ties settled by whole keys, the parts merged. Shared
-// by the word list's files only.
+// The sort behind loading a word list that is not in German order yet: every word's key as 97
+// bits of an order-keeping code (data/keycode.h) and its position, 16 bytes a word, put into
+// buckets by the key's first two symbols as the words come, each bucket sorted by a radix sort
+// on one of the cores; only words that tie in all those bits have their whole keys made, once.
+// Shared by the word list's files only.
 #pragma once
 
 #include <QByteArrayView>
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "data/collation.h"
+#include "data/keycode.h"
 #include "data/parallel.h"
+#include "data/textfile.h"
 #include "data/wordlist.h"
 #include "data/wordlistbytes.h"
 
@@ -27,268 +34,266 @@ inline int WorkerCount(std::size_t entries) {
   return PartsFor(entries, kParallelFrom / 2, kMaxWorkers);
 }
 
-// The first sizeof(T) bytes of s (zeros past its n bytes) as a big-endian number.
-template <typename T>
-T BigEndian(const unsigned char* s, std::size_t n) {
-  T p = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) p = T(p << 8) | T(i < n ? s[i] : 0);
-  return p;
-}
-
-// A key's first twelve bytes as two numbers and the entry's position in the input. Compounds
-// share their first eight letters often (seven entries in ten of a million made-up ones), their
-// first twelve about one in three; those runs are settled by the whole keys, each made once, and
-// equal keys keep input order. Sixteen bytes a word: the sort's array is the largest thing a
-// load of a list out of order holds beside the words themselves.
-struct SortItem {
-  std::uint64_t high;
-  std::uint32_t low;
-  std::uint32_t index;
-};
-static_assert(sizeof(SortItem) == 16);
-
-constexpr std::size_t kPrefixBytes = 12;
-
-inline SortItem PrefixItem(QByteArrayView word, std::uint32_t index) {
-  unsigned char k[kPrefixBytes];
-  const std::size_t len = WriteGermanSortKeyPrefix(word, k, sizeof k);
-  return SortItem{BigEndian<std::uint64_t>(k, len),
-                  len > 8 ? BigEndian<std::uint32_t>(k + 8, len - 8) : 0, index};
-}
-
-// Prefix, then position, as one 128-bit number: one comparison the processor need not guess.
-inline bool PrefixLess(const SortItem& a, const SortItem& b) {
-  using Wide = unsigned __int128;
-  const auto whole = [](const SortItem& x) {
-    return (Wide(x.high) << 64) | (Wide(x.low) << 32) | Wide(x.index);
-  };
-  return whole(a) < whole(b);
-}
-
-// Growing room for one key, reused from word to word.
-struct KeyRoom {
-  std::vector<unsigned char> bytes;
-  std::size_t size = 0;
-  void Write(QByteArrayView word) {
-    const std::size_t need = 4 * std::size_t(word.size()) + 1;
-    if (bytes.size() < need) bytes.resize(std::max<std::size_t>(need, 256));
-    size = WriteGermanSortKey(word, bytes.data());
-  }
-  QByteArrayView view() const {
-    return QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(size));
-  }
-};
-
 // Marks how far a load got; a load without a progress bar passes null.
 inline void Reached(LoadProgress* progress, int thousandths) {
   if (progress) progress->store(thousandths, std::memory_order_relaxed);
 }
 
-// The items [first, last), sorted by the key bytes [depth - 12, depth) and position, sorted
-// further where they tie there: each run of ties by the next twelve bytes of its keys, until the
-// keys end. The keys' bytes are written into the items in place of their prefixes for that and
-// the prefixes put back after, so that the comparisons never go back to the words; a word is
-// only looked up when its run is sorted one level deeper. A key holds at most one zero byte and
-// never ends in it, so its twelve bytes from any place before its end are not all zero: bytes
-// that are all zero (padding) mean that the key has ended.
-// Runs that tie this deep (long words, or the same long word many times) are settled by their
-// whole keys, each made once: twelve bytes a level would make every level look at every word of
-// the run again.
-constexpr std::size_t kDeepestPrefix = 4 * kPrefixBytes;
+// Positions the items can carry: a file's byte offsets (a file is at most kMaxFileSize bytes)
+// or a list's indices.
+constexpr std::uint32_t kSortPositions = std::uint32_t{1} << 30;
+static_assert(kMaxFileSize <= kSortPositions);
 
-// The runs of items [first, last) that tie in their twelve bytes, each sorted by its whole keys
-// and position.
-template <typename WordAt>
-void SettleByWholeKeys(SortItem* first, SortItem* last, const WordAt& wordAt, KeyRoom* room) {
+// One word: the bits of its key's code, its position in the input and whether the code is
+// whole, as one 128-bit number that sorts by code and then position. Equal keys therefore keep
+// the input's order with no stable sort needed, and the sort never looks at a word unless
+// two codes tie in all their bits while neither is whole.
+struct SortItem {
+  std::uint64_t high;  // code bits 0..63
+  std::uint64_t low;   // code bits 64..96, the position (30 bits), whether whole
+  std::uint32_t position() const { return std::uint32_t(low >> 1) & (kSortPositions - 1); }
+  bool whole() const { return (low & 1) != 0; }
+  bool SameCode(const SortItem& o) const { return high == o.high && (low >> 31) == (o.low >> 31); }
+  bool operator<(const SortItem& o) const { return high != o.high ? high < o.high : low < o.low; }
+};
+static_assert(sizeof(SortItem) == 16);
+static_assert((KeyCode::kBits - 64) + 30 + 1 == 64 && kSortPositions == std::uint32_t{1} << 30);
+
+// What one part of the input tells the sort before any item is made: how many of its words
+// fall into each bucket, and which symbols follow which in every sixteenth, for the code.
+struct SortCensus {
+  std::vector<std::uint32_t> leads = std::vector<std::uint32_t>(KeyCode::kLeads, 0);
+  KeyCode::Counts counts;
+  std::size_t words = 0;
+  void Count(QByteArrayView word) {
+    ++leads[std::size_t(KeyCode::Lead(word))];
+    if ((words++ & 15) == 0) KeyCode::Count(word, &counts);
+  }
+};
+
+namespace sortdetail {
+
+inline void InsertionSort(SortItem* a, std::size_t n) {
+  for (std::size_t i = 1; i < n; ++i) {
+    const SortItem x = a[i];
+    std::size_t j = i;
+    for (; j > 0 && x < a[j - 1]; --j) a[j] = a[j - 1];
+    a[j] = x;
+  }
+}
+
+// Sorts by the 128-bit numbers, eight bits a round from the first bit in which the items
+// differ (so that a long shared beginning costs one look, not a round per byte). All numbers
+// differ (positions do), so every round splits and at most sixteen rounds nest. A round that
+// fits into `room` (of `roomSize` items) goes through it, one pass with no branch per item;
+// a bigger one swaps its items into place along cycles.
+inline void RadixSort(SortItem* a, std::size_t n, SortItem* room, std::size_t roomSize) {
+  if (n < 48) {
+    InsertionSort(a, n);
+    return;
+  }
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    high |= a[i].high ^ a[0].high;
+    low |= a[i].low ^ a[0].low;
+  }
+  const int bit = high ? __builtin_clzll(high) : 64 + __builtin_clzll(low);
+  const auto digit = [bit](const SortItem& x) {
+    const unsigned __int128 v = (static_cast<unsigned __int128>(x.high) << 64) | x.low;
+    return unsigned((v << bit) >> 120);
+  };
+  std::size_t count[256] = {};
+  for (std::size_t i = 0; i < n; ++i) ++count[digit(a[i])];
+  std::size_t start[257];
+  std::size_t next[256];
+  start[0] = 0;
+  for (int d = 0; d < 256; ++d) {
+    start[d + 1] = start[d] + count[d];
+    next[d] = start[d];
+  }
+  if (n <= roomSize) {
+    for (std::size_t i = 0; i < n; ++i) room[next[digit(a[i])]++] = a[i];
+    std::memcpy(static_cast<void*>(a), room, n * sizeof(SortItem));
+  } else {
+    for (unsigned d = 0; d < 256; ++d) {
+      while (next[d] < start[d + 1]) {
+        SortItem x = a[next[d]];
+        unsigned e = digit(x);
+        while (e != d) {
+          std::swap(x, a[next[e]++]);
+          e = digit(x);
+        }
+        a[next[d]++] = x;
+      }
+    }
+  }
+  for (int d = 0; d < 256; ++d) {
+    if (count[d] > 1) RadixSort(a + start[d], count[d], room, roomSize);
+  }
+}
+
+// Room for the whole keys of one run of ties, kept from run to run.
+struct WholeKeys {
   struct Keyed {
     std::size_t at;
     std::size_t size;
     SortItem item;
   };
-  std::vector<unsigned char> keys;
+  std::vector<unsigned char> bytes;
   std::vector<Keyed> run;
-  for (SortItem* a = first; a != last;) {
-    SortItem* b = a + 1;
-    while (b != last && b->high == a->high && b->low == a->low) ++b;
-    if (b - a > 1) {
-      keys.clear();
-      run.clear();
-      for (SortItem* x = a; x != b; ++x) {
-        room->Write(wordAt(x->index));
-        run.push_back(Keyed{keys.size(), room->size, *x});
-        keys.insert(keys.end(), room->bytes.data(), room->bytes.data() + room->size);
-      }
-      const auto view = [&keys](const Keyed& k) {
-        return QByteArrayView(reinterpret_cast<const char*>(keys.data()) + k.at, qsizetype(k.size));
-      };
-      std::sort(run.begin(), run.end(), [&view](const Keyed& x, const Keyed& y) {
-        const int c = CompareKeys(view(x), view(y));
-        return c != 0 ? c < 0 : x.item.index < y.item.index;
-      });
-      for (std::size_t k = 0; k < run.size(); ++k) a[k] = run[k].item;
-    }
-    a = b;
+  std::vector<std::pair<std::size_t, std::size_t>> ties;  // the runs of a bucket to settle
+};
+
+// Items [a, b) share all their code's bits and none is whole: in order by their whole keys, each
+// made once, and positions. Runs of the very same word (a list's doubles) need no keys at all: they
+// are in position order already.
+template <typename WordAt>
+void SettleRun(SortItem* a, SortItem* b, const WordAt& wordAt, WholeKeys* room) {
+  const QByteArrayView first = wordAt(a->position());
+  bool same = true;
+  for (SortItem* x = a + 1; same && x != b; ++x) same = wordAt(x->position()) == first;
+  if (same) return;
+  room->bytes.clear();
+  room->run.clear();
+  for (SortItem* x = a; x != b; ++x) {
+    const QByteArrayView word = wordAt(x->position());
+    const std::size_t at = room->bytes.size();
+    room->bytes.resize(at + 4 * std::size_t(word.size()) + 1);
+    const std::size_t size = WriteGermanSortKey(word, room->bytes.data() + at);
+    room->bytes.resize(at + size);
+    room->run.push_back(WholeKeys::Keyed{at, size, *x});
   }
+  const unsigned char* keys = room->bytes.data();
+  const auto view = [keys](const WholeKeys::Keyed& k) {
+    return QByteArrayView(reinterpret_cast<const char*>(keys) + k.at, qsizetype(k.size));
+  };
+  std::sort(room->run.begin(), room->run.end(),
+            [&view](const WholeKeys::Keyed& x, const WholeKeys::Keyed& y) {
+              const int c = CompareKeys(view(x), view(y));
+              return c != 0 ? c < 0 : x.item.low < y.item.low;
+            });
+  for (std::size_t k = 0; k < room->run.size(); ++k) a[k] = room->run[k].item;
 }
 
-template <typename WordAt>
-void SettleTies(SortItem* first, SortItem* last, const WordAt& wordAt, std::size_t depth,
-                KeyRoom* room) {
-  for (SortItem* a = first; a != last;) {
-    SortItem* b = a + 1;
-    while (b != last && b->high == a->high && b->low == a->low) ++b;
-    if (b - a > 1) {
-      // Keys that ended before these bytes are equal; any other may go on behind them.
-      if (a->high != 0 || a->low != 0) {
-        const std::uint64_t high = a->high;
-        const std::uint32_t low = a->low;
-        for (SortItem* x = a; x != b; ++x) wordAt.Prefetch(x->index);
-        for (SortItem* x = a; x != b; ++x) {
-          room->Write(wordAt(x->index));
-          const std::size_t rest = room->size - std::min(room->size, depth);
-          const unsigned char* k = room->bytes.data() + std::min(room->size, depth);
-          x->high = BigEndian<std::uint64_t>(k, rest);
-          x->low = rest > 8 ? BigEndian<std::uint32_t>(k + 8, rest - 8) : 0;
-        }
-        std::sort(a, b, [](const SortItem& x, const SortItem& y) { return PrefixLess(x, y); });
-        if (depth + kPrefixBytes < kDeepestPrefix) {
-          SettleTies(a, b, wordAt, depth + kPrefixBytes, room);
-        } else {
-          SettleByWholeKeys(a, b, wordAt, room);
-        }
-        for (SortItem* x = a; x != b; ++x) {
-          x->high = high;
-          x->low = low;
-        }
-      }
-    }
-    a = b;
-  }
-}
+}  // namespace sortdetail
 
-// Sorts the items of each part by (whole key, position), the parts in parallel, then merges the
-// parts into the list order as the items' positions, a range of keys per thread. `wordAt`
-// gives the word of a position; positions grow with the input order.
-template <typename WordAt>
-std::unique_ptr<std::uint32_t[]> SortedPositions(const WordAt& wordAt, SortItem* items,
-                                                 const std::vector<std::size_t>& part,
-                                                 LoadProgress* progress) {
-  const std::size_t parts = part.size() - 1;
-  const std::size_t n = part.back();
-  auto keyAt = [&wordAt](std::uint32_t position, KeyRoom* room) {
-    room->Write(wordAt(position));
-    return room->view();
-  };
-  // Whole keys only where the prefixes tie.
-  auto less = [&keyAt](const SortItem& x, const SortItem& y, KeyRoom* a, KeyRoom* b) {
-    if (x.high != y.high) return x.high < y.high;
-    if (x.low != y.low) return x.low < y.low;
-    const int c = CompareKeys(keyAt(x.index, a), keyAt(y.index, b));
-    if (c != 0) return c < 0;
-    return x.index < y.index;
-  };
-  RunParts(int(parts), [&](int p) {
-    SortItem* first = items + part[size_t(p)];
-    SortItem* last = items + part[size_t(p) + 1];
-    // By prefix and position first; then every run that ties in its prefix by the next bytes
-    // of its keys, twelve at a time, equal keys staying in position order.
-    std::sort(first, last, [](const SortItem& x, const SortItem& y) { return PrefixLess(x, y); });
-    KeyRoom room;
-    SettleTies(first, last, wordAt, kPrefixBytes, &room);
-  });
-  Reached(progress, 750);
-  std::unique_ptr<std::uint32_t[]> positions(new std::uint32_t[n]);
-  PreferLargePages(positions.get(), sizeof(std::uint32_t) * n);
-  if (parts == 1) {
-    for (std::size_t k = 0; k < n; ++k) positions[k] = items[k].index;
-    return positions;
-  }
-  // Splitters from a sample of every part; each thread takes the keys between two of them.
-  // Items whose prefixes tie stay on one side of every cut, so that no thread needs
-  // another's items to order them.
-  std::vector<SortItem> sample;
-  constexpr std::size_t kSamplesPerPart = 64;
-  for (std::size_t p = 0; p < parts; ++p) {
-    const std::size_t size = part[p + 1] - part[p];
-    for (std::size_t k = 0; size && k < kSamplesPerPart; ++k)
-      sample.push_back(items[part[p] + size * k / kSamplesPerPart]);
-  }
-  {
-    KeyRoom a;
-    KeyRoom b;
-    std::sort(sample.begin(), sample.end(),
-              [&](const SortItem& x, const SortItem& y) { return less(x, y, &a, &b); });
-  }
-  auto prefixLess = [](const SortItem& x, const SortItem& y) {
-    return x.high != y.high ? x.high < y.high : x.low < y.low;
-  };
-  // cut[t * (parts + 1) + p]: where thread t's share of part p begins.
-  std::vector<std::size_t> cut((parts + 1) * (parts + 1));
-  for (std::size_t p = 0; p < parts; ++p) {
-    cut[p] = part[p];
-    cut[parts * (parts + 1) + p] = part[p + 1];
-    for (std::size_t t = 1; t < parts; ++t) {
-      const SortItem& splitter = sample[sample.size() * t / parts];
-      cut[t * (parts + 1) + p] = std::size_t(
-          std::lower_bound(items + part[p], items + part[p + 1], splitter, prefixLess) - items);
+// The items of a list being sorted. Made from the censuses of the input's parts (in input
+// order); then every part puts its words in, in input order, each part on a thread of its own;
+// then Sort puts them in German order, positions breaking ties.
+class SortedItems {
+ public:
+  explicit SortedItems(const std::vector<SortCensus>& parts) : code_(Merged(parts)) {
+    const std::size_t leads = KeyCode::kLeads;
+    bucketStart_.assign(leads + 1, 0);
+    for (const SortCensus& c : parts) {
+      for (std::size_t b = 0; b < leads; ++b) bucketStart_[b + 1] += c.leads[b];
     }
-  }
-  RunParts(int(parts), [&](int tt) {
-    const std::size_t t = std::size_t(tt);
-    std::size_t out = 0;
-    std::vector<std::size_t> head(parts);
-    std::vector<std::size_t> end(parts);
-    for (std::size_t p = 0; p < parts; ++p) {
-      head[p] = cut[t * (parts + 1) + p];
-      end[p] = cut[(t + 1) * (parts + 1) + p];
-      out += head[p] - part[p];
-    }
-    // The whole key of each part's head, made once when a tie first needs it: big lists tie
-    // in their prefixes often enough that making keys anew at every comparison would cost
-    // most of the merge.
-    std::vector<KeyRoom> rooms(parts);
-    std::vector<std::size_t> keyed(parts, std::size_t(-1));
-    auto headKey = [&](std::size_t p) {
-      if (keyed[p] != head[p]) {
-        rooms[p].Write(wordAt(items[head[p]].index));
-        keyed[p] = head[p];
+    std::partial_sum(bucketStart_.begin(), bucketStart_.end(), bucketStart_.begin());
+    size_ = bucketStart_.back();
+    cursor_.resize(parts.size() * leads);
+    for (std::size_t b = 0; b < leads; ++b) {
+      std::size_t at = bucketStart_[b];
+      for (std::size_t p = 0; p < parts.size(); ++p) {
+        cursor_[p * leads + b] = at;
+        at += parts[p].leads[b];
       }
-      return rooms[p].view();
-    };
-    auto headLess = [&](std::size_t p, std::size_t q) {
-      const SortItem& x = items[head[p]];
-      const SortItem& y = items[head[q]];
-      if (x.high != y.high) return x.high < y.high;
-      if (x.low != y.low) return x.low < y.low;
-      const int c = CompareKeys(headKey(p), headKey(q));
-      if (c != 0) return c < 0;
-      return x.index < y.index;
-    };
-    // A tournament of the parts' heads: after each word only the games on the way of its part
-    // to the top are played again, three comparisons for eight parts instead of seven.
-    // `parts` stands for a part with nothing left.
-    std::size_t leaves = 1;
-    while (leaves < parts) leaves *= 2;
-    auto winner = [&](std::size_t p, std::size_t q) {
-      const bool pLeft = p != parts && head[p] != end[p];
-      const bool qLeft = q != parts && head[q] != end[q];
-      if (!pLeft) return qLeft ? q : parts;
-      if (!qLeft) return p;
-      return headLess(q, p) ? q : p;
-    };
-    std::vector<std::size_t> game(2 * leaves, parts);
-    for (std::size_t p = 0; p < parts; ++p) game[leaves + p] = p;
-    for (std::size_t g = leaves - 1; g >= 1; --g) game[g] = winner(game[2 * g], game[2 * g + 1]);
-    for (;;) {
-      const std::size_t best = game[1];
-      if (best == parts) break;
-      positions[out++] = items[head[best]++].index;
-      if (head[best] != end[best]) wordAt.Prefetch(items[head[best]].index);
-      for (std::size_t g = (leaves + best) / 2; g >= 1; g /= 2)
-        game[g] = winner(game[2 * g], game[2 * g + 1]);
     }
-  });
-  return positions;
-}
+    items_.reset(new SortItem[size_]);
+    PreferLargePages(items_.get(), sizeof(SortItem) * size_);
+  }
+
+  std::size_t size() const { return size_; }
+  SortItem* data() { return items_.get(); }
+  const SortItem& operator[](std::size_t k) const { return items_[k]; }
+
+  // The word at `position` (below kSortPositions) of part `part`: the same words, in the same
+  // order, as the part's census counted.
+  void Put(std::size_t part, QByteArrayView word, std::uint32_t position) {
+    const KeyCode::Bits bits = code_.Encode(word);
+    const std::size_t at = cursor_[part * KeyCode::kLeads + std::size_t(bits.lead)]++;
+    items_[at] = SortItem{
+        bits.high, (bits.low << 31) | (std::uint64_t(position) << 1) | (bits.whole ? 1u : 0u)};
+  }
+
+  // Sorts every bucket and settles its ties, the buckets spread over `workers` threads, the
+  // biggest first. `wordAt` gives the word of a position.
+  template <typename WordAt>
+  void Sort(const WordAt& wordAt, int workers) {
+    std::vector<std::uint32_t> order;
+    for (std::size_t b = 0; b < std::size_t(KeyCode::kLeads); ++b) {
+      if (bucketStart_[b + 1] - bucketStart_[b] > 1) order.push_back(std::uint32_t(b));
+    }
+    std::sort(order.begin(), order.end(), [this](std::uint32_t x, std::uint32_t y) {
+      return bucketStart_[x + 1] - bucketStart_[x] > bucketStart_[y + 1] - bucketStart_[y];
+    });
+    std::atomic<std::size_t> next{0};
+    // Room for a round of up to 64 kB of items a thread: a bucket of German words but the
+    // biggest, or any part of one after a round in place; nothing that grows with the list.
+    constexpr std::size_t kRoundRoom = (std::size_t{64} << 10) / sizeof(SortItem);
+    const std::size_t biggest =
+        order.empty() ? 0 : bucketStart_[order[0] + 1] - bucketStart_[order[0]];
+    const std::size_t roomSize = std::min(kRoundRoom, biggest);
+    // One block for all threads, made on this one: given back to the system as a whole when the
+    // sort is done, where each thread's own would stay with that thread's heap.
+    // The same for the room of the whole keys, made big enough here for any run of German words.
+    const std::unique_ptr<SortItem[]> rounds(new SortItem[roomSize * std::size_t(workers)]);
+    std::vector<sortdetail::WholeKeys> rooms(static_cast<std::size_t>(workers));
+    for (sortdetail::WholeKeys& r : rooms) {
+      r.bytes.reserve(std::size_t{32} << 10);
+      r.run.reserve(1024);
+      r.ties.reserve(4096);
+    }
+    RunParts(workers, [&](int worker) {
+      SortItem* round = rounds.get() + roomSize * std::size_t(worker);
+      sortdetail::WholeKeys& room = rooms[std::size_t(worker)];
+      for (;;) {
+        const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
+        if (k >= order.size()) break;
+        SortItem* first = items_.get() + bucketStart_[order[k]];
+        SortItem* last = items_.get() + bucketStart_[order[k] + 1];
+        sortdetail::RadixSort(first, std::size_t(last - first), round, roomSize);
+        room.ties.clear();
+        for (SortItem* a = first; a != last;) {
+          SortItem* b = a + 1;
+          while (b != last && b->SameCode(*a)) ++b;
+          if (b - a > 1 && !a->whole()) room.ties.emplace_back(a - first, b - first);
+          a = b;
+        }
+        // The words of a run lie anywhere in the input: asked for a few runs ahead, they are
+        // at hand when their run comes.
+        constexpr std::size_t kAhead = 4;
+        auto prefetch = [&](std::size_t r) {
+          for (std::size_t x = room.ties[r].first; x < room.ties[r].second; ++x)
+            wordAt.Prefetch(first[x].position());
+        };
+        for (std::size_t r = 0; r < std::min(kAhead, room.ties.size()); ++r) prefetch(r);
+        for (std::size_t r = 0; r < room.ties.size(); ++r) {
+          if (r + kAhead < room.ties.size()) prefetch(r + kAhead);
+          sortdetail::SettleRun(first + room.ties[r].first, first + room.ties[r].second, wordAt,
+                                &room);
+        }
+      }
+    });
+  }
+
+  // Gives back the memory of items [from, to), done with while others are still read.
+  void Release(std::size_t from, std::size_t to) {
+    ReleasePages(items_.get() + from, sizeof(SortItem) * (to - from));
+  }
+
+ private:
+  static KeyCode Merged(const std::vector<SortCensus>& parts) {
+    KeyCode::Counts all;
+    for (const SortCensus& c : parts) all.Add(c.counts);
+    return KeyCode(all);
+  }
+
+  KeyCode code_;
+  std::unique_ptr<SortItem[]> items_;
+  std::size_t size_ = 0;
+  std::vector<std::size_t> bucketStart_;  // kLeads + 1
+  std::vector<std::size_t> cursor_;       // per part and bucket: where its next item goes
+};
 
 }  // namespace tbx

@@ -5,6 +5,7 @@
 
 #include "data/collation.h"
 #include "data/fontlist.h"
+#include "data/keycode.h"
 #include "data/wordlist.h"
 
 using namespace tbx;
@@ -36,6 +37,8 @@ class CollationTest : public QObject {
   void caseTiesKeepInsertionOrder();
   void foreignCharactersStillSort();
   void simpleCaseMappingKeepsLength();
+  void shortCodeSortsAsTheKeys_data();
+  void shortCodeSortsAsTheKeys();
 };
 
 void CollationTest::ordersAsGermanReaders_data() {
@@ -166,6 +169,123 @@ void CollationTest::directComparisonAndPrefixFollowTheKeys() {
       QCOMPARE(QByteArray(reinterpret_cast<const char*>(prefix), qsizetype(len)),
                ka.left(qsizetype(limit)));
     }
+  }
+}
+
+// Words on which a short code could go wrong: ties in the first letters, marks alone, "ß" and
+// "æ" (two weights each, also as the first letters), accents and other characters whose codes
+// carry extra bits, one-letter and empty keys, and words far longer than the code.
+QList<QByteArray> CodeTrickyWords() {
+  QList<QByteArray> words{"",
+                          "-",
+                          "a",
+                          "A",
+                          "\xE4",
+                          "\xC4",
+                          "a-",
+                          "ab",
+                          "\xE4"
+                          "b",
+                          "Bar",
+                          "B\xE4r",
+                          "bar",
+                          "Barren",
+                          "Ma\xDF",
+                          "Mass",
+                          "Mas-se",
+                          "Ma-\xDF"
+                          "e",
+                          "\xDF",
+                          "\xDF"
+                          "a",
+                          "ssa",
+                          "\xC6on",
+                          "aeon",
+                          "Ab-bau",
+                          "a-ber",
+                          "\xE9-clair",
+                          "Eclair",
+                          "\xE8"
+                          "clair",
+                          "3D-Druck",
+                          "3d",
+                          "A&O",
+                          "'s",
+                          "\xFEorn",
+                          "\xB5m",
+                          "zz",
+                          "Z\xFC-ge"};
+  const QByteArray head("Kraft-fahr-zeug-haft-pflicht-ver-si-che-rungs-");
+  for (const QByteArray& tail :
+       {QByteArray(""), QByteArray("bei-trag"), QByteArray("bei-tr\xE4-ge"), QByteArray("Bei-trag"),
+        QByteArray("bei-tr\xE0g"), QByteArray("bei-trag-\xDF"), QByteArray("bei-trag-ss")}) {
+    words.append(head + tail);
+    words.append(head + head + tail);
+  }
+  return words;
+}
+
+void CollationTest::shortCodeSortsAsTheKeys_data() {
+  QTest::addColumn<int>("counts");
+  QTest::newRow("code from no counts") << 0;
+  QTest::newRow("code from the words themselves") << 1;
+  QTest::newRow("code from one word counted often") << 2;
+}
+
+void CollationTest::shortCodeSortsAsTheKeys() {
+  // Any code must sort as the keys do: by the lead first, then by the bits, and where those
+  // tie with a whole code, the keys are equal.
+  QFETCH(int, counts);
+  QList<QByteArray> words = CodeTrickyWords();
+  const QList<QByteArray> tricky = words;
+  const QByteArray alphabet(
+      "aAsS-\xE4\xC4\xDF\xE9\xFE"
+      "e0 ",
+      13);
+  std::uint64_t state = 11;
+  auto next = [&state](int n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return int((state >> 33) % std::uint64_t(n));
+  };
+  for (int i = 0; i < 3000; ++i) {
+    QByteArray t = i % 4 ? QByteArray() : tricky.at(next(int(tricky.size())));
+    for (int k = next(40); k > 0; --k) t += alphabet.at(next(int(alphabet.size())));
+    words.append(t);
+  }
+  KeyCode::Counts c;
+  if (counts == 1)
+    for (const QByteArray& w : words) KeyCode::Count(w, &c);
+  if (counts == 2)
+    for (int i = 0; i < 1000; ++i) KeyCode::Count("zzz\xFE", &c);
+  const KeyCode code(c);
+  auto check = [&code](const QByteArray& a, const QByteArray& b) {
+    const int keys =
+        Sign(GermanSortKey(QByteArrayView(a)).compare(GermanSortKey(QByteArrayView(b))));
+    const KeyCode::Bits x = code.Encode(a);
+    const KeyCode::Bits y = code.Encode(b);
+    QCOMPARE(x.lead, KeyCode::Lead(a));
+    if (x.lead != y.lead) {
+      QCOMPARE(x.lead < y.lead ? -1 : 1, keys);
+    } else if (x.high != y.high || x.low != y.low) {
+      const bool less = x.high != y.high ? x.high < y.high : x.low < y.low;
+      QCOMPARE(less ? -1 : 1, keys);
+    } else {
+      QCOMPARE(x.whole, y.whole);
+      if (x.whole) QCOMPARE(keys, 0);
+    }
+  };
+  for (const QByteArray& a : tricky) {
+    for (const QByteArray& b : tricky) {
+      check(a, b);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+  for (int i = 0; i < 30000; ++i) {
+    const QByteArray& a = words.at(next(int(words.size())));
+    const QByteArray& b = words.at(next(int(words.size())));
+    check(a, b);
+    check(a, a + b.left(next(3)));
+    if (QTest::currentTestFailed()) return;
   }
 }
 

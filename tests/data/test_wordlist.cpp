@@ -1,7 +1,9 @@
 // The word list: built-in words, loading and saving TBXSILBE.LST, editing, learning words and
 // their statistics.
 #include <QtTest>
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "data/collation.h"
 #include "data/fontlist.h"
@@ -37,6 +39,56 @@ QStringList TieHeavyWords(int count) {
   return words;
 }
 
+// Compounds, inflected and prefixed forms as German lists have them: most words share their
+// first twelve key bytes with another, many are the same word in another case or repeated.
+QList<QByteArray> GermanShapedWords(int count) {
+  const QList<QByteArray> stems{"Haus",
+                                "T\xFCr",
+                                "Ma\xDF",
+                                "Stra-\xDF"
+                                "e",
+                                "B\xE4-cker",
+                                "Ap-fel",
+                                "\xD6l",
+                                "Kraft",
+                                "Fahr",
+                                "Zeug",
+                                "Schiff",
+                                "Fahrt",
+                                "Ge-sell",
+                                "schaft",
+                                "Ver-si",
+                                "che-rung",
+                                "Haft",
+                                "Pflicht",
+                                "Bau",
+                                "Stel-le",
+                                "Ar-beit",
+                                "Schu-le",
+                                "Mus-ter",
+                                "M\xFC-ller"};
+  const QList<QByteArray> ends{"", "", "-en", "-e", "s", "-er", "-ung", "-chen", "-\xE4r", "-ss"};
+  const QList<QByteArray> prefixes{"", "", "", "ver-", "be-", "auf-", "\xFC-ber-", "Ge-"};
+  Random random(31);
+  QList<QByteArray> words;
+  while (words.size() < count) {
+    QByteArray w = prefixes.at(random.Index(int(prefixes.size())));
+    for (int k = 1 + random.Index(3); k > 0; --k) {
+      if (!w.isEmpty() && !w.endsWith('-')) w += '-';
+      w += stems.at(random.Index(int(stems.size())));
+    }
+    w += ends.at(random.Index(int(ends.size())));
+    // Nouns and verbs of one spelling, and a few shouted.
+    const int shape = random.Index(8);
+    if (shape == 0) w = w.toLower();
+    if (shape == 1) w = w.toUpper();
+    words.append(w);
+    // Forms of the word just made, as lists keep them side by side.
+    if (random.Index(3) == 0) words.append(w + "-en");
+  }
+  return words;
+}
+
 QString Stats(int n, int capital, int small, int consonant, int vowel) {
   return QStringLiteral(
              " %1 Wörter insgesamt:     \r\r %2 mit großem Anfang,\r"
@@ -60,6 +112,8 @@ class WordListTest : public QObject {
   void bigFileLoadsAsSortedOneByOne_data();
   void bigFileLoadsAsSortedOneByOne();
   void longSharedBeginningsKeepTheOrderOfWholeKeys();
+  void unorderedFileLoadsInTheOrderOfWholeKeys_data();
+  void unorderedFileLoadsInTheOrderOfWholeKeys();
   void unusableFileGivesBuiltInListAndWritesNothing_data();
   void unusableFileGivesBuiltInListAndWritesNothing();
   void saveWritesSortedCrLfAndRoundTrips();
@@ -223,6 +277,80 @@ void WordListTest::longSharedBeginningsKeepTheOrderOfWholeKeys() {
   WordList assigned;
   assigned.Assign(words);
   QCOMPARE(assigned.ToFileBytes(), test::Cp1252Lines(expected));
+}
+
+void WordListTest::unorderedFileLoadsInTheOrderOfWholeKeys_data() {
+  QTest::addColumn<QList<QByteArray>>("words");  // Windows-1252
+  QTest::addColumn<int>("copies");               // of each word, shuffled among the others
+  const QList<QByteArray> umlauts{"B\xE4r",    "Bar",     "bar",       "B\xE4-ren",
+                                  "Bar-ren",   "b\xE4r",  "\xC4p-fel", "Ap-fel",
+                                  "\xE4p-fel", "Ap-fels", "\xD6l",     "Ofen"};
+  const QList<QByteArray> sharpS{"Ma\xDF",
+                                 "Mass",
+                                 "Mas-se",
+                                 "Ma-\xDF"
+                                 "e",
+                                 "mas-se",
+                                 "MASS",
+                                 "\xDF",
+                                 "ss",
+                                 "\xDF-a",
+                                 "Stra-\xDF"
+                                 "e",
+                                 "Stras-se"};
+  const QList<QByteArray> cases{"Weg", "weg", "WEG", "wEg", "We-ge", "we-gen", "Wege"};
+  const QList<QByteArray> hyphens{"Ab-bau",    "a-ber", "Abbau", "ab-bau",
+                                  "A-b-b-a-u", "-",     "",      "--a"};
+  const QByteArray head("Kraft-fahr-zeug-haft-pflicht-ver-si-che-rungs-");
+  QList<QByteArray> longTies;
+  for (const QByteArray& tail :
+       {QByteArray("bei-trag"), QByteArray("bei-tr\xE4-ge"), QByteArray("Bei-trag"),
+        QByteArray("bei-tr\xE0g"), QByteArray("bei-trag-\xDF"), QByteArray("bei-trag-ss"),
+        QByteArray()})
+    longTies << head + tail << (head + tail).toUpper() << head + head + tail;
+  const QList<QByteArray> others{"3D-Druck", "3d",   "A&O",     "'s",    "\xE9-clair", "Eclair",
+                                 "\xC6on",   "aeon", "\xFEorn", "\xB5m", "Zz",         "z\xFC-ge"};
+  for (const auto& [name, words] :
+       {std::pair{"umlauts with their base letters", umlauts}, std::pair{"sharp s as ss", sharpS},
+        std::pair{"capitals ignored", cases}, std::pair{"hyphens ignored", hyphens},
+        std::pair{"long beginnings differing late or in marks", longTies},
+        std::pair{"digits, signs, accents, letters of two weights", others}}) {
+    QTest::newRow(name) << words << 1;
+    // Many times over, in parallel parts: long runs of equal keys must keep the file's order.
+    QTest::newRow(qPrintable(QString::fromLatin1(name) + " in equal runs")) << words << 4000;
+  }
+  QTest::newRow("German-shaped list of 200000 words") << GermanShapedWords(200000) << 1;
+}
+
+void WordListTest::unorderedFileLoadsInTheOrderOfWholeKeys() {
+  QFETCH(QList<QByteArray>, words);
+  QFETCH(int, copies);
+  Random random(21);
+  QList<QByteArray> lines;
+  for (int c = 0; c < copies; ++c) lines += words;
+  for (qsizetype i = lines.size() - 1; i > 0; --i) lines.swapItemsAt(i, random.Index(int(i + 1)));
+  // Out of order from the first two lines on, so that the load sorts.
+  lines.prepend("a");
+  lines.prepend("zz");
+  // The reference: every whole key made once, sorted stably.
+  std::vector<std::pair<QByteArray, qsizetype>> keyed;
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    keyed.emplace_back(GermanSortKey(QByteArrayView(lines.at(i))), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QByteArray expected;
+  for (const auto& [key, i] : keyed) expected += lines.at(i) + "\r\n";
+  test::WorkDir dir;
+  dir.Write("TBXSILBE.LST", lines.join("\r\n") + "\r\n");
+  WordList list;
+  QVERIFY(LoadWordList(dir.path() + "/TBXSILBE.LST", &list).ok);
+  QCOMPARE(list.ToFileBytes(), expected);
+  for (int i = 0; i < list.size(); i += 97) QCOMPARE(list.maskAt(i), LetterMask(list.at(i)));
+  // The same from lines handed over in memory.
+  std::vector<QByteArrayView> views(lines.begin(), lines.end());
+  WordList assigned;
+  assigned.AssignLines(views);
+  QCOMPARE(assigned.ToFileBytes(), expected);
 }
 
 void WordListTest::unusableFileGivesBuiltInListAndWritesNothing_data() {
