@@ -43,6 +43,27 @@ QDateTime FromMs(const QVariant& v) {
   return v.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(v.toLongLong());
 }
 
+// A session's columns as the session queries select them: the id first, then from `exercise` on
+// the exercise, start, end, sounds, speed, mode, sequence, right, wrong, plus, minus and turns.
+// The caller fills in the child, which some queries select and others already know.
+Session SessionFromRow(const QSqlQuery& q, int exercise) {
+  Session s;
+  s.id = q.value(0).toLongLong();
+  s.start.exercise = q.value(exercise).toString();
+  s.start.started = FromMs(q.value(exercise + 1));
+  s.ended = FromMs(q.value(exercise + 2));
+  s.start.sounds = q.value(exercise + 3).toInt();
+  s.start.speed = q.value(exercise + 4).toInt();
+  s.start.mode = q.value(exercise + 5).toString();
+  s.start.sequence = q.value(exercise + 6).toString();
+  s.right = q.value(exercise + 7).toInt();
+  s.wrong = q.value(exercise + 8).toInt();
+  s.plus = q.value(exercise + 9).isNull() ? -1 : q.value(exercise + 9).toInt();
+  s.minus = q.value(exercise + 10).isNull() ? -1 : q.value(exercise + 10).toInt();
+  s.turns = q.value(exercise + 11).toInt();
+  return s;
+}
+
 // The local calendar day of stored times. Converting each time as a local time asks the C
 // library for the time zone again (a look into the file system per row, the most of what a
 // query of a few years costs); the zone's offset holds from one change of the clocks to the
@@ -546,21 +567,8 @@ QList<Session> Database::Sessions(const QString& child, int limit) {
     return out;
   }
   while (q.next()) {
-    Session s;
-    s.id = q.value(0).toLongLong();
+    Session s = SessionFromRow(q, 2);
     s.start.child = q.value(1).toString();
-    s.start.exercise = q.value(2).toString();
-    s.start.started = FromMs(q.value(3));
-    s.ended = FromMs(q.value(4));
-    s.start.sounds = q.value(5).toInt();
-    s.start.speed = q.value(6).toInt();
-    s.start.mode = q.value(7).toString();
-    s.start.sequence = q.value(8).toString();
-    s.right = q.value(9).toInt();
-    s.wrong = q.value(10).toInt();
-    s.plus = q.value(11).isNull() ? -1 : q.value(11).toInt();
-    s.minus = q.value(12).isNull() ? -1 : q.value(12).toInt();
-    s.turns = q.value(13).toInt();
     out << s;
   }
   return out;
@@ -1025,21 +1033,8 @@ QList<Session> Database::SessionsIn(const QString& child, const Period& period, 
     return out;
   }
   while (q.next()) {
-    Session s;
-    s.id = q.value(0).toLongLong();
+    Session s = SessionFromRow(q, 1);
     s.start.child = child;
-    s.start.exercise = q.value(1).toString();
-    s.start.started = FromMs(q.value(2));
-    s.ended = FromMs(q.value(3));
-    s.start.sounds = q.value(4).toInt();
-    s.start.speed = q.value(5).toInt();
-    s.start.mode = q.value(6).toString();
-    s.start.sequence = q.value(7).toString();
-    s.right = q.value(8).toInt();
-    s.wrong = q.value(9).toInt();
-    s.plus = q.value(10).isNull() ? -1 : q.value(10).toInt();
-    s.minus = q.value(11).isNull() ? -1 : q.value(11).toInt();
-    s.turns = q.value(12).toInt();
     out << s;
   }
   return out;
