@@ -37,6 +37,11 @@ Traced RunTraced(const QString& folder, const QStringList& command, const QByteA
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("HOME"), folder);
+  // The leak checker cannot work in a process that runs under a tracer and stops it; this test
+  // is about connections, and the rest of the suite looks for leaks.
+  if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(folder);
   p.start(QStringLiteral("unshare"),

@@ -95,7 +95,8 @@ QStringList ReadableKeys() {
 // one choice as they were read, each with its value.
 void PreferencesTest::otherKeysSurviveARewrite_data() {
   QTest::addColumn<QByteArray>("file");
-  QTest::newRow("NUL byte in a name") << QByteArray("[other]\na%00b=1\nc\0d=2\n", 24);
+  static const char nulInName[] = "[other]\na%00b=1\nc\0d=2\n";
+  QTest::newRow("NUL byte in a name") << QByteArray(nulInName, sizeof nulInName - 1);
   QTest::newRow("comma first in a name") << QByteArray("[other]\n%2Cfirst=1\n");
   QTest::newRow("blank, umlaut, Latin letter beyond")
       << QByteArray("[other]\nmein%20Wert=1\nGr%F6%DFe=2\n%U0101x=3\n");
