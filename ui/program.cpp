@@ -44,6 +44,7 @@
 #include "ui/progress/recordssection.h"
 #include "ui/settings/readingsection.h"
 #include "ui/settings/settingswindow.h"
+#include "ui/speech/latemodule.h"
 #include "ui/speech/programspeech.h"
 #include "ui/speech/pronunciationwindow.h"
 #include "ui/speech/speechsection.h"
@@ -115,6 +116,19 @@ const std::vector<SettingsSectionEntry>& SettingsSections() {
   return sections;
 }
 
+// "Fortschritt" draws with Qt Charts, which with its OpenGL libraries would cost every start:
+// the window comes from a module loaded the first time it is opened.
+std::unique_ptr<ProgramWindow> MakeProgress(WindowHost& host) {
+  return std::make_unique<ProgressFrame>(
+      host, [](Dialogs& dialogs, const QString& databasePath, QWidget* parent,
+               QString* problem) -> ProgressWindow* {
+        using Make = ProgressWindow* (*)(Dialogs*, const QString*, QWidget*);
+        const auto make = reinterpret_cast<Make>(
+            LateModuleFunction(ProgressFrame::moduleName, "tbx_make_progress_window", problem));
+        return make ? make(&dialogs, &databasePath, parent) : nullptr;
+      });
+}
+
 std::unique_ptr<ProgramWindow> MakeSettings(WindowHost& host) {
   auto settings = std::make_unique<SettingsWindow>(host);
   for (const SettingsSectionEntry& section : SettingsSections())
@@ -134,7 +148,7 @@ const std::vector<WindowEntry>& Registry() {
     e.insert(e.end(), {
                           {WindowId::Fonts, Showing::Replacing, &Make<FontsWindow>},
                           {WindowId::Info, Showing::OnTop, &Make<InfoWindow>},
-                          {WindowId::Progress, Showing::Replacing, &Make<ProgressFrame>},
+                          {WindowId::Progress, Showing::Replacing, &MakeProgress},
                           {WindowId::Settings, Showing::OnTop, &MakeSettings},
                           {WindowId::Help, Showing::OnTop, &Make<HelpWindow>},
                           {WindowId::Designer, Showing::Replacing, &Make<WorksheetDesigner>},
@@ -398,6 +412,17 @@ void Program::Start() {
 }
 
 void Program::Open(WindowId id) {
+  if (id == WindowId::Progress) {
+    // Without its module the window stays shut and says why; the rest of the program goes on.
+    const auto* progress = static_cast<ProgressFrame*>(window(id));
+    if (!progress->view()) {
+      dialogs().Message(
+          QStringLiteral("Das Fenster „Fortschritt“ kann nicht geöffnet werden.\r%1")
+              .arg(progress->problem()),
+          QStringLiteral("Fortschritt"), Buttons::Ok, Icon::Warning);
+      return;
+    }
+  }
   if (EntryOf(id).showing == Showing::OnTop)
     ShowOnTop(window(id));
   else

@@ -96,6 +96,7 @@ class RecordingWindowsTest : public QObject {
   void adaptiveFlashIsOffAndInFreeSpace();
   void adaptiveFlashStaircaseThroughTheWindow();
   void progressWindowFromTheMainWindowsMenu();
+  void withoutItsModuleTheProgressWindowSaysSo();
   void damagedFileIsSetAsideWithOneMessage();
   void unwritableFolderSaysSoOnceAndExercisesGoOn();
   void recordsTurnedOffWriteNothingUntilTurnedOn_data();
@@ -286,6 +287,39 @@ void RecordingWindowsTest::progressWindowFromTheMainWindowsMenu() {
   QTest::mouseClick(button, Qt::LeftButton);
   QVERIFY(frame->isVisible());
   QTest::keyClick(frame->view(), Qt::Key_Escape);
+  QVERIFY(main->isVisible());
+}
+
+void RecordingWindowsTest::withoutItsModuleTheProgressWindowSaysSo() {
+  const char* const installed = ProgressFrame::moduleName;
+  ProgressFrame::moduleName = "fortschrittfehlt";
+  Fixture f;
+  MainWindow* main = f.p().mainWindow();
+  QAction* open = main->findChild<QAction*>(QStringLiteral("FortschrittOeffnen"));
+  QVERIFY(open);
+  f.h.dialogs.ExpectAnswer(Answer::Ok);
+  open->trigger();
+  ProgressFrame::moduleName = installed;
+  QCOMPARE(f.h.dialogs.records.size(), 1);
+  const QString text = f.h.dialogs.records[0].text;
+  QVERIFY2(text.startsWith(QStringLiteral("Das Fenster „Fortschritt“ kann nicht geöffnet werden.")),
+           qPrintable(text));
+  QVERIFY2(text.contains(QStringLiteral("libtbxfortschrittfehlt.so fehlt")), qPrintable(text));
+  QVERIFY(main->isVisible());
+  QVERIFY(!f.p().window(WindowId::Progress)->isVisible());
+  // The rest of the program goes on: an exercise still opens and is recorded.
+  GlanceTraining* glance = f.p().glanceTraining();
+  f.p().OpenSecondaryWindow(glance);
+  f.Click(glance, "Bild2");
+  f.AnswerGlance(true);
+  f.Click(glance, "Bild1");
+  QCOMPARE(Sessions().size(), 1);
+  // Opened again, it says so again instead of showing an empty window.
+  const qsizetype before = f.h.dialogs.records.size();
+  f.h.dialogs.ExpectAnswer(Answer::Ok);
+  f.p().Open(WindowId::Progress);
+  QCOMPARE(f.h.dialogs.records.size(), before + 1);
+  QCOMPARE(f.h.dialogs.records.last().text, text);
   QVERIFY(main->isVisible());
 }
 

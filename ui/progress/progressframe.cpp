@@ -12,23 +12,28 @@
 
 namespace tbx {
 
-ProgressFrame::ProgressFrame(WindowHost& host)
+ProgressFrame::ProgressFrame(WindowHost& host, const MakeView& make)
     : ProgramWindow(host, QStringLiteral("Fortschritt"), QStringLiteral("Tamborix: Fortschritt"),
                     16500, 10800) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   // The data folder is the current directory for the whole run.
-  view_ = new ProgressWindow(
-      host.dialogs(), QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)), this);
+  view_ = make(host.dialogs(), QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)),
+               this, &problem_);
+  if (!view_) return;
   const Preferences& preferences = host.data().preferences;
   view_->csvForm = [&preferences] {
     return preferences.Bool(records::kCsvCommasKey, false) ? records::CsvForm::Commas
                                                            : records::CsvForm::Semicolons;
   };
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  connect(view_, &ProgressWindow::closeRequested, this, &ProgressFrame::CloseRequested);
+  // By name: the window's own code is in the module, and the program names none of it, so that
+  // its libraries stay out of the program's start.
+  connect(view_, SIGNAL(closeRequested()), this, SLOT(ViewClosed()));
 }
 
-void ProgressFrame::Activated() { view_->Reload(); }
+void ProgressFrame::Activated() {
+  if (view_) QMetaObject::invokeMethod(view_, "Reload");
+}
 
 }  // namespace tbx

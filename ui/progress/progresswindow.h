@@ -33,8 +33,9 @@ class ProgressWindow : public QWidget {
   ProgressWindow(Dialogs& dialogs, const QString& databasePath, QWidget* parent = nullptr);
   ~ProgressWindow() override;
 
-  // Reads the records again (each time the window is shown) and keeps the chosen child.
-  void Reload();
+  // Reads the records again (each time the window is shown) and keeps the chosen child. Callable
+  // by name, for the program that has the window from a module.
+  Q_INVOKABLE void Reload();
   // The period the window shows: the last 7 or 30 days up to `today`, or everything.
   void SetToday(const QDate& today);
   records::Period period() const;
