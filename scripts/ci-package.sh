@@ -13,6 +13,11 @@ rm -f "$build"/tamborix_*.deb
 deb="$(ls "$build"/tamborix_*.deb)"
 echo "Package: $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb -f "$deb" Depends
+# The parts the program loads on first use (the sound device, the progress window) come along.
+contents="$(dpkg-deb -c "$deb")"
+for module in libtbxaudio.so libtbxprogress.so; do
+  grep -q "/tamborix/$module\$" <<<"$contents" || { echo "$module is not in the package"; exit 1; }
+done
 
 data="$(mktemp -d)"
 cleanup() {

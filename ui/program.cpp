@@ -120,8 +120,9 @@ const std::vector<SettingsSectionEntry>& SettingsSections() {
 // the window comes from a module loaded the first time it is opened.
 std::unique_ptr<ProgramWindow> MakeProgress(WindowHost& host) {
   return std::make_unique<ProgressFrame>(
-      host, [](Dialogs& dialogs, const QString& databasePath, QWidget* parent,
-               QString* problem) -> ProgressWindow* {
+      host,
+      [](Dialogs& dialogs, const QString& databasePath, QWidget* parent,
+         QString* problem) -> ProgressWindow* {
         using Make = ProgressWindow* (*)(Dialogs*, const QString*, QWidget*);
         const auto make = reinterpret_cast<Make>(
             LateModuleFunction(ProgressFrame::moduleName, "tbx_make_progress_window", problem));
@@ -416,10 +417,9 @@ void Program::Open(WindowId id) {
     // Without its module the window stays shut and says why; the rest of the program goes on.
     const auto* progress = static_cast<ProgressFrame*>(window(id));
     if (!progress->view()) {
-      dialogs().Message(
-          QStringLiteral("Das Fenster „Fortschritt“ kann nicht geöffnet werden.\r%1")
-              .arg(progress->problem()),
-          QStringLiteral("Fortschritt"), Buttons::Ok, Icon::Warning);
+      dialogs().Message(QStringLiteral("Das Fenster „Fortschritt“ kann nicht geöffnet werden.\r%1")
+                            .arg(progress->problem()),
+                        QStringLiteral("Fortschritt"), Buttons::Ok, Icon::Warning);
       return;
     }
   }

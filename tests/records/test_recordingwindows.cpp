@@ -313,7 +313,7 @@ void RecordingWindowsTest::withoutItsModuleTheProgressWindowSaysSo() {
   f.Click(glance, "Bild2");
   f.AnswerGlance(true);
   f.Click(glance, "Bild1");
-  QCOMPARE(Sessions().size(), 1);
+  QCOMPARE(f.Sessions().size(), 1);
   // Opened again, it says so again instead of showing an empty window.
   const qsizetype before = f.h.dialogs.records.size();
   f.h.dialogs.ExpectAnswer(Answer::Ok);

@@ -18,8 +18,9 @@ ProgressFrame::ProgressFrame(WindowHost& host, const MakeView& make)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   // The data folder is the current directory for the whole run.
-  view_ = make(host.dialogs(), QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)),
-               this, &problem_);
+  view_ =
+      make(host.dialogs(), QDir::current().filePath(QString::fromLatin1(records::kDatabaseFile)),
+           this, &problem_);
   if (!view_) return;
   const Preferences& preferences = host.data().preferences;
   view_->csvForm = [&preferences] {
