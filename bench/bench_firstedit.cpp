@@ -15,31 +15,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench/procstatus.h"
 #include "bench/vocabulary.h"
 #include "data/files.h"
 #include "data/stores.h"
 
 using namespace tbx;
+using tbx::bench::ResetPeak;
+using tbx::bench::StatusKb;
 
 namespace {
-
-// A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), 0 when there is none.
-long StatusKb(const char* key) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (status.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : status.readAll().split('\n')) {
-      if (line.startsWith(key))
-        return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-  }
-  return 0;
-}
-
-// The peak starts again from what the process holds now.
-bool ResetPeak() {
-  QFile refs(QStringLiteral("/proc/self/clear_refs"));
-  return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
 
 void BM_FirstEdit(benchmark::State& state, bool add) {
   const int words = int(state.range(0));

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/procstatus.h"
 #include "data/stores.h"
 #include "support/testseams.h"
 #include "ui/main/mainwindow.h"
@@ -41,20 +42,10 @@
 #include "ui/wordlist/wordlistwindow.h"
 
 using namespace tbx;
+using tbx::bench::ResetPeak;
+using tbx::bench::StatusKb;
 
 namespace {
-
-// A line of /proc/self/status in KiB ("VmHWM:", "VmRSS:"), 0 when there is none.
-long StatusKb(const char* key) {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (status.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : status.readAll().split('\n')) {
-      if (line.startsWith(key))
-        return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLong();
-    }
-  }
-  return 0;
-}
 
 // TBX_BENCH_PHASES=1 prints how long each step of the start took and the memory then held, for
 // finding where time and memory go.
@@ -122,12 +113,6 @@ void Rest(int ms) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// From here on VmHWM counts up from what is resident now.
-bool ResetPeak() {
-  QFile clear(QStringLiteral("/proc/self/clear_refs"));
-  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 int RunTamborix(QApplication& app, After after, std::unique_ptr<EarlyWordListLoad> early) {

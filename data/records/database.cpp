@@ -597,64 +597,7 @@ QList<Turn> Database::Turns(qint64 session) {
 
 QList<DayFigures> Database::Days(const QString& child, const QString& exercise,
                                  const Period& period) {
-  QMap<QDate, DayFigures> days;
-  QHash<QDate, QList<int>> reactions;
-  QHash<QDate, QList<int>> flashes;
-  QSqlDatabase db = QSqlDatabase::database(name_, false);
-  LocalDays local;
-  // Only the period's rows are read; the day of each is still checked below.
-  const QPair<qint64, qint64> bounds = Bounds(period);
-  {
-    // The share of right answers comes from the counters, which the boards have too.
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT started, right_count, wrong_count, plus_points, minus_points "
-        "FROM sessions WHERE child = ? AND exercise = ? AND started >= ? AND started < ?"));
-    q.addBindValue(child);
-    q.addBindValue(exercise);
-    q.addBindValue(bounds.first);
-    q.addBindValue(bounds.second);
-    if (q.exec()) {
-      while (q.next()) {
-        const QDate day = local.Of(q.value(0));
-        if (!period.Contains(day)) continue;
-        DayFigures& d = days[day];
-        d.day = day;
-        const bool points = !q.value(3).isNull();
-        d.right += points ? q.value(3).toInt() : q.value(1).toInt();
-        d.wrong += points ? q.value(4).toInt() : q.value(2).toInt();
-      }
-    }
-  }
-  {
-    QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT t.at, t.reaction_ms, t.flash_ms FROM turns t JOIN sessions s "
-                       "ON s.id = t.session WHERE s.child = ? AND s.exercise = ? AND t.at >= ? AND "
-                       "t.at < ?"));
-    q.addBindValue(child);
-    q.addBindValue(exercise);
-    q.addBindValue(bounds.first);
-    q.addBindValue(bounds.second);
-    if (q.exec()) {
-      while (q.next()) {
-        const QDate day = local.Of(q.value(0));
-        if (!period.Contains(day)) continue;
-        if (!q.value(1).isNull()) reactions[day] << q.value(1).toInt();
-        if (q.value(2).toInt() > 0) flashes[day] << q.value(2).toInt();
-      }
-    }
-  }
-  QList<DayFigures> out;
-  for (auto it = days.begin(); it != days.end(); ++it) {
-    DayFigures d = it.value();
-    if (d.right + d.wrong == 0 && !reactions.contains(d.day)) continue;
-    d.shareRight = d.right + d.wrong > 0 ? double(d.right) / (d.right + d.wrong) : 0;
-    d.medianReactionMs = Median(reactions.value(d.day));
-    d.medianFlashMs = Median(flashes.value(d.day));
-    out << d;
-  }
-  return out;
+  return Figures(child, exercise, period, [](const QDate& day) { return day; });
 }
 
 QList<Missed> Database::MostMissed(const QString& child, const QString& exercise,
@@ -888,7 +831,12 @@ QString TrendText(Trend trend) {
 
 QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
                                   const Period& period) {
-  QMap<QDate, DayFigures> weeks;
+  return Figures(child, exercise, period, MondayOf);
+}
+
+QList<DayFigures> Database::Figures(const QString& child, const QString& exercise,
+                                    const Period& period, QDate (*bucketOf)(const QDate&)) {
+  QMap<QDate, DayFigures> buckets;
   QHash<QDate, QList<int>> reactions;
   QHash<QDate, QList<int>> flashes;
   QSqlDatabase db = QSqlDatabase::database(name_, false);
@@ -909,8 +857,9 @@ QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
       while (q.next()) {
         const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
-        DayFigures& w = weeks[MondayOf(day)];
-        w.day = MondayOf(day);
+        const QDate bucket = bucketOf(day);
+        DayFigures& w = buckets[bucket];
+        w.day = bucket;
         const auto [right, wrong] = Answered(q, 1);
         w.right += right;
         w.wrong += wrong;
@@ -932,15 +881,15 @@ QList<DayFigures> Database::Weeks(const QString& child, const QString& exercise,
       while (q.next()) {
         const QDate day = local.Of(q.value(0));
         if (!period.Contains(day)) continue;
-        const QDate monday = MondayOf(day);
-        if (!q.value(1).isNull()) reactions[monday] << q.value(1).toInt();
-        if (q.value(2).toInt() > 0) flashes[monday] << q.value(2).toInt();
+        const QDate bucket = bucketOf(day);
+        if (!q.value(1).isNull()) reactions[bucket] << q.value(1).toInt();
+        if (q.value(2).toInt() > 0) flashes[bucket] << q.value(2).toInt();
       }
     }
   }
-  for (auto it = reactions.cbegin(); it != reactions.cend(); ++it) weeks[it.key()].day = it.key();
+  for (auto it = reactions.cbegin(); it != reactions.cend(); ++it) buckets[it.key()].day = it.key();
   QList<DayFigures> out;
-  for (auto it = weeks.begin(); it != weeks.end(); ++it) {
+  for (auto it = buckets.begin(); it != buckets.end(); ++it) {
     DayFigures w = it.value();
     if (w.right + w.wrong == 0 && !reactions.contains(w.day)) continue;
     w.shareRight = w.right + w.wrong > 0 ? double(w.right) / (w.right + w.wrong) : 0;

@@ -124,6 +124,9 @@ class Database {
   bool SetChildSettings(const QString& name, const QMap<QString, QString>& values);
 
  private:
+  // Days or weeks alike: each answer's day is put under the day bucketOf gives for it.
+  QList<DayFigures> Figures(const QString& child, const QString& exercise, const Period& period,
+                            QDate (*bucketOf)(const QDate&));
   enum class Fault { None, Damaged, Busy, Other };
   bool Connect(const QString& path, bool readOnly);
   Fault Check();
